@@ -1,0 +1,31 @@
+#include "locale_number.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace tq::settings {
+
+namespace {
+
+constexpr int kSignificantDigits = 7;
+
+}  // namespace
+
+QString numberToText(double v)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(static_cast<double>(static_cast<float>(v)), 'g', kSignificantDigits);
+}
+
+std::optional<double> textToNumber(const QString& text)
+{
+    bool ok = false;
+    const float value = QLocale().toFloat(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace tq::settings

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "settings_keys.h"
+
+#include <QString>
+
+namespace tq::settings {
+
+// The per-user store: an INI file named after the application in the user's XDG config folder,
+// one group per section. A file that is missing, unreadable, not a regular file, too large or
+// not INI reads as empty.
+
+// Path of the file that holds the application's settings.
+QString settingsFilePath(const QString& app);
+
+// Returns the text stored under the key, or defaultValue as number text when there is none.
+QString ReadSetting(const QString& app, const QString& section, const QString& key, double defaultValue);
+
+// Stores text under the key, replacing any earlier value. The file is replaced atomically, so a
+// failed write leaves the old file as it was; a file too large or unreadable to be the store is
+// first moved aside to "<file>.damaged". Returns false when the write failed; the first failure
+// of a run is also reported on standard error.
+bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text);
+
+// Reads a number: the key's default when the text is missing, not a finite number, or outside
+// the key's range. Never writes anything.
+double readNumberSetting(const QString& app, const QString& section, const NumberKey& key);
+
+}  // namespace tq::settings

@@ -1,0 +1,289 @@
+#include "locale_number.h"
+#include "settings_keys.h"
+#include "settings_store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace tq::settings;
+
+namespace {
+
+const QString kAppName = QString::fromLatin1(kApp);
+const QString kSectionName = QString::fromLatin1(kSection);
+
+QString read(const NumberKey& key) { return ReadSetting(kAppName, kSectionName, key.name, key.defaultValue); }
+bool write(const char* key, const QString& text) { return WriteSetting(kAppName, kSectionName, key, text); }
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Limits the size of files this process may write, as a full disk would.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace
+
+class TestSettingsStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void emptyStoreYieldsDefaults();
+    void roundTripOfAllKeys();
+    void fileLivesInXdgConfigFolder();
+    void numberText_data();
+    void numberText();
+    void germanLocale();
+    void storedValues_data();
+    void storedValues();
+    void damagedFiles_data();
+    void damagedFiles();
+    void writeIntoFolderThatIsAFile();
+    void failedWriteKeepsOldFile();
+
+private:
+    QTemporaryDir* config_ = nullptr;
+    QString filePath() const { return config_->filePath(kAppName + ".ini"); }
+};
+
+void TestSettingsStore::init()
+{
+    config_ = new QTemporaryDir;
+    QVERIFY(config_->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_->path()));
+    QLocale::setDefault(QLocale::c());
+}
+
+void TestSettingsStore::cleanup()
+{
+    delete config_;
+    config_ = nullptr;
+}
+
+void TestSettingsStore::emptyStoreYieldsDefaults()
+{
+    QCOMPARE(read(kWinTop), "480");
+    QCOMPARE(read(kWinLeft), "480");
+    QCOMPARE(read(kTyp), "0");
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 480.0);
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kTyp), 0.0);
+    QVERIFY2(!QFileInfo::exists(filePath()), "reading must not create the file");
+}
+
+void TestSettingsStore::roundTripOfAllKeys()
+{
+    QVERIFY(write("Typ", "1"));
+    QVERIFY(write("WinTop", "1995"));
+    QVERIFY(write("WinLeft", "-240"));
+    QCOMPARE(read(kTyp), "1");
+    QCOMPARE(read(kWinTop), "1995");
+    QCOMPARE(read(kWinLeft), "-240");
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), -240.0);
+
+    QVERIFY(write("WinTop", "30"));
+    QCOMPARE(read(kWinTop), "30");
+    const QByteArray content = fileBytes(filePath());
+    QVERIFY2(content.contains("[Quarnel]") && content.contains("Typ=1") && content.contains("WinTop=30") &&
+                 content.contains("WinLeft=-240"),
+             content.constData());
+}
+
+void TestSettingsStore::fileLivesInXdgConfigFolder()
+{
+    QCOMPARE(settingsFilePath(kAppName), QDir(config_->path()).filePath("Raded-Irirevev.ini"));
+    QVERIFY(write("Typ", "0"));
+    QVERIFY(QFileInfo(filePath()).isFile());
+}
+
+void TestSettingsStore::numberText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default") << 480.0 << "480";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("negative") << -1200.0 << "-1200";
+    QTest::newRow("no-grouping") << 1234567.0 << "1234567";
+    QTest::newRow("seven-significant") << 1.23456789 << "1.234568";
+    QTest::newRow("fraction") << 12.5 << "12.5";
+}
+
+void TestSettingsStore::numberText()
+{
+    QFETCH(double, value);
+    QTEST(numberToText(value), "text");
+}
+
+void TestSettingsStore::germanLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QCOMPARE(numberToText(1234.5), "1234,5");
+    QCOMPARE(numberToText(-480.0), "-480");
+    QCOMPARE(numberToText(12345.0), "12345");
+    QCOMPARE(textToNumber("0,0"), std::optional<double>(0.0));
+    QCOMPARE(textToNumber("-1234,5"), std::optional<double>(-1234.5));
+
+    // A position moved past the screen's top-left corner survives a round trip.
+    QVERIFY(write("WinLeft", numberToText(-2250.0)));
+    QCOMPARE(read(kWinLeft), "-2250");
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), -2250.0);
+    QVERIFY(write("WinTop", numberToText(75.5)));
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 75.5);
+}
+
+void TestSettingsStore::storedValues_data()
+{
+    QTest::addColumn<QByteArray>("line");  // the key=value line in [Quarnel]
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<double>("number");
+
+    QTest::newRow("typ-zero") << QByteArray("Typ=0") << "Typ" << 0.0;
+    QTest::newRow("typ-double-zero") << QByteArray("Typ=00") << "Typ" << 0.0;
+    QTest::newRow("typ-zero-fraction") << QByteArray("Typ=0.0") << "Typ" << 0.0;
+    QTest::newRow("typ-two") << QByteArray("Typ=2") << "Typ" << 2.0;
+    QTest::newRow("typ-minus-one") << QByteArray("Typ=-1") << "Typ" << -1.0;
+    QTest::newRow("typ-word") << QByteArray("Typ=fuenf") << "Typ" << 0.0;
+    QTest::newRow("typ-empty") << QByteArray("Typ=") << "Typ" << 0.0;
+    QTest::newRow("typ-nan") << QByteArray("Typ=NaN") << "Typ" << 0.0;
+    QTest::newRow("top-negative") << QByteArray("WinTop=-600") << "WinTop" << -600.0;
+    QTest::newRow("top-spaces") << QByteArray("WinTop=\" 900 \"") << "WinTop" << 900.0;
+    QTest::newRow("top-inf") << QByteArray("WinTop=inf") << "WinTop" << 480.0;
+    QTest::newRow("top-minus-inf") << QByteArray("WinTop=-inf") << "WinTop" << 480.0;
+    QTest::newRow("top-nan") << QByteArray("WinTop=nan") << "WinTop" << 480.0;
+    QTest::newRow("top-beyond-float") << QByteArray("WinTop=1e39") << "WinTop" << 480.0;
+    QTest::newRow("top-beyond-float-negative") << QByteArray("WinTop=-1e39") << "WinTop" << 480.0;
+    QTest::newRow("top-beyond-coordinate") << QByteArray("WinTop=491520") << "WinTop" << 480.0;
+    QTest::newRow("top-at-coordinate-limit") << QByteArray("WinTop=-491505") << "WinTop" << -491505.0;
+    QTest::newRow("left-hex") << QByteArray("WinLeft=0x10") << "WinLeft" << 480.0;
+    QTest::newRow("left-list") << QByteArray("WinLeft=1,5") << "WinLeft" << 480.0;
+    QTest::newRow("left-garbage-tail") << QByteArray("WinLeft=120px") << "WinLeft" << 480.0;
+}
+
+void TestSettingsStore::storedValues()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    writeBytes(filePath(), "[Quarnel]\n" + line + "\n");
+    const NumberKey& numberKey = key == "Typ" ? kTyp : key == "WinTop" ? kWinTop : kWinLeft;
+    QTEST(readNumberSetting(kAppName, kSectionName, numberKey), "number");
+    QCOMPARE(fileBytes(filePath()), "[Quarnel]\n" + line + "\n");
+}
+
+void TestSettingsStore::damagedFiles_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("binary-garbage") << "garbage";
+    QTest::newRow("huge") << "huge";
+    QTest::newRow("directory") << "directory";
+    QTest::newRow("fifo") << "fifo";
+    QTest::newRow("dangling-link") << "dangling-link";
+    QTest::newRow("missing-section") << "missing-section";
+    QTest::newRow("other-section") << "other-section";
+}
+
+// Each damaged file reads as an empty store, and a later write still succeeds where it can.
+void TestSettingsStore::damagedFiles()
+{
+    QFETCH(QString, kind);
+    const QString path = filePath();
+    if (kind == "garbage") {
+        QByteArray bytes;
+        for (int i = 0; i < 4096; ++i)
+            bytes += char((i * 7919 + 13) % 256);
+        writeBytes(path, bytes);
+    } else if (kind == "huge") {
+        writeBytes(path, "[Quarnel]\nWinTop=" + QByteArray(10 * 1024 * 1024, '7') + "\nTyp=1\n");
+    } else if (kind == "directory") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind == "fifo") {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "dangling-link") {
+        QVERIFY(QFile::link(config_->filePath("nowhere/x.ini"), path));
+    } else if (kind == "missing-section") {
+        writeBytes(path, "Typ=1\nWinTop=15\nWinLeft=15\n");
+    } else if (kind == "other-section") {
+        writeBytes(path, "[Andere]\nTyp=1\nWinTop=15\n");
+    }
+
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kTyp), 0.0);
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 480.0);
+    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), 480.0);
+
+    const bool writable = kind != "directory" && kind != "fifo" && kind != "dangling-link";
+    if (writable) {
+        QVERIFY(write("WinLeft", "45"));
+        QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), 45.0);
+        QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 480.0);
+        if (kind == "huge")
+            QVERIFY(QFileInfo(path + ".damaged").size() > 10 * 1024 * 1024);
+    } else {
+        QVERIFY(!write("WinLeft", "45"));
+    }
+}
+
+void TestSettingsStore::writeIntoFolderThatIsAFile()
+{
+    const QString notAFolder = config_->filePath("plain-file");
+    writeBytes(notAFolder, "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
+    QVERIFY(!write("Typ", "1"));
+    QVERIFY(!write("WinTop", "15"));
+    QCOMPARE(fileBytes(notAFolder), "x");
+    QCOMPARE(read(kTyp), "0");
+}
+
+void TestSettingsStore::failedWriteKeepsOldFile()
+{
+    QVERIFY(write("Typ", "1"));
+    QVERIFY(write("WinTop", "1500"));
+    QVERIFY(write("WinLeft", "3000"));
+    const QByteArray good = fileBytes(filePath());
+    {
+        const FileSizeLimit fullDisk(8);
+        QVERIFY(!write("WinTop", "15"));
+    }
+    QCOMPARE(fileBytes(filePath()), good);
+    const QStringList leftovers = QDir(config_->path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(leftovers, QStringList{"Raded-Irirevev.ini"});
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settings_store.moc"
