@@ -28,4 +28,12 @@ std::optional<double> textToNumber(const QString& text)
     return value;
 }
 
+double numberOrDefault(const QString& text, const NumberKey& key)
+{
+    const auto value = textToNumber(text);
+    if (!value || *value < key.min || *value > key.max)
+        return key.defaultValue;
+    return *value;
+}
+
 }  // namespace tq::settings

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "settings_keys.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,5 +15,9 @@ QString numberToText(double v);
 // Reads a number written in the user's locale. Returns nothing unless the text is a finite
 // single-precision number.
 std::optional<double> textToNumber(const QString& text);
+
+// Returns the number a stored text gives for the key: the key's default when the text is not a
+// finite number or lies outside the key's range.
+double numberOrDefault(const QString& text, const NumberKey& key);
 
 }  // namespace tq::settings

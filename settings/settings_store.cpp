@@ -85,12 +85,10 @@ bool WriteSetting(const QString& app, const QString& section, const QString& key
     return ok;
 }
 
-double readNumberSetting(const QString& app, const QString& section, const NumberKey& key)
+SettingsStore& userSettingsStore()
 {
-    const auto value = textToNumber(ReadSetting(app, section, QString::fromLatin1(key.name), key.defaultValue));
-    if (!value || *value < key.min || *value > key.max)
-        return key.defaultValue;
-    return *value;
+    static SettingsStore store;
+    return store;
 }
 
 }  // namespace tq::settings

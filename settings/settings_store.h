@@ -22,8 +22,22 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
 // of a run is also reported on standard error.
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text);
 
-// Reads a number: the key's default when the text is missing, not a finite number, or outside
-// the key's range. Never writes anything.
-double readNumberSetting(const QString& app, const QString& section, const NumberKey& key);
+// The store as the main window sees it. The default is the user's INI file; a test may record
+// or redirect the calls.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString read(const QString& app, const QString& section, const QString& key, double defaultValue)
+    {
+        return ReadSetting(app, section, key, defaultValue);
+    }
+    virtual bool write(const QString& app, const QString& section, const QString& key, const QString& text)
+    {
+        return WriteSetting(app, section, key, text);
+    }
+};
+
+// The user's own store, shared by the whole program.
+SettingsStore& userSettingsStore();
 
 }  // namespace tq::settings

@@ -21,6 +21,7 @@ const QString kAppName = QString::fromLatin1(kApp);
 const QString kSectionName = QString::fromLatin1(kSection);
 
 QString read(const NumberKey& key) { return ReadSetting(kAppName, kSectionName, key.name, key.defaultValue); }
+double number(const NumberKey& key) { return numberOrDefault(read(key), key); }
 bool write(const char* key, const QString& text) { return WriteSetting(kAppName, kSectionName, key, text); }
 
 QByteArray fileBytes(const QString& path)
@@ -104,8 +105,8 @@ void TestSettingsStore::emptyStoreYieldsDefaults()
     QCOMPARE(read(kWinTop), "480");
     QCOMPARE(read(kWinLeft), "480");
     QCOMPARE(read(kTyp), "0");
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 480.0);
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kTyp), 0.0);
+    QCOMPARE(number(kWinTop), 480.0);
+    QCOMPARE(number(kTyp), 0.0);
     QVERIFY2(!QFileInfo::exists(filePath()), "reading must not create the file");
 }
 
@@ -117,7 +118,7 @@ void TestSettingsStore::roundTripOfAllKeys()
     QCOMPARE(read(kTyp), "1");
     QCOMPARE(read(kWinTop), "1995");
     QCOMPARE(read(kWinLeft), "-240");
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), -240.0);
+    QCOMPARE(number(kWinLeft), -240.0);
 
     QVERIFY(write("WinTop", "30"));
     QCOMPARE(read(kWinTop), "30");
@@ -164,9 +165,9 @@ void TestSettingsStore::germanLocale()
     // A position moved past the screen's top-left corner survives a round trip.
     QVERIFY(write("WinLeft", numberToText(-2250.0)));
     QCOMPARE(read(kWinLeft), "-2250");
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), -2250.0);
+    QCOMPARE(number(kWinLeft), -2250.0);
     QVERIFY(write("WinTop", numberToText(75.5)));
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 75.5);
+    QCOMPARE(number(kWinTop), 75.5);
 }
 
 void TestSettingsStore::storedValues_data()
@@ -203,7 +204,7 @@ void TestSettingsStore::storedValues()
     QFETCH(QString, key);
     writeBytes(filePath(), "[Quarnel]\n" + line + "\n");
     const NumberKey& numberKey = key == "Typ" ? kTyp : key == "WinTop" ? kWinTop : kWinLeft;
-    QTEST(readNumberSetting(kAppName, kSectionName, numberKey), "number");
+    QTEST(number(numberKey), "number");
     QCOMPARE(fileBytes(filePath()), "[Quarnel]\n" + line + "\n");
 }
 
@@ -243,15 +244,15 @@ void TestSettingsStore::damagedFiles()
         writeBytes(path, "[Andere]\nTyp=1\nWinTop=15\n");
     }
 
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kTyp), 0.0);
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 480.0);
-    QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), 480.0);
+    QCOMPARE(number(kTyp), 0.0);
+    QCOMPARE(number(kWinTop), 480.0);
+    QCOMPARE(number(kWinLeft), 480.0);
 
     const bool writable = kind != "directory" && kind != "fifo" && kind != "dangling-link";
     if (writable) {
         QVERIFY(write("WinLeft", "45"));
-        QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinLeft), 45.0);
-        QCOMPARE(readNumberSetting(kAppName, kSectionName, kWinTop), 480.0);
+        QCOMPARE(number(kWinLeft), 45.0);
+        QCOMPARE(number(kWinTop), 480.0);
         if (kind == "huge")
             QVERIFY(QFileInfo(path + ".damaged").size() > 10 * 1024 * 1024);
     } else {

@@ -1,0 +1,17 @@
+#include "app_setup.h"
+
+#include "look.h"
+
+#include <QApplication>
+
+namespace tq::ui {
+
+void prepareApplication()
+{
+    installFontSubstitutions();
+    QApplication::setApplicationName(QStringLiteral("tarvo-quarnel"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.TarvoQuarnel"));
+    QApplication::setWindowIcon(programIcon());
+}
+
+}  // namespace tq::ui

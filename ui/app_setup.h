@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tq::ui {
+
+// Prepares the running QApplication for the program's windows: font stand-ins, names, icon.
+void prepareApplication();
+
+}  // namespace tq::ui

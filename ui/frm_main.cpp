@@ -1,0 +1,344 @@
+#include "frm_main.h"
+
+#include "clickable_label.h"
+#include "frm_info.h"
+#include "key_commands.h"
+#include "locale_number.h"
+#include "look.h"
+#include "palette.h"
+#include "prog_ver.h"
+#include "resistor_outline.h"
+#include "settings_keys.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tq::ui {
+
+namespace {
+
+const char kReleaseDate[] = "27.05.2013";
+
+QLabel* createLabel(QWidget* parent, const char* name, const QRect& geometry, const QString& text = {})
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setGeometry(geometry);
+    return label;
+}
+
+QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A band or body label of the drawing: no caption, opaque, no click handler.
+struct BandLabel {
+    int slot;  // -1: the body
+    int left, width;
+    const char* tooltip;
+};
+constexpr BandLabel kBandLabels[] = {
+    {-1, 480, 1845, nullptr},  {0, 630, 195, " Ring 1 "}, {1, 930, 195, " Ring 2 "},
+    {2, 1230, 195, " Ring 3 "}, {3, 1530, 195, " Ring 4 "}, {4, 1920, 255, " Toleranz "},
+};
+constexpr int kDrawingHeight = 555;
+
+}  // namespace
+
+frmMain::frmMain(settings::SettingsStore& store)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      store_(store)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral(" Tarvo"));
+    setWindowIcon(programIcon());
+    setFont(dialogFont());
+    setFixedSize(px(6225), px(1815));
+    setCursor(pointer(Pointer::WindowArrow));
+    createControls();
+    Form_Load();
+}
+
+frmMain::~frmMain() = default;
+
+frmInfo* frmMain::infoWindow() const { return infoWindow_.data(); }
+
+void frmMain::createControls()
+{
+    // Within each container the controls are created back to front.
+    Frame1 = new QFrame(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame1->setGeometry(twipsRect(90, 30, 6045, 1695));
+    Frame1->setCursor(Qt::ArrowCursor);
+
+    RL = createLabel(Frame1, "RL", twipsRect(3195, 570, 1245, 345), QStringLiteral("0 "));
+    RL->setFont(layoutFont("Arial", 14.25, true));
+    RL->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    // The ohm sign; the Symbol face has no place on Linux, so it is the Unicode letter itself.
+    Label1 = createLabel(Frame1, "Label1", twipsRect(4440, 510, 285, 405), QStringLiteral("\u03A9"));
+    Label1->setFont(layoutFont("Symbol", 15.75, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setToolTip(QStringLiteral(" Ohm "));
+
+    Label2 = createLabel(Frame1, "Label2", twipsRect(3300, 960, 795, 225), QStringLiteral("Toleranz:"));
+    Label2->setFont(layoutFont("Arial", 8.25, true));
+
+    TL = createLabel(Frame1, "TL", twipsRect(4080, 960, 615, 225), QStringLiteral("? %"));
+    TL->setFont(layoutFont("Arial", 8.25, true));
+    TL->setAlignment(Qt::AlignRight | Qt::AlignTop);
+
+    Label3 = createLabel(Frame1, "Label3", twipsRect(180, 240, 1485, 225), QStringLiteral("Widerstands-Typ:"));
+    Label3->setFont(layoutFont("Arial", 8.25, true));
+
+    LI = new ClickableLabel(Frame1);
+    LI->setObjectName(QStringLiteral("LI"));
+    LI->setTextFormat(Qt::PlainText);
+    LI->setText(QStringLiteral("?"));
+    LI->setGeometry(twipsRect(5865, 120, 135, 150));
+    LI->setFont(layoutFont("Small Fonts", 6));
+    LI->setAlignment(Qt::AlignCenter);
+    LI->setToolTip(QStringLiteral(" Info ... "));
+    setTextColour(LI, LI->palette().color(QPalette::Base));
+    LI->setCursor(pointer(Pointer::WhiteArrow));
+    connect(LI, &ClickableLabel::clicked, this, &frmMain::Info);
+
+    Frame3 = new QWidget(Frame1);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Frame3->setGeometry(twipsRect(150, 1260, 5745, 285));
+    createPaletteRow(Frame3);
+
+    cRst = new QPushButton(QStringLiteral("&Neu"), Frame1);
+    cRst->setObjectName(QStringLiteral("cRst"));
+    cRst->setGeometry(twipsRect(4890, 240, 975, 405));
+    cRst->setToolTip(QStringLiteral(" Eingabe löschen "));
+    cRst->setDefault(true);
+    connect(cRst, &QPushButton::clicked, this, &frmMain::RR);
+
+    cEnd = new QPushButton(QStringLiteral("Be&enden"), Frame1);
+    cEnd->setObjectName(QStringLiteral("cEnd"));
+    cEnd->setGeometry(twipsRect(4890, 750, 975, 405));
+    cEnd->setToolTip(QStringLiteral(" Programm beenden "));
+    connect(cEnd, &QPushButton::clicked, this, &QWidget::close);
+
+    Frame2 = new QWidget(Frame1);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    Frame2->setGeometry(twipsRect(180, 570, 2835, kDrawingHeight));
+    createResistorDrawing(Frame2);
+
+    O1 = new QRadioButton(QStringLiteral("&4 Ringe"), this);
+    O1->setObjectName(QStringLiteral("O1"));
+    O1->setGeometry(twipsRect(2760, 270, 915, 225));
+    O1->setFont(layoutFont("Arial", 8.25, true));
+    O1->setToolTip(QStringLiteral(" 4 Ringe (Kohleschicht) "));
+    O1->setChecked(true);
+    connect(O1, &QRadioButton::clicked, this, &frmMain::RR);
+
+    O2 = new QRadioButton(QStringLiteral("&5 Ringe"), this);
+    O2->setObjectName(QStringLiteral("O2"));
+    O2->setGeometry(twipsRect(3825, 270, 1005, 225));
+    O2->setFont(layoutFont("MS Sans Serif", 8.25, true));
+    O2->setToolTip(QStringLiteral(" 5 Ringe (Metalschicht) "));
+    connect(O2, &QRadioButton::clicked, this, &frmMain::RR);
+
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(O1), static_cast<QAbstractButton*>(O2),
+                                    static_cast<QAbstractButton*>(cRst), static_cast<QAbstractButton*>(cEnd)}) {
+        button->setCursor(pointer(Pointer::Hand));
+        button->installEventFilter(this);
+    }
+    // A push button with the focus takes Enter itself; elsewhere Enter goes to "&Neu".
+    cRst->setAutoDefault(true);
+    cEnd->setAutoDefault(true);
+    installEventFilter(this);
+
+    setTabOrder(cRst, cEnd);
+    setTabOrder(cEnd, O1);
+    setTabOrder(O1, O2);
+}
+
+void frmMain::createResistorDrawing(QWidget* frame)
+{
+    const ModeColours colours = modeColours(Mode::FourBand);
+    for (const BandLabel& band : kBandLabels) {
+        QLabel* label = createLabel(frame, "", twipsRect(band.left, 0, band.width, kDrawingHeight));
+        if (band.slot < 0) {
+            label->setObjectName(QStringLiteral("RCB"));
+            paintLabel(label, colours.body);
+            RCB = label;
+        } else {
+            label->setObjectName(QStringLiteral("RCx(%1)").arg(band.slot));
+            label->setToolTip(QString::fromLatin1(band.tooltip));
+            paintLabel(label, colours.blankBand);
+            RCx[static_cast<std::size_t>(band.slot)] = label;
+        }
+    }
+    RCx[3]->hide();
+    new ResistorOutline(frame);
+    frame->findChild<ResistorOutline*>()->setGeometry(frame->rect());
+}
+
+void frmMain::createPaletteRow(QWidget* frame)
+{
+    for (int i = 0; i < kPaletteSize; ++i) {
+        const PaletteEntry& entry = paletteEntry(i);
+        auto* label = new ClickableLabel(frame);
+        label->setObjectName(QStringLiteral("RC(%1)").arg(i));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(fromView(entry.caption));
+        label->setToolTip(fromView(entry.colourName));
+        label->setGeometry(twipsRect(30 + 480 * i, 30, 405, 225));
+        label->setFont(layoutFont("Arial", 8.25));
+        label->setAlignment(Qt::AlignCenter);
+        label->setCursor(pointer(Pointer::Hand));
+        paintLabel(label, entry.background);
+        if (entry.textColour)
+            setTextColour(label, toColor(*entry.textColour));
+        connect(label, &ClickableLabel::clicked, this, [this, i] { RX(i); });
+        RC[static_cast<std::size_t>(i)] = label;
+    }
+}
+
+void frmMain::Form_Load()
+{
+    SettingsSection = QString::fromLatin1(settings::kSection);
+    SettingsApp = QString::fromLatin1(settings::kApp);
+    const QString version = QString::fromStdString(ProgVer());
+    setWindowTitle(QStringLiteral(" Tarvo Quarnel v") + version);
+
+    const auto readNumber = [this](const settings::NumberKey& key) {
+        return settings::numberOrDefault(
+            store_.read(SettingsApp, SettingsSection, QString::fromLatin1(key.name), key.defaultValue), key);
+    };
+    move(pos().x(), pixelsFromTwips(readNumber(settings::kWinTop)));
+    move(pixelsFromTwips(readNumber(settings::kWinLeft)), pos().y());
+
+    infoWindow_ = new frmInfo(this);
+    infoWindow_->LV->setText(QStringLiteral("Version ") + version + QStringLiteral(" - ") +
+                             QString::fromLatin1(kReleaseDate));
+
+    if (readNumber(settings::kTyp) == 0.0)
+        O1->setChecked(true);
+    else
+        O2->setChecked(true);
+    RR();
+    cRst->setFocus();
+}
+
+void frmMain::Form_Unload()
+{
+    store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kTyp.name),
+                 O1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    const QRect frame = frameGeometry();
+    store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kWinTop.name),
+                 settings::numberToText(frame.top() * kTwipsPerPixel));
+    store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kWinLeft.name),
+                 settings::numberToText(frame.left() * kTwipsPerPixel));
+    // Hiding first ends a modal showing that is still under way.
+    if (infoWindow_) {
+        infoWindow_->hide();
+        infoWindow_->deleteLater();
+        infoWindow_ = nullptr;
+    }
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!unloaded_) {
+        unloaded_ = true;
+        Form_Unload();
+    }
+    event->accept();
+}
+
+void frmMain::RR() { entry_.RR(); }
+
+void frmMain::RX(int index) { entry_.RX(index); }
+
+void frmMain::Info()
+{
+    if (infoWindow_)
+        infoWindow_->exec();
+}
+
+Mode frmMain::mode() const { return O1->isChecked() ? Mode::FourBand : Mode::FiveBand; }
+
+Rgb frmMain::paletteColour(int index) const
+{
+    return toRgb(RC[static_cast<std::size_t>(index)]->palette().color(QPalette::Window));
+}
+
+void frmMain::setBodyColour(Rgb colour) { paintLabel(RCB, colour); }
+
+void frmMain::setBandColour(int slot, Rgb colour) { paintLabel(RCx[static_cast<std::size_t>(slot)], colour); }
+
+void frmMain::setSlot3Visible(bool visible) { RCx[3]->setVisible(visible); }
+
+void frmMain::setValueText(const std::string& text) { RL->setText(QString::fromStdString(text)); }
+
+void frmMain::setToleranceText(const std::string& text) { TL->setText(QString::fromStdString(text)); }
+
+// Key preview: every key reaches the window's own handling before the focused control.
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Handle each key once, where it first arrives: at the focused control, or at the window
+    // itself when no control has the focus.
+    QWidget* first = QApplication::focusWidget();
+    if (watched != (first && first->window() == this ? first : this))
+        return QWidget::eventFilter(watched, event);
+    return previewKey(static_cast<QKeyEvent*>(event));
+}
+
+bool frmMain::previewKey(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1)
+        Info();
+
+    // Keystrokes with Alt serve the mnemonics only.
+    if (!(event->modifiers() & Qt::AltModifier)) {
+        const QString text = event->text();
+        const int code = !text.isEmpty() ? text.at(0).unicode() : (event->key() == Qt::Key_Backspace ? 8 : -1);
+        const KeyCommand command = commandForCharacter(code);
+        switch (command.action) {
+        case KeyAction::Close:
+            close();
+            return false;
+        case KeyAction::NewEntry:
+            RR();
+            break;
+        case KeyAction::Info:
+            Info();
+            break;
+        case KeyAction::Colour:
+            RX(command.paletteIndex);
+            break;
+        case KeyAction::None:
+            break;
+        }
+    }
+
+    // The window's default and cancel buttons.
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (qobject_cast<QPushButton*>(QApplication::focusWidget()))
+            return false;
+        cRst->click();
+        return true;
+    case Qt::Key_Escape:
+        cEnd->click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace tq::ui

@@ -1,0 +1,96 @@
+#pragma once
+
+// frmMain: the decoder's window, a thin layer over the engine.
+//
+// Data flow: a palette click or a typed character (commandForCharacter) becomes a palette index;
+// the band-entry engine (BandEntry) decides what it means and writes the result back through the
+// BandDisplay this window implements (bands, body, value and tolerance labels). The mode lives
+// only in O1/O2. The settings store is read once while loading and written once while unloading;
+// the info window (frmInfo) lives from load to unload.
+
+#include "band_display.h"
+#include "band_entry.h"
+#include "settings_store.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tq::ui {
+
+class ClickableLabel;
+class frmInfo;
+
+class frmMain : public QWidget, public BandDisplay {
+    Q_OBJECT
+
+public:
+    // Loads the window hidden: settings, caption, position, info window, mode. Show it after.
+    explicit frmMain(settings::SettingsStore& store = settings::userSettingsStore());
+    ~frmMain() override;
+
+    // New entry for the current mode.
+    void RR();
+    // Applies palette colour 0-11 to the next band.
+    void RX(int index);
+    // Shows the info window modally; returns once it is hidden again.
+    void Info();
+
+    const BandEntry& bandEntry() const { return entry_; }
+    frmInfo* infoWindow() const;
+
+    QString SettingsApp;
+    QString SettingsSection;
+
+    // BandDisplay, bound to the controls.
+    Mode mode() const override;
+    Rgb paletteColour(int index) const override;
+    void setBodyColour(Rgb colour) override;
+    void setBandColour(int slot, Rgb colour) override;
+    void setSlot3Visible(bool visible) override;
+    void setValueText(const std::string& text) override;
+    void setToleranceText(const std::string& text) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void createResistorDrawing(QWidget* frame);
+    void createPaletteRow(QWidget* frame);
+    void Form_Load();
+    void Form_Unload();
+    bool previewKey(QKeyEvent* event);
+
+    settings::SettingsStore& store_;
+    BandEntry entry_{*this};
+    QPointer<frmInfo> infoWindow_;
+    bool unloaded_ = false;
+
+    QRadioButton* O1 = nullptr;
+    QRadioButton* O2 = nullptr;
+    QFrame* Frame1 = nullptr;
+    QWidget* Frame2 = nullptr;
+    QWidget* Frame3 = nullptr;
+    QPushButton* cRst = nullptr;
+    QPushButton* cEnd = nullptr;
+    ClickableLabel* LI = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* RL = nullptr;
+    QLabel* TL = nullptr;
+    QLabel* RCB = nullptr;
+    std::array<QLabel*, kBandSlots> RCx{};
+    std::array<ClickableLabel*, kPaletteSize> RC{};
+};
+
+}  // namespace tq::ui

@@ -1,0 +1,100 @@
+#include "look.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tq::ui {
+
+namespace {
+
+// The faces the layout names, and the Debian fonts that stand in for them.
+struct Substitution {
+    const char* face;
+    const char* standIn;
+};
+constexpr Substitution kSubstitutions[] = {
+    {"Arial", "Liberation Sans"},
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Small Fonts", "Liberation Sans"},
+    {"Comic Sans MS", "Comic Neue"},
+    {"Symbol", "Liberation Serif"},
+};
+
+struct PointerImage {
+    const char* file;
+    int hotX;
+    int hotY;
+};
+constexpr PointerImage kPointers[] = {
+    {"pointer-window-arrow", 0, 0},
+    {"pointer-hand", 5, 0},
+    {"pointer-white-arrow", 0, 0},
+};
+
+// Loads ":/name.xpm", or its twice-as-dense drawing where the screen wants it.
+QPixmap densePixmap(const QString& name)
+{
+    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    if (ratio > 1.0) {
+        QPixmap dense(QStringLiteral(":/%1@2x.xpm").arg(name));
+        dense.setDevicePixelRatio(2.0);
+        return dense;
+    }
+    return QPixmap(QStringLiteral(":/%1.xpm").arg(name));
+}
+
+}  // namespace
+
+void installFontSubstitutions()
+{
+    for (const Substitution& s : kSubstitutions)
+        QFont::insertSubstitution(QString::fromLatin1(s.face), QString::fromLatin1(s.standIn));
+}
+
+QFont layoutFont(const char* family, double pointSize, bool bold)
+{
+    QFont font(QString::fromLatin1(family));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont dialogFont() { return layoutFont("MS Sans Serif", 8.25); }
+
+QColor toColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
+
+Rgb toRgb(const QColor& colour) { return static_cast<Rgb>(colour.rgb() & 0xFFFFFFu); }
+
+void paintLabel(QWidget* label, Rgb background)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, toColor(background));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+void setTextColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QCursor pointer(Pointer which)
+{
+    const PointerImage& image = kPointers[static_cast<int>(which)];
+    return QCursor(densePixmap(QString::fromLatin1(image.file)), image.hotX, image.hotY);
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icon.xpm"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icon@2x.xpm"), QSize(64, 64));
+    return icon;
+}
+
+}  // namespace tq::ui

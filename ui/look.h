@@ -1,0 +1,36 @@
+#pragma once
+
+#include "rgb.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QIcon>
+
+class QWidget;
+
+namespace tq::ui {
+
+// Fonts, colours, pointers and the icon that both windows share.
+
+// Makes the faces the windows ask for resolve to fonts a Linux desktop has.
+void installFontSubstitutions();
+
+// A font by face name and point size, as the windows' layout names them.
+QFont layoutFont(const char* family, double pointSize, bool bold = false);
+
+// The face of the default dialog font, for windows and for controls without a font of their own.
+QFont dialogFont();
+
+QColor toColor(Rgb rgb);
+Rgb toRgb(const QColor& colour);
+
+// An opaque background of the given colour; `text`, when set, colours the caption.
+void paintLabel(QWidget* label, Rgb background);
+void setTextColour(QWidget* widget, const QColor& colour);
+
+enum class Pointer { WindowArrow, Hand, WhiteArrow };
+QCursor pointer(Pointer which);
+
+QIcon programIcon();
+
+}  // namespace tq::ui
