@@ -156,7 +156,6 @@ void frmMain::createControls()
     // A push button with the focus takes Enter itself; elsewhere Enter goes to "&Neu".
     cRst->setAutoDefault(true);
     cEnd->setAutoDefault(true);
-    installEventFilter(this);
 
     setTabOrder(cRst, cEnd);
     setTabOrder(cEnd, O1);
@@ -263,8 +262,11 @@ void frmMain::RX(int index) { entry_.RX(index); }
 
 void frmMain::Info()
 {
-    if (infoWindow_)
-        infoWindow_->exec();
+    if (!infoWindow_)
+        return;
+    infoWindow_->exec();
+    // Without a window manager nobody hands the keyboard back once the info window hides.
+    activateWindow();
 }
 
 Mode frmMain::mode() const { return O1->isChecked() ? Mode::FourBand : Mode::FiveBand; }
@@ -289,10 +291,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    // Handle each key once, where it first arrives: at the focused control, or at the window
-    // itself when no control has the focus.
-    QWidget* first = QApplication::focusWidget();
-    if (watched != (first && first->window() == this ? first : this))
+    // One of the buttons always holds the focus; a key is handled once, where it first arrives,
+    // and not again while it travels on to the parents.
+    if (watched != QApplication::focusWidget())
         return QWidget::eventFilter(watched, event);
     return previewKey(static_cast<QKeyEvent*>(event));
 }
