@@ -87,7 +87,7 @@ void TestInfoWindow::laidOutAsATool()
 
     // Opens centred over its owner, with the picture first in the tab order.
     QVERIFY(showModal([&] {
-        QCOMPARE(info_->frameGeometry().center(), owner_->frameGeometry().center());
+        QCOMPARE(info_->geometry().center(), owner_->geometry().center());
         child(info_, "Picture1")->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), child(info_, "Picture1"));
         typeKey(Qt::Key_Tab);

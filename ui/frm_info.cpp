@@ -99,6 +99,19 @@ frmInfo::frmInfo(QWidget* owner)
     Form_Load();
 }
 
+void frmInfo::setVisible(bool visible)
+{
+    // Centre on the owner's client area ourselves: Qt's own placement guesses the size of window
+    // frames and is off by that guess where there is no window manager.
+    if (visible && parentWidget()) {
+        const QWidget* owner = parentWidget()->window();
+        QRect area(QPoint(0, 0), size());
+        area.moveCenter(owner->geometry().center());
+        setGeometry(area);
+    }
+    QDialog::setVisible(visible);
+}
+
 void frmInfo::Form_Load()
 {
     ContactLine = QStringLiteral("eMail: ") + QString::fromLatin1(kContactAddress);

@@ -29,6 +29,9 @@ public:
 
     QLabel* LV = nullptr;
 
+    // Every showing opens centred over the owner.
+    void setVisible(bool visible) override;
+
 private:
     void Form_Load();
     void Picture1_Click();

@@ -1,0 +1,213 @@
+// Runs the real program in a private X server, drives it with real key and mouse events
+// (xdotool) and reads back what it drew and what it stored.
+#include "xvfb_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+// Window-relative centres of the drawn band slots: Frame1 (6,2) + drawing (12,38) + slot centre.
+constexpr int kBandY = 2 + 38 + 18;
+constexpr int kBandX[] = {6 + 12 + 48, 6 + 12 + 68, 6 + 12 + 88, 6 + 12 + 108, 6 + 12 + 136};
+// Window-relative centre of palette label i.
+QPoint paletteCentre(int i) { return {6 + 10 + 2 + 32 * i + 13, 2 + 84 + 2 + 7}; }
+
+QString run(const QStringList& args, int timeoutMs = 10000)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), args);
+    if (!process.waitForFinished(timeoutMs))
+        return QStringLiteral("<timeout>");
+    QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    while (out.endsWith('\n'))
+        out.chop(1);
+    return out;
+}
+
+struct Geometry {
+    QRect rect;
+    bool ok = false;
+};
+
+Geometry windowGeometry(const QString& id)
+{
+    Geometry g;
+    int x = 0, y = 0, w = 0, h = 0, found = 0;
+    for (const QString& line : run({"getwindowgeometry", "--shell", id}).split('\n')) {
+        const QString key = line.section('=', 0, 0);
+        const int value = line.section('=', 1).toInt();
+        if (key == "X") x = value, ++found;
+        if (key == "Y") y = value, ++found;
+        if (key == "WIDTH") w = value, ++found;
+        if (key == "HEIGHT") h = value, ++found;
+    }
+    g.rect = QRect(x, y, w, h);
+    g.ok = found == 4;
+    return g;
+}
+
+QString colourAt(const QImage& screen, const QPoint& p) { return QColor(screen.pixel(p)).name().toUpper(); }
+
+}  // namespace
+
+class TestX11EndToEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void entersAResistorAndStoresItsState();
+    void infoWindowIsModalOverTheMainWindow();
+
+private:
+    // Starts the program and waits for its main window; returns its X window id.
+    QString startProgram();
+    QImage screen() const { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+    QString settingsText() const;
+
+    std::unique_ptr<QTemporaryDir> config_;
+    std::unique_ptr<QProcess> program_;
+};
+
+void TestX11EndToEnd::init()
+{
+    config_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(config_->isValid());
+}
+
+void TestX11EndToEnd::cleanup()
+{
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        program_->kill();
+        program_->waitForFinished();
+    }
+    program_.reset();
+    config_.reset();
+}
+
+QString TestX11EndToEnd::startProgram()
+{
+    program_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config_->path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program_->setProcessEnvironment(env);
+    program_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program_->start(QStringLiteral(TQ_PROGRAM_PATH), {});
+    if (!program_->waitForStarted())
+        return {};
+    return run({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"}).section('\n', 0, 0);
+}
+
+QString TestX11EndToEnd::settingsText() const
+{
+    QFile file(config_->filePath("Raded-Irirevev.ini"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+void TestX11EndToEnd::entersAResistorAndStoresItsState()
+{
+    QString window = startProgram();
+    QVERIFY(!window.isEmpty());
+    QCOMPARE(run({"getwindowname", window}), " Tarvo Quarnel v1.10");
+    Geometry g = windowGeometry(window);
+    QVERIFY(g.ok);
+    QCOMPARE(g.rect, QRect(32, 32, 415, 121));  // 480 twips from the top-left corner
+
+    // Yellow, violet, red, gold from the keyboard.
+    run({"windowfocus", "--sync", window});
+    run({"key", "--delay", "30", "4", "7", "2", "g"});
+    QImage shot;
+    const QStringList expected{"#FFFF00", "#C000C0", "#FF0000", "#FFFFC0", "#808000"};
+    QStringList bands;
+    for (int attempt = 0; attempt < 50 && bands != expected; ++attempt) {
+        QTest::qWait(50);
+        shot = screen();
+        bands.clear();
+        for (int x : kBandX)
+            bands << colourAt(shot, g.rect.topLeft() + QPoint(x, kBandY));
+    }
+    QCOMPARE(bands, expected);
+    QCOMPARE(colourAt(shot, g.rect.topLeft() + paletteCentre(6) + QPoint(-10, 0)), "#0000FF");
+
+    // Five-band mode by mouse, then the window moves and closes by Esc.
+    const QPoint o2 = g.rect.topLeft() + QPoint(255 + 8, 18 + 7);
+    run({"mousemove", "--sync", QString::number(o2.x()), QString::number(o2.y()), "click", "1"});
+    QTRY_COMPARE(colourAt(screen(), g.rect.topLeft() + QPoint(kBandX[3], kBandY)), "#D0D0FF");
+    run({"windowmove", "--sync", window, "150", "90"});
+    QTRY_COMPARE(windowGeometry(window).rect.topLeft(), QPoint(150, 90));
+    run({"key", "Escape"});
+    QVERIFY(program_->waitForFinished(10000));
+    QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program_->exitCode(), 0);
+    QStringList lines = settingsText().split('\n', Qt::SkipEmptyParts);
+    lines.sort();
+    QCOMPARE(lines, (QStringList{"Typ=1", "WinLeft=2250", "WinTop=1350", "[Quarnel]"}));
+
+    // The next start comes back in five-band mode at the same place.
+    window = startProgram();
+    QVERIFY(!window.isEmpty());
+    g = windowGeometry(window);
+    QCOMPARE(g.rect, QRect(150, 90, 415, 121));
+    QTRY_COMPARE(colourAt(screen(), g.rect.topLeft() + QPoint(kBandX[3], kBandY)), "#D0D0FF");
+    run({"windowfocus", "--sync", window});
+    run({"key", "e"});
+    QVERIFY(program_->waitForFinished(10000));
+    QCOMPARE(program_->exitCode(), 0);
+}
+
+void TestX11EndToEnd::infoWindowIsModalOverTheMainWindow()
+{
+    const QString window = startProgram();
+    QVERIFY(!window.isEmpty());
+    const Geometry g = windowGeometry(window);
+    run({"windowfocus", "--sync", window});
+    run({"key", "question"});
+    const QString info = run({"search", "--sync", "--onlyvisible", "--name", "^ Info \\.\\.\\.$"});
+    QVERIFY(!info.isEmpty());
+    const Geometry ig = windowGeometry(info);
+    QCOMPARE(ig.rect.size(), QSize(259, 253));
+    QCOMPARE(ig.rect.center(), g.rect.center());
+
+    // Neither keys nor clicks reach the main window while the info window is open.
+    run({"key", "4"});
+    const QPoint red = g.rect.topLeft() + paletteCentre(2);
+    run({"mousemove", "--sync", QString::number(red.x()), QString::number(red.y()), "click", "1"});
+    QTest::qWait(300);
+    QCOMPARE(colourAt(screen(), g.rect.topLeft() + QPoint(kBandX[0], kBandY)), "#FFFF80");
+
+    // Esc hides it; then the main window takes keys again.
+    run({"key", "Escape"});
+    QTRY_VERIFY(run({"search", "--onlyvisible", "--name", "^ Info \\.\\.\\.$"}).isEmpty());
+    run({"key", "2"});
+    QTRY_COMPARE(colourAt(screen(), g.rect.topLeft() + QPoint(kBandX[0], kBandY)), "#FF0000");
+    run({"key", "Escape"});
+    QVERIFY(program_->waitForFinished(10000));
+    QCOMPARE(program_->exitCode(), 0);
+}
+
+int main(int argc, char* argv[])
+{
+    XvfbServer xvfb;
+    if (!xvfb.start()) {
+        std::fprintf(stderr, "could not start Xvfb\n");
+        return 1;
+    }
+    qputenv("DISPLAY", xvfb.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    TestX11EndToEnd test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_x11_end_to_end.moc"
