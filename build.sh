@@ -31,10 +31,7 @@ case "${1:-}" in
 run)
     install_missing "${RUN_PACKAGES[@]}"
     build
-    if [ -x "$BUILD_DIR/ui/tarvo-quarnel" ]; then
-        exec "$BUILD_DIR/ui/tarvo-quarnel"
-    fi
-    echo "Built the engine, version and settings libraries; the program's windows are not part of this build yet."
+    exec "$BUILD_DIR/ui/tarvo-quarnel"
     ;;
 test)
     install_missing "${TEST_PACKAGES[@]}"

@@ -33,6 +33,7 @@ private slots:
     void closingKeys_data();
     void closingKeys();
     void otherClicksChangeNothing();
+    void staysOnScreenNearTheEdge();
 
 private:
     // Shows the window modally, runs `whileOpen` inside, and returns whether it was hidden again.
@@ -112,6 +113,13 @@ void TestInfoWindow::texts()
     QVERIFY(usage.startsWith("Zur Bedienung des Programmes können Sie, alternativ zur Maus,"));
     QVERIFY(usage.contains("kann die \"Rücktaste\" verwendet werden. Viel erfolg beim Löten...  Mit freundlichen"));
     QVERIFY(usage.endsWith("Grüßen, Jarno Kellwitz."));
+    // Both long texts fit their labels in the fonts the program uses.
+    for (const char* name : {"Label1", "Label2"}) {
+        const auto* label = child<QLabel>(info_, QString::fromLatin1(name));
+        const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
+                                                               label->text());
+        QVERIFY2(needed.height() <= label->height(), name);
+    }
     QCOMPARE(child<QPushButton>(info_, "cOk")->text(), "&OK");
     QCOMPARE(info_->ContactLine, kContactLine);
     QCOMPARE(hexColour(child(info_, "LV")->palette().color(QPalette::WindowText)), "#0000C0");
@@ -191,6 +199,16 @@ void TestInfoWindow::otherClicksChangeNothing()
         QVERIFY(info_->isVisible());
         QCOMPARE(info_->LV->text(), kVersionLine);
         QCOMPARE(info_->InfoToggle, 0);
+        typeKey(Qt::Key_Escape);
+    }));
+}
+
+void TestInfoWindow::staysOnScreenNearTheEdge()
+{
+    owner_->move(0, 0);
+    QVERIFY(showModal([&] {
+        const QRect screen = info_->screen()->availableGeometry();
+        QVERIFY(screen.contains(info_->geometry()));
         typeKey(Qt::Key_Escape);
     }));
 }

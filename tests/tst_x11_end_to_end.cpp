@@ -170,6 +170,9 @@ void TestX11EndToEnd::infoWindowIsModalOverTheMainWindow()
 {
     const QString window = startProgram();
     QVERIFY(!window.isEmpty());
+    // Far enough from the screen's edge for the info window to centre on it.
+    run({"windowmove", "--sync", window, "200", "250"});
+    QTRY_COMPARE(windowGeometry(window).rect.topLeft(), QPoint(200, 250));
     const Geometry g = windowGeometry(window);
     run({"windowfocus", "--sync", window});
     run({"key", "question"});

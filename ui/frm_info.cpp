@@ -7,6 +7,9 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tq::ui {
 
@@ -107,6 +110,12 @@ void frmInfo::setVisible(bool visible)
         const QWidget* owner = parentWidget()->window();
         QRect area(QPoint(0, 0), size());
         area.moveCenter(owner->geometry().center());
+        // A main window near the screen's edge must not push the info window off it.
+        if (const QScreen* screen = owner->screen()) {
+            const QRect free = screen->availableGeometry();
+            area.moveLeft(std::clamp(area.left(), free.left(), std::max(free.left(), free.right() + 1 - area.width())));
+            area.moveTop(std::clamp(area.top(), free.top(), std::max(free.top(), free.bottom() + 1 - area.height())));
+        }
         setGeometry(area);
     }
     QDialog::setVisible(visible);

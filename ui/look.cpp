@@ -23,6 +23,15 @@ constexpr Substitution kSubstitutions[] = {
     {"Symbol", "Liberation Serif"},
 };
 
+// Faces whose stand-in runs wider than the original; condensed a little so texts wrap as laid out.
+struct FaceStretch {
+    const char* face;
+    int stretch;
+};
+constexpr FaceStretch kStretches[] = {
+    {"MS Sans Serif", 95},
+};
+
 struct PointerImage {
     const char* file;
     int hotX;
@@ -59,6 +68,10 @@ QFont layoutFont(const char* family, double pointSize, bool bold)
     QFont font(QString::fromLatin1(family));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    for (const FaceStretch& s : kStretches) {
+        if (qstrcmp(s.face, family) == 0)
+            font.setStretch(s.stretch);
+    }
     return font;
 }
 

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots under a private X server:
+#   docs/main-window.png   the main window with a resistor entered (yellow, violet, red, gold)
+#   docs/info-window.png   the info window
+# Needs a build (./build.sh test or run makes one) and the xvfb and xdotool packages.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build
+[ -x "$build/ui/tarvo-quarnel" ] && [ -x "$build/tools/x11-grab" ] || {
+    cmake -S . -B "$build" >/dev/null
+    cmake --build "$build" -j"$(nproc)"
+}
+
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+
+XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb "$build/ui/tarvo-quarnel" &
+app=$!
+main=$(xdotool search --sync --onlyvisible --name 'Tarvo Quarnel' | head -n 1)
+xdotool windowfocus --sync "$main"
+xdotool key --delay 50 4 7 2 g
+sleep 0.5
+"$build/tools/x11-grab" docs/main-window.png "$main"
+
+xdotool key question
+info=$(xdotool search --sync --onlyvisible --name '^ Info \.\.\.$' | head -n 1)
+sleep 0.5
+"$build/tools/x11-grab" docs/info-window.png "$info"
+xdotool key Escape
+sleep 0.2
+xdotool key Escape
+wait "$app"
+echo "wrote docs/main-window.png and docs/info-window.png"
