@@ -66,23 +66,78 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
     return numberToText(defaultValue);
 }
 
-bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text)
+namespace {
+
+// Opens the store for a change; nothing when the path is taken by something that is not a file.
+std::unique_ptr<QSettings> openForWriting(const QString& path)
 {
-    const QString path = settingsFilePath(app);
     const QFileInfo info(path);
-    bool ok = !info.exists() || info.isFile();
-    if (ok && info.exists() && !isUsableFile(path))
+    if (info.exists() && !info.isFile())
+        return nullptr;
+    if (info.exists() && !isUsableFile(path))
         moveAside(path);
-    if (ok) {
-        QSettings store(path, QSettings::IniFormat);
-        store.setValue(section + QLatin1Char('/') + key, text);
-        store.sync();
+    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+}
+
+bool finishWriting(QSettings* store, const QString& path)
+{
+    bool ok = false;
+    if (store) {
+        store->sync();
         // FormatError here only says that unparsable lines of the old file were dropped.
-        ok = store.status() != QSettings::AccessError;
+        ok = store->status() != QSettings::AccessError;
     }
     if (!ok)
         reportWriteFailure(path);
     return ok;
+}
+
+}  // namespace
+
+bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text)
+{
+    const QString path = settingsFilePath(app);
+    const auto store = openForWriting(path);
+    if (store)
+        store->setValue(section + QLatin1Char('/') + key, text);
+    return finishWriting(store.get(), path);
+}
+
+struct SettingsStore::Batch {
+    QString path;
+    std::unique_ptr<QSettings> store;
+};
+
+SettingsStore::SettingsStore() = default;
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::read(const QString& app, const QString& section, const QString& key, double defaultValue)
+{
+    return ReadSetting(app, section, key, defaultValue);
+}
+
+bool SettingsStore::write(const QString& app, const QString& section, const QString& key, const QString& text)
+{
+    if (!batch_)
+        return WriteSetting(app, section, key, text);
+    if (batch_->store)
+        batch_->store->setValue(section + QLatin1Char('/') + key, text);
+    return true;
+}
+
+void SettingsStore::beginWrites(const QString& app)
+{
+    batch_ = std::make_unique<Batch>();
+    batch_->path = settingsFilePath(app);
+    batch_->store = openForWriting(batch_->path);
+}
+
+bool SettingsStore::commitWrites()
+{
+    if (!batch_)
+        return true;
+    const auto batch = std::move(batch_);
+    return finishWriting(batch->store.get(), batch->path);
 }
 
 SettingsStore& userSettingsStore()

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 namespace tq::settings {
 
 // The per-user store: an INI file named after the application in the user's XDG config folder,
@@ -26,15 +28,22 @@ bool WriteSetting(const QString& app, const QString& section, const QString& key
 // or redirect the calls.
 class SettingsStore {
 public:
-    virtual ~SettingsStore() = default;
-    virtual QString read(const QString& app, const QString& section, const QString& key, double defaultValue)
-    {
-        return ReadSetting(app, section, key, defaultValue);
-    }
-    virtual bool write(const QString& app, const QString& section, const QString& key, const QString& text)
-    {
-        return WriteSetting(app, section, key, text);
-    }
+    SettingsStore();
+    virtual ~SettingsStore();
+
+    virtual QString read(const QString& app, const QString& section, const QString& key, double defaultValue);
+    // Stores at once, or with the batch when one is open.
+    virtual bool write(const QString& app, const QString& section, const QString& key, const QString& text);
+
+    // Writes between these two replace the file in one step, so that two instances closing at
+    // the same moment leave the whole state of one of them, never a mix.
+    void beginWrites(const QString& app);
+    // Returns false when the batch could not be stored.
+    bool commitWrites();
+
+private:
+    struct Batch;
+    std::unique_ptr<Batch> batch_;
 };
 
 // The user's own store, shared by the whole program.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,8 @@ private slots:
     void damagedFiles();
     void writeIntoFolderThatIsAFile();
     void failedWriteKeepsOldFile();
+    void batchesReplaceTheWholeState();
+    void failedBatchIsReported();
 
 private:
     QTemporaryDir* config_ = nullptr;
@@ -284,6 +287,36 @@ void TestSettingsStore::failedWriteKeepsOldFile()
     QCOMPARE(fileBytes(filePath()), good);
     const QStringList leftovers = QDir(config_->path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(leftovers, QStringList{"Raded-Irirevev.ini"});
+}
+
+// Another instance writes the whole state while this one is in the middle of its batch: this
+// batch then lands whole on top of it, never mixed with it.
+void TestSettingsStore::batchesReplaceTheWholeState()
+{
+    SettingsStore store;
+    store.beginWrites(kAppName);
+    store.write(kAppName, kSectionName, "Typ", "0");
+    store.write(kAppName, kSectionName, "WinTop", "150");
+    writeBytes(filePath(), "[Quarnel]\nTyp=1\nWinLeft=300\nWinTop=300\n");
+    QVERIFY(!fileBytes(filePath()).contains("150"));
+    store.write(kAppName, kSectionName, "WinLeft", "150");
+    QVERIFY(store.commitWrites());
+
+    QCOMPARE(number(kTyp), 0.0);
+    QCOMPARE(number(kWinTop), 150.0);
+    QCOMPARE(number(kWinLeft), 150.0);
+}
+
+void TestSettingsStore::failedBatchIsReported()
+{
+    const QString notAFolder = config_->filePath("plain-file");
+    writeBytes(notAFolder, "x");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(notAFolder));
+    SettingsStore store;
+    store.beginWrites(kAppName);
+    QVERIFY(store.write(kAppName, kSectionName, "Typ", "1"));
+    QVERIFY(!store.commitWrites());
+    QCOMPARE(fileBytes(notAFolder), "x");
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

@@ -232,6 +232,7 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Unload()
 {
+    store_.beginWrites(SettingsApp);
     store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kTyp.name),
                  O1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
     const QRect frame = frameGeometry();
@@ -239,6 +240,7 @@ void frmMain::Form_Unload()
                  settings::numberToText(frame.top() * kTwipsPerPixel));
     store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kWinLeft.name),
                  settings::numberToText(frame.left() * kTwipsPerPixel));
+    store_.commitWrites();
     // Hiding first ends a modal showing that is still under way.
     if (infoWindow_) {
         infoWindow_->hide();
