@@ -65,6 +65,16 @@ inline constexpr std::array<PaletteEntry, kPaletteSize> kPalette{{
 // Expects 0 <= index < kPaletteSize; returns that colour's entry.
 constexpr const PaletteEntry& paletteEntry(int index) { return kPalette[static_cast<std::size_t>(index)]; }
 
+// Returns the palette index whose colour is `colour`, or nothing (the colours are all distinct).
+constexpr std::optional<int> paletteIndexOf(Rgb colour)
+{
+    for (int i = 0; i < kPaletteSize; ++i) {
+        if (kPalette[static_cast<std::size_t>(i)].background == colour)
+            return i;
+    }
+    return std::nullopt;
+}
+
 // Returns the body and blank band colours of a resistor in the given mode.
 constexpr ModeColours modeColours(Mode mode)
 {

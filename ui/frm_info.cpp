@@ -79,6 +79,8 @@ frmInfo::frmInfo(QWidget* owner)
     Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture1->setCursor(pointer(Pointer::WhiteArrow));
+    Picture1->setAccessibleName(QStringLiteral("Programmsymbol"));
+    Picture1->setAccessibleDescription(QStringLiteral("Klick wechselt zwischen Version und E-Mail-Adresse"));
     connect(Picture1, &ClickableLabel::clicked, this, &frmInfo::Picture1_Click);
 
     Frame3 = createFrame(Frame1, twipsRect(930, 150, 2625, 705), "Frame3");

@@ -37,6 +37,13 @@ QLabel* createLabel(QWidget* parent, const char* name, const QRect& geometry, co
 
 QString fromView(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// What a screen reader says for a band's colour: the colour's name, or "leer" while blank.
+QString spokenColour(Rgb colour)
+{
+    const std::optional<int> index = paletteIndexOf(colour);
+    return index ? fromView(paletteEntry(*index).colourName).trimmed() : QStringLiteral("leer");
+}
+
 // A band or body label of the drawing: no caption, opaque, no click handler.
 struct BandLabel {
     int slot;  // -1: the body
@@ -81,12 +88,14 @@ void frmMain::createControls()
     RL = createLabel(Frame1, "RL", twipsRect(3195, 570, 1245, 345), QStringLiteral("0 "));
     RL->setFont(layoutFont("Arial", 14.25, true));
     RL->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    RL->setAccessibleDescription(QStringLiteral("Widerstandswert"));
 
     // The ohm sign; the Symbol face has no place on Linux, so it is the Unicode letter itself.
     Label1 = createLabel(Frame1, "Label1", twipsRect(4440, 510, 285, 405), QStringLiteral("\u03A9"));
     Label1->setFont(layoutFont("Symbol", 15.75, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->setToolTip(QStringLiteral(" Ohm "));
+    Label1->setAccessibleName(QStringLiteral("Ohm"));
 
     Label2 = createLabel(Frame1, "Label2", twipsRect(3300, 960, 795, 225), QStringLiteral("Toleranz:"));
     Label2->setFont(layoutFont("Arial", 8.25, true));
@@ -94,6 +103,7 @@ void frmMain::createControls()
     TL = createLabel(Frame1, "TL", twipsRect(4080, 960, 615, 225), QStringLiteral("? %"));
     TL->setFont(layoutFont("Arial", 8.25, true));
     TL->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    TL->setAccessibleDescription(QStringLiteral("Toleranz"));
 
     Label3 = createLabel(Frame1, "Label3", twipsRect(180, 240, 1485, 225), QStringLiteral("Widerstands-Typ:"));
     Label3->setFont(layoutFont("Arial", 8.25, true));
@@ -106,6 +116,7 @@ void frmMain::createControls()
     LI->setFont(layoutFont("Small Fonts", 6));
     LI->setAlignment(Qt::AlignCenter);
     LI->setToolTip(QStringLiteral(" Info ... "));
+    LI->setAccessibleName(QStringLiteral("Info"));
     setTextColour(LI, LI->palette().color(QPalette::Base));
     LI->setCursor(pointer(Pointer::WhiteArrow));
     connect(LI, &ClickableLabel::clicked, this, &frmMain::Info);
@@ -169,11 +180,13 @@ void frmMain::createResistorDrawing(QWidget* frame)
         QLabel* label = createLabel(frame, "", twipsRect(band.left, 0, band.width, kDrawingHeight));
         if (band.slot < 0) {
             label->setObjectName(QStringLiteral("RCB"));
+            label->setAccessibleName(QStringLiteral("Widerstand"));
             paintLabel(label, colours.body);
             RCB = label;
         } else {
             label->setObjectName(QStringLiteral("RCx(%1)").arg(band.slot));
             label->setToolTip(QString::fromLatin1(band.tooltip));
+            label->setAccessibleName(QString::fromLatin1(band.tooltip).trimmed());
             paintLabel(label, colours.blankBand);
             RCx[static_cast<std::size_t>(band.slot)] = label;
         }
@@ -192,6 +205,8 @@ void frmMain::createPaletteRow(QWidget* frame)
         label->setTextFormat(Qt::PlainText);
         label->setText(fromView(entry.caption));
         label->setToolTip(fromView(entry.colourName));
+        label->setAccessibleName(fromView(entry.colourName).trimmed());
+        label->setAccessibleDescription(QStringLiteral("Taste ") + fromView(entry.caption));
         label->setGeometry(twipsRect(30 + 480 * i, 30, 405, 225));
         label->setFont(layoutFont("Arial", 8.25));
         label->setAlignment(Qt::AlignCenter);
@@ -280,13 +295,26 @@ Rgb frmMain::paletteColour(int index) const
 
 void frmMain::setBodyColour(Rgb colour) { paintLabel(RCB, colour); }
 
-void frmMain::setBandColour(int slot, Rgb colour) { paintLabel(RCx[static_cast<std::size_t>(slot)], colour); }
+void frmMain::setBandColour(int slot, Rgb colour)
+{
+    QLabel* band = RCx[static_cast<std::size_t>(slot)];
+    paintLabel(band, colour);
+    band->setAccessibleDescription(spokenColour(colour));
+}
 
 void frmMain::setSlot3Visible(bool visible) { RCx[3]->setVisible(visible); }
 
-void frmMain::setValueText(const std::string& text) { RL->setText(QString::fromStdString(text)); }
+void frmMain::setValueText(const std::string& text)
+{
+    RL->setText(QString::fromStdString(text));
+    RL->setAccessibleName(RL->text() + QStringLiteral("Ohm"));
+}
 
-void frmMain::setToleranceText(const std::string& text) { TL->setText(QString::fromStdString(text)); }
+void frmMain::setToleranceText(const std::string& text)
+{
+    TL->setText(QString::fromStdString(text));
+    TL->setAccessibleName(TL->text());
+}
 
 // Key preview: every key reaches the window's own handling before the focused control.
 bool frmMain::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace tq::ui {
 
 namespace {
@@ -20,6 +23,17 @@ constexpr Line kLines[] = {
     {2310, 270, 2790, 270, 2}, {2310, 0, 2310, 555, 1}, {480, 0, 480, 540, 1},
 };
 
+// A straight line as the band of whole pixels it covers: from its start up to (not including)
+// its end, `width` pixels across with the line's co-ordinate in the middle. Filled rectangles in
+// logical pixels stay sharp at every scale.
+QRect lineArea(const Line& line)
+{
+    const int x1 = px(line.x1), y1 = px(line.y1), x2 = px(line.x2), y2 = px(line.y2);
+    if (y1 == y2)
+        return QRect(QPoint(std::min(x1, x2), y1 - line.width / 2), QSize(std::abs(x2 - x1), line.width));
+    return QRect(QPoint(x1 - line.width / 2, std::min(y1, y2)), QSize(line.width, std::abs(y2 - y1)));
+}
+
 }  // namespace
 
 ResistorOutline::ResistorOutline(QWidget* parent) : QWidget(parent)
@@ -30,12 +44,9 @@ ResistorOutline::ResistorOutline(QWidget* parent) : QWidget(parent)
 void ResistorOutline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    for (const Line& line : kLines) {
-        QPen pen(palette().color(QPalette::WindowText), line.width);
-        pen.setCapStyle(Qt::FlatCap);
-        painter.setPen(pen);
-        painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
-    }
+    const QColor ink = palette().color(QPalette::WindowText);
+    for (const Line& line : kLines)
+        painter.fillRect(lineArea(line), ink);
 }
 
 }  // namespace tq::ui
