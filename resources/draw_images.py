@@ -5,6 +5,8 @@ Run it after a change of design; the XPM files it writes are what the program co
 Each image is drawn from one design at both scales, so the 2x images are not blown-up copies.
 """
 import pathlib
+import struct
+import zlib
 
 HERE = pathlib.Path(__file__).resolve().parent
 KEYS = ".#abcdefghijklmnopqrstuvwxyz"
@@ -24,6 +26,23 @@ def write_xpm(name, grid, colours):
     ident = name.replace("-", "_").replace(".xpm", "")
     text = "/* XPM */\nstatic const char *" + ident + "[] = {\n" + "\n".join(lines) + "\n};\n"
     (HERE / name).write_text(text)
+
+
+def write_png(name, grid, colours):
+    """The same grid as an RGBA PNG, for the desktop's icon theme."""
+    h, w = len(grid), len(grid[0])
+    raw = b""
+    for row in grid:
+        raw += b"\0"
+        for c in row:
+            raw += bytes.fromhex(colours[c][1:]) + b"\xff" if c is not None else b"\0\0\0\0"
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    png += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    (HERE / name).write_bytes(png)
 
 
 def blank(size):
@@ -142,6 +161,9 @@ COLOURS = {
 
 
 def main():
+    # Icons for the desktop menu, drawn at 32, 64 and 128 pixels.
+    for s in (1, 2, 4):
+        write_png(f"icon-{32 * s}.png", icon(s), COLOURS)
     for s, suffix in ((1, ""), (2, "@2x")):
         write_xpm(f"icon{suffix}.xpm", icon(s), COLOURS)
         write_xpm(f"pointer-hand{suffix}.xpm", hand(s), COLOURS)

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Checks what a desktop install gets: a valid .desktop file, and a .deb that declares what the
+# program needs at run time and carries the binary, the menu entry and the icons.
+# Usage: check_package.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+app_id=org.example.TarvoQuarnel
+
+desktop-file-validate "$source_dir/resources/$app_id.desktop"
+
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >/dev/null
+deb=$(ls "$out"/tarvo-quarnel_*.deb)
+
+fail() { echo "FAIL: $*"; exit 1; }
+depends=$(dpkg-deb -f "$deb" Depends)
+for need in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
+    [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
+done
+contents=$(dpkg-deb -c "$deb")
+for path in ./usr/bin/tarvo-quarnel ./usr/share/applications/$app_id.desktop \
+            ./usr/share/icons/hicolor/32x32/apps/$app_id.png ./usr/share/icons/hicolor/64x64/apps/$app_id.png; do
+    grep -qF " $path" <<<"$contents" || fail "package lacks $path"
+done
+grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"
+echo "package: ok"
