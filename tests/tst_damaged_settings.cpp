@@ -1,0 +1,264 @@
+// Starts the real program (offscreen) on damaged settings files and closes it the way a logout
+// does (SIGTERM). It must start with the defaults of the keys it cannot use, end with status 0,
+// and never lose a good file.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const char kFileName[] = "Raded-Irirevev.ini";
+
+// Whether the process has its SIGTERM handler in place, read from /proc.
+bool catchesSigterm(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+    }
+    return false;
+}
+
+struct Stored {
+    QString typ, top, left;
+    bool operator==(const Stored&) const = default;
+};
+
+char* toString(const Stored& s)
+{
+    return QTest::toString(QStringLiteral("Typ=%1 WinTop=%2 WinLeft=%3").arg(s.typ, s.top, s.left));
+}
+
+Stored readStored(const QString& path)
+{
+    QSettings ini(path, QSettings::IniFormat);
+    return {ini.value("Quarnel/Typ").toString(), ini.value("Quarnel/WinTop").toString(),
+            ini.value("Quarnel/WinLeft").toString()};
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+bool isImmutableCapable(const QString& dir)
+{
+    return QProcess::execute("chattr", {"+i", dir}) == 0;
+}
+
+}  // namespace
+
+class TestDamagedSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void damagedFiles_data();
+    void damagedFiles();
+    void unwritableStoreKeepsTheGoodFile_data();
+    void unwritableStoreKeepsTheGoodFile();
+    void twoInstancesClosingTogether();
+
+private:
+    std::unique_ptr<QProcess> start(bool limitFileSize = false);
+    bool closeLikeALogout(QProcess& program);
+    QString path() const { return config_->filePath(kFileName); }
+
+    std::unique_ptr<QTemporaryDir> config_;
+    QString immutableDir_;
+};
+
+void TestDamagedSettings::init()
+{
+    config_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(config_->isValid());
+}
+
+void TestDamagedSettings::cleanup()
+{
+    if (!immutableDir_.isEmpty())
+        QProcess::execute("chattr", {"-i", immutableDir_});
+    immutableDir_.clear();
+    QFile::setPermissions(config_->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    config_.reset();
+}
+
+std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize)
+{
+    auto program = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", config_->path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    program->setProcessEnvironment(env);
+    if (limitFileSize) {
+        // The store's writes fail as on a full disk.
+        program->setChildProcessModifier([] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{8, 8};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
+    program->start(QStringLiteral(TQ_PROGRAM_PATH), {});
+    if (!program->waitForStarted())
+        return nullptr;
+    QElapsedTimer waited;
+    waited.start();
+    while (!catchesSigterm(program->processId()) && waited.elapsed() < 20000)
+        QTest::qSleep(5);
+    return program;
+}
+
+bool TestDamagedSettings::closeLikeALogout(QProcess& program)
+{
+    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit &&
+           program.exitCode() == 0;
+}
+
+void TestDamagedSettings::damagedFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("typ");   // what the close then stores: the values the window had
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QString>("left");
+
+    QByteArray garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += char((i * 7919 + 13) % 256);
+    QTest::newRow("binary-garbage") << garbage << "0" << "480" << "480";
+    QTest::newRow("10-mb-line") << "[Quarnel]\nTyp=1\nWinTop=" + QByteArray(10 * 1024 * 1024, '7') + "\n" << "0"
+                                << "480" << "480";
+    QTest::newRow("nan") << QByteArray("[Quarnel]\nTyp=1\nWinTop=NaN\nWinLeft=300\n") << "1" << "480" << "300";
+    QTest::newRow("inf") << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=inf\n") << "1" << "150" << "480";
+    QTest::newRow("1e39") << QByteArray("[Quarnel]\nWinTop=1e39\nWinLeft=150\n") << "0" << "480" << "150";
+    QTest::newRow("minus-1e39") << QByteArray("[Quarnel]\nWinTop=150\nWinLeft=-1e39\n") << "0" << "150" << "480";
+    QTest::newRow("hex") << QByteArray("[Quarnel]\nTyp=0x10\nWinTop=0x10\nWinLeft=0x10\n") << "0" << "480" << "480";
+    QTest::newRow("empty-values") << QByteArray("[Quarnel]\nTyp=\nWinTop=\nWinLeft=150\n") << "0" << "480" << "150";
+    QTest::newRow("missing-section") << QByteArray("Typ=1\nWinTop=150\nWinLeft=150\n") << "0" << "480" << "480";
+    QTest::newRow("duplicated-key") << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinTop=300\nWinLeft=15\n") << "1"
+                                    << "300" << "15";
+}
+
+void TestDamagedSettings::damagedFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, typ);
+    QFETCH(QString, top);
+    QFETCH(QString, left);
+    QVERIFY(writeFile(path(), content));
+    const auto program = start();
+    QVERIFY(program);
+    QVERIFY(closeLikeALogout(*program));
+    QCOMPARE(readStored(path()), (Stored{typ, top, left}));
+}
+
+void TestDamagedSettings::unwritableStoreKeepsTheGoodFile_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("file-is-a-directory") << "directory";
+    QTest::newRow("unreadable-file") << "unreadable";
+    QTest::newRow("read-only-config-folder") << "read-only-folder";
+    QTest::newRow("disk-full") << "disk-full";
+}
+
+// Whatever keeps the store from being written, the program ends normally and what was there
+// before is still there.
+void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
+{
+    QFETCH(QString, damage);
+    const QByteArray good("[Quarnel]\nTyp=1\nWinLeft=300\nWinTop=150\n");
+    bool limitFileSize = damage == "disk-full";
+    Stored expectedAtStart{"1", "150", "300"};
+
+    if (damage == "directory") {
+        QVERIFY(QDir().mkpath(path()));
+        QVERIFY(writeFile(path() + "/keep", good));
+    } else {
+        QVERIFY(writeFile(path(), good));
+    }
+    if (damage == "unreadable") {
+        QVERIFY(QFile::setPermissions(path(), {}));
+        // Permission bits stop no one but an ordinary user; root still reads the file.
+        if (geteuid() != 0)
+            expectedAtStart = {"0", "480", "480"};
+    }
+    if (damage == "read-only-folder") {
+        QVERIFY(QFile::setPermissions(config_->path(), QFile::ReadOwner | QFile::ExeOwner));
+        if (access(QFile::encodeName(config_->path()).constData(), W_OK) == 0) {
+            // Root writes anywhere: an immutable folder, or else a full disk, stops the write.
+            if (isImmutableCapable(config_->path()))
+                immutableDir_ = config_->path();
+            else
+                limitFileSize = true;
+        }
+    }
+
+    const auto program = start(limitFileSize);
+    QVERIFY(program);
+    QVERIFY(closeLikeALogout(*program));
+    const QByteArray errors = program->readAllStandardError();
+
+    if (damage == "directory") {
+        QVERIFY(QFileInfo(path()).isDir());
+        QCOMPARE(bytesOf(path() + "/keep"), good);
+        QVERIFY2(errors.contains("cannot save settings"), errors.constData());
+    } else if (damage == "unreadable") {
+        // The program's own file is replaced by its state; an unreadable one is kept aside.
+        QCOMPARE(readStored(path()), expectedAtStart);
+        if (geteuid() != 0) {
+            QFile::setPermissions(path() + ".damaged", QFile::ReadOwner);
+            QCOMPARE(bytesOf(path() + ".damaged"), good);
+        }
+    } else {
+        QCOMPARE(bytesOf(path()), good);
+        QCOMPARE(QDir(config_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
+        QVERIFY2(errors.contains("cannot save settings"), errors.constData());
+        QCOMPARE(errors.count("cannot save settings"), 1);
+    }
+}
+
+// Two instances, each started on a different state, closed at the same moment: the file holds
+// the whole state of one of them.
+void TestDamagedSettings::twoInstancesClosingTogether()
+{
+    const Stored first{"0", "150", "150"};
+    const Stored second{"1", "300", "300"};
+    for (int round = 0; round < 5; ++round) {
+        QVERIFY(writeFile(path(), "[Quarnel]\nTyp=0\nWinTop=150\nWinLeft=150\n"));
+        const auto a = start();
+        QVERIFY(a);
+        QVERIFY(writeFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=300\n"));
+        const auto b = start();
+        QVERIFY(b);
+        ::kill(static_cast<pid_t>(a->processId()), SIGTERM);
+        ::kill(static_cast<pid_t>(b->processId()), SIGTERM);
+        QVERIFY(a->waitForFinished(20000) && a->exitCode() == 0);
+        QVERIFY(b->waitForFinished(20000) && b->exitCode() == 0);
+        const Stored stored = readStored(path());
+        QVERIFY2(stored == first || stored == second, toString(stored));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestDamagedSettings)
+#include "tst_damaged_settings.moc"
