@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-comic-neue)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev xvfb xdotool desktop-file-utils dpkg-dev)
 BUILD_DIR=build
+SANITIZED_BUILD_DIR=build-asan
 
 install_missing() {
     local missing=() pkg
@@ -22,21 +23,27 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# build DIR [CMAKE-OPTION...]
 build() {
-    cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
-    cmake --build "$BUILD_DIR" -j"$(nproc)"
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j"$(nproc)"
 }
 
 case "${1:-}" in
 run)
     install_missing "${RUN_PACKAGES[@]}"
-    build
+    build "$BUILD_DIR"
     exec "$BUILD_DIR/ui/tarvo-quarnel"
     ;;
 test)
     install_missing "${TEST_PACKAGES[@]}"
-    build
+    build "$BUILD_DIR"
     ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900
+    # Once more with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails a test.
+    build "$SANITIZED_BUILD_DIR" -DTQ_SANITIZE=ON
+    ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --timeout 900
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -37,10 +37,10 @@ struct Stored {
     bool operator==(const Stored&) const = default;
 };
 
-char* toString(const Stored& s)
-{
-    return QTest::toString(QStringLiteral("Typ=%1 WinTop=%2 WinLeft=%3").arg(s.typ, s.top, s.left));
-}
+QString describe(const Stored& s) { return QStringLiteral("Typ=%1 WinTop=%2 WinLeft=%3").arg(s.typ, s.top, s.left); }
+
+// For QCOMPARE's report; QTest frees it.
+char* toString(const Stored& s) { return QTest::toString(describe(s)); }
 
 Stored readStored(const QString& path)
 {
@@ -256,7 +256,7 @@ void TestDamagedSettings::twoInstancesClosingTogether()
         QVERIFY(a->waitForFinished(20000) && a->exitCode() == 0);
         QVERIFY(b->waitForFinished(20000) && b->exitCode() == 0);
         const Stored stored = readStored(path());
-        QVERIFY2(stored == first || stored == second, toString(stored));
+        QVERIFY2(stored == first || stored == second, qPrintable(describe(stored)));
     }
 }
 
