@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-comic-neue)
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev xvfb xdotool desktop-file-utils dpkg-dev)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xdotool desktop-file-utils dpkg-dev)
 BUILD_DIR=build
 SANITIZED_BUILD_DIR=build-asan
 

@@ -6,6 +6,9 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <array>
+#include <optional>
+
 namespace tq::ui {
 
 namespace {
@@ -98,15 +101,24 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 QCursor pointer(Pointer which)
 {
-    const PointerImage& image = kPointers[static_cast<int>(which)];
-    return QCursor(densePixmap(QString::fromLatin1(image.file)), image.hotX, image.hotY);
+    // Each image is decoded once; a QCursor is a cheap shared handle after that.
+    static std::array<std::optional<QCursor>, std::size(kPointers)> cache;
+    std::optional<QCursor>& cursor = cache[static_cast<std::size_t>(which)];
+    if (!cursor) {
+        const PointerImage& image = kPointers[static_cast<int>(which)];
+        cursor.emplace(densePixmap(QString::fromLatin1(image.file)), image.hotX, image.hotY);
+    }
+    return *cursor;
 }
 
 QIcon programIcon()
 {
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icon.xpm"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/icon@2x.xpm"), QSize(64, 64));
+    static const QIcon icon = [] {
+        QIcon drawn;
+        drawn.addFile(QStringLiteral(":/icon.xpm"), QSize(32, 32));
+        drawn.addFile(QStringLiteral(":/icon@2x.xpm"), QSize(64, 64));
+        return drawn;
+    }();
     return icon;
 }
 
