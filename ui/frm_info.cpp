@@ -52,12 +52,7 @@ QLabel* createLabel(QWidget* parent, const QRect& geometry, const char* name, co
 frmInfo::frmInfo(QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setObjectName(QStringLiteral("frmInfo"));
-    setWindowTitle(QStringLiteral(" Info ..."));
-    setWindowIcon(programIcon());
-    setFont(dialogFont());
-    setFixedSize(px(3885), px(3795));
-    setCursor(pointer(Pointer::WindowArrow));
+    setUpFixedWindow(this, "frmInfo", QStringLiteral(" Info ..."), QSize(px(3885), px(3795)));
 
     // Created back to front within each container.
     Frame1 = createFrame(this, twipsRect(90, 30, 3705, 3675), "Frame1");

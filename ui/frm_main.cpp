@@ -62,12 +62,7 @@ frmMain::frmMain(settings::SettingsStore& store)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       store_(store)
 {
-    setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral(" Tarvo"));
-    setWindowIcon(programIcon());
-    setFont(dialogFont());
-    setFixedSize(px(6225), px(1815));
-    setCursor(pointer(Pointer::WindowArrow));
+    setUpFixedWindow(this, "frmMain", QStringLiteral(" Tarvo"), QSize(px(6225), px(1815)));
     createControls();
     Form_Load();
 }

@@ -122,4 +122,14 @@ QIcon programIcon()
     return icon;
 }
 
+void setUpFixedWindow(QWidget* window, const char* name, const QString& caption, const QSize& clientSize)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    window->setWindowIcon(programIcon());
+    window->setFont(dialogFont());
+    window->setFixedSize(clientSize);
+    window->setCursor(pointer(Pointer::WindowArrow));
+}
+
 }  // namespace tq::ui

@@ -33,4 +33,7 @@ QCursor pointer(Pointer which);
 
 QIcon programIcon();
 
+// What both windows share: name, caption, icon, dialog font, fixed client size, window arrow.
+void setUpFixedWindow(QWidget* window, const char* name, const QString& caption, const QSize& clientSize);
+
 }  // namespace tq::ui
