@@ -187,8 +187,8 @@ void frmMain::createResistorDrawing(QWidget* frame)
         }
     }
     RCx[3]->hide();
-    new ResistorOutline(frame);
-    frame->findChild<ResistorOutline*>()->setGeometry(frame->rect());
+    auto* outline = new ResistorOutline(frame);
+    outline->setGeometry(frame->rect());
 }
 
 void frmMain::createPaletteRow(QWidget* frame)

@@ -24,8 +24,9 @@ QFont dialogFont();
 QColor toColor(Rgb rgb);
 Rgb toRgb(const QColor& colour);
 
-// An opaque background of the given colour; `text`, when set, colours the caption.
+// Gives a label an opaque background of the given colour.
 void paintLabel(QWidget* label, Rgb background);
+// Colours a label's caption.
 void setTextColour(QWidget* widget, const QColor& colour);
 
 enum class Pointer { WindowArrow, Hand, WhiteArrow };
