@@ -91,6 +91,7 @@ private slots:
     void infoRoutes_data();
     void infoRoutes();
     void infoWindowBlocksMainWindow();
+    void closingWhileInfoIsOpen();
 
 private:
     std::unique_ptr<frmMain> open(const QByteArray& ini = {});
@@ -532,6 +533,30 @@ void TestMainWindow::infoWindowBlocksMainWindow()
     QTRY_VERIFY(w->isActiveWindow());
     typeChar('7');
     QCOMPARE(valueText(*w), "47 ");
+}
+
+// A logout closes the main window while the info window is up: the settings are written once and
+// both windows go, without anything used after it is gone.
+void TestMainWindow::closingWhileInfoIsOpen()
+{
+    const auto w = open();
+    const QPointer<frmInfo> info = w->infoWindow();
+    bool shown = false;
+    QTimer poll;
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, w.get(), [&] {
+        if (info && info->isVisible()) {
+            poll.stop();
+            shown = true;
+            w->close();
+        }
+    });
+    poll.start();
+    typeChar('?');
+    QVERIFY(shown);
+    QVERIFY(!w->isVisible());
+    QTRY_VERIFY(info.isNull());
+    QCOMPARE(store_.writes(), (QStringList{"write Typ=0", "write WinTop=480", "write WinLeft=480"}));
 }
 
 QTEST_MAIN(TestMainWindow)
