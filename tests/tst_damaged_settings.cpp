@@ -248,6 +248,9 @@ void TestDamagedSettings::twoInstancesClosingTogether()
         QVERIFY(writeFile(path(), "[Quarnel]\nTyp=0\nWinTop=150\nWinLeft=150\n"));
         const auto a = start();
         QVERIFY(a);
+        // Outside, nothing shows when the first instance has read its settings; it starts in about
+        // 50 ms, so half a second is ample before the second state replaces the file.
+        QTest::qWait(500);
         QVERIFY(writeFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=300\n"));
         const auto b = start();
         QVERIFY(b);
