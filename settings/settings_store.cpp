@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -41,32 +42,34 @@ void reportWriteFailure(const QString& path)
     std::fprintf(stderr, "tarvo-quarnel: cannot save settings to %s\n", qPrintable(path));
 }
 
-}  // namespace
-
-QString settingsFilePath(const QString& app)
+// Opens the store for reading; nothing when the file is missing, unusable or not INI.
+std::unique_ptr<QSettings> openForReading(const QString& path)
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app +
-           QStringLiteral(".ini");
+    if (!isUsableFile(path))
+        return nullptr;
+    auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    if (store->status() != QSettings::NoError)
+        return nullptr;
+    return store;
 }
 
-QString ReadSetting(const QString& app, const QString& section, const QString& key, double defaultValue)
+// The stored text of a value; an unquoted "1,5" in a hand-edited file reads back as a list.
+QString textOf(const QVariant& value)
 {
-    const QString path = settingsFilePath(app);
-    if (isUsableFile(path)) {
-        QSettings store(path, QSettings::IniFormat);
-        if (store.status() == QSettings::NoError) {
-            const QVariant value = store.value(section + QLatin1Char('/') + key);
-            // An unquoted "1,5" in a hand-edited file reads back as a list.
-            if (value.userType() == QMetaType::QStringList)
-                return value.toStringList().join(QLatin1Char(','));
-            if (value.isValid())
-                return value.toString();
-        }
+    if (value.userType() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    return value.toString();
+}
+
+QString valueOrDefault(const QSettings* store, const QString& section, const QString& key, double defaultValue)
+{
+    if (store) {
+        const QVariant value = store->value(section + QLatin1Char('/') + key);
+        if (value.isValid())
+            return textOf(value);
     }
     return numberToText(defaultValue);
 }
-
-namespace {
 
 // Opens the store for a change; nothing when the path is taken by something that is not a file.
 std::unique_ptr<QSettings> openForWriting(const QString& path)
@@ -94,6 +97,18 @@ bool finishWriting(QSettings* store, const QString& path)
 
 }  // namespace
 
+QString settingsFilePath(const QString& app)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QLatin1Char('/') + app +
+           QStringLiteral(".ini");
+}
+
+QString ReadSetting(const QString& app, const QString& section, const QString& key, double defaultValue)
+{
+    const auto store = openForReading(settingsFilePath(app));
+    return valueOrDefault(store.get(), section, key, defaultValue);
+}
+
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text)
 {
     const QString path = settingsFilePath(app);
@@ -113,8 +128,24 @@ SettingsStore::~SettingsStore() = default;
 
 QString SettingsStore::read(const QString& app, const QString& section, const QString& key, double defaultValue)
 {
-    return ReadSetting(app, section, key, defaultValue);
+    if (!snapshot_)
+        return ReadSetting(app, section, key, defaultValue);
+    const auto found = snapshot_->find(section + QLatin1Char('/') + key);
+    return found != snapshot_->end() ? *found : numberToText(defaultValue);
 }
+
+void SettingsStore::beginReads(const QString& app)
+{
+    // Copied out at once: Qt shares one parsed copy of a file between its QSettings objects and
+    // refreshes it when the file changes.
+    snapshot_ = std::make_unique<QHash<QString, QString>>();
+    if (const auto store = openForReading(settingsFilePath(app))) {
+        for (const QString& key : store->allKeys())
+            snapshot_->insert(key, textOf(store->value(key)));
+    }
+}
+
+void SettingsStore::endReads() { snapshot_.reset(); }
 
 bool SettingsStore::write(const QString& app, const QString& section, const QString& key, const QString& text)
 {

@@ -2,6 +2,7 @@
 
 #include "settings_keys.h"
 
+#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -31,9 +32,15 @@ public:
     SettingsStore();
     virtual ~SettingsStore();
 
+    // Reads from the snapshot when one is open.
     virtual QString read(const QString& app, const QString& section, const QString& key, double defaultValue);
     // Stores at once, or with the batch when one is open.
     virtual bool write(const QString& app, const QString& section, const QString& key, const QString& text);
+
+    // Reads between these two come from one snapshot of the file, so that another instance
+    // writing meanwhile never yields a mix of its state and the one before.
+    void beginReads(const QString& app);
+    void endReads();
 
     // Writes between these two replace the file in one step, so that two instances closing at
     // the same moment leave the whole state of one of them, never a mix.
@@ -44,6 +51,7 @@ public:
 private:
     struct Batch;
     std::unique_ptr<Batch> batch_;
+    std::unique_ptr<QHash<QString, QString>> snapshot_;  // "section/key" -> stored text
 };
 
 // The user's own store, shared by the whole program.

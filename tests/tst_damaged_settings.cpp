@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,13 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// Replaces the file in one step, as an instance closing does.
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 bool isImmutableCapable(const QString& dir)
@@ -251,7 +259,7 @@ void TestDamagedSettings::twoInstancesClosingTogether()
         // Outside, nothing shows when the first instance has read its settings; it starts in about
         // 50 ms, so half a second is ample before the second state replaces the file.
         QTest::qWait(500);
-        QVERIFY(writeFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=300\n"));
+        QVERIFY(replaceFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=300\n"));
         const auto b = start();
         QVERIFY(b);
         ::kill(static_cast<pid_t>(a->processId()), SIGTERM);

@@ -83,6 +83,7 @@ private slots:
     void failedWriteKeepsOldFile();
     void batchesReplaceTheWholeState();
     void failedBatchIsReported();
+    void snapshotKeepsOneState();
 
 private:
     QTemporaryDir* config_ = nullptr;
@@ -317,6 +318,26 @@ void TestSettingsStore::failedBatchIsReported()
     QVERIFY(store.write(kAppName, kSectionName, "Typ", "1"));
     QVERIFY(!store.commitWrites());
     QCOMPARE(fileBytes(notAFolder), "x");
+}
+
+// Another instance replaces the file between two reads of this one's load: both reads still see
+// the state from before, and reads after the snapshot see the new one.
+void TestSettingsStore::snapshotKeepsOneState()
+{
+    writeBytes(filePath(), "[Quarnel]\nTyp=0\nWinTop=150\nWinLeft=150\n");
+    SettingsStore store;
+    store.beginReads(kAppName);
+    QCOMPARE(store.read(kAppName, kSectionName, "WinTop", 480), "150");
+    SettingsStore other;
+    other.beginWrites(kAppName);
+    other.write(kAppName, kSectionName, "Typ", "1");
+    other.write(kAppName, kSectionName, "WinLeft", "300");
+    QVERIFY(other.commitWrites());
+    QCOMPARE(store.read(kAppName, kSectionName, "WinLeft", 480), "150");
+    QCOMPARE(store.read(kAppName, kSectionName, "Typ", 0), "0");
+    store.endReads();
+    QCOMPARE(store.read(kAppName, kSectionName, "WinLeft", 480), "300");
+    QCOMPARE(store.read(kAppName, kSectionName, "Typ", 0), "1");
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStore)

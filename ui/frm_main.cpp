@@ -225,6 +225,8 @@ void frmMain::Form_Load()
         return settings::numberOrDefault(
             store_.read(SettingsApp, SettingsSection, QString::fromLatin1(key.name), key.defaultValue), key);
     };
+    // The three reads see one state of the file, even if another instance closes meanwhile.
+    store_.beginReads(SettingsApp);
     move(pos().x(), pixelsFromTwips(readNumber(settings::kWinTop)));
     move(pixelsFromTwips(readNumber(settings::kWinLeft)), pos().y());
 
@@ -232,7 +234,9 @@ void frmMain::Form_Load()
     infoWindow_->LV->setText(QStringLiteral("Version ") + version + QStringLiteral(" - ") +
                              QString::fromLatin1(kReleaseDate));
 
-    if (readNumber(settings::kTyp) == 0.0)
+    const bool fourBand = readNumber(settings::kTyp) == 0.0;
+    store_.endReads();
+    if (fourBand)
         O1->setChecked(true);
     else
         O2->setChecked(true);
@@ -242,14 +246,14 @@ void frmMain::Form_Load()
 
 void frmMain::Form_Unload()
 {
-    store_.beginWrites(SettingsApp);
-    store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kTyp.name),
-                 O1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    const auto write = [this](const settings::NumberKey& key, const QString& text) {
+        store_.write(SettingsApp, SettingsSection, QString::fromLatin1(key.name), text);
+    };
     const QRect frame = frameGeometry();
-    store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kWinTop.name),
-                 settings::numberToText(frame.top() * kTwipsPerPixel));
-    store_.write(SettingsApp, SettingsSection, QString::fromLatin1(settings::kWinLeft.name),
-                 settings::numberToText(frame.left() * kTwipsPerPixel));
+    store_.beginWrites(SettingsApp);
+    write(settings::kTyp, O1->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
+    write(settings::kWinTop, settings::numberToText(frame.top() * kTwipsPerPixel));
+    write(settings::kWinLeft, settings::numberToText(frame.left() * kTwipsPerPixel));
     store_.commitWrites();
     // Hiding first ends a modal showing that is still under way.
     if (infoWindow_) {
