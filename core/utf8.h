@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// Decodes UTF-8; nothing for malformed, overlong or surrogate sequences.
+std::optional<std::u32string> decodeUtf8(std::string_view bytes);
+
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace tq

@@ -1,0 +1,143 @@
+#include "value_notation.h"
+
+#include <QTest>
+
+#include <string>
+
+Q_DECLARE_METATYPE(std::string)
+
+namespace {
+
+QString describe(const tq::Decimal& d) { return QString::fromStdString(d.toString()); }
+
+}  // namespace
+
+class TestValueNotation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void acceptsTheWaysPeopleWriteAValue_data();
+    void acceptsTheWaysPeopleWriteAValue();
+    void refusesWithAMessageThatSaysWhy_data();
+    void refusesWithAMessageThatSaysWhy();
+    void refusesAHugeTextAtOnce();
+};
+
+void TestValueNotation::acceptsTheWaysPeopleWriteAValue_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("ohms");       // exact, as plain decimal text
+    QTest::addColumn<QString>("tolerance");  // empty: none given
+
+    const auto row = [](const char* tag, const char* text, const char* ohms, const char* tolerance = "") {
+        QTest::newRow(tag) << std::string(text) << QString::fromLatin1(ohms) << QString::fromLatin1(tolerance);
+    };
+    row("plain", "4700", "4700");
+    row("decimal-point-prefix", "4.7k", "4700");
+    row("decimal-comma-blank-prefix", "4,7 k", "4700");
+    row("below-one", "0.47", "0.47");
+    row("leading-comma", ",47", "0.47");
+    row("leading-zeros", "0047", "47");
+    row("letter-code-K", "4K7", "4700");
+    row("letter-code-k", "4k7", "4700");
+    row("letter-code-R-inside", "0R47", "0.47");
+    row("letter-code-R-first", "R47", "0.47");
+    row("letter-code-M", "1M5", "1500000");
+    row("letter-code-G", "2G2", "2200000000");
+    row("R-as-unit", "470R", "470");
+    row("prefix-only", "100K", "100000");
+    row("omega", "4.7 k\u03A9", "4700");
+    row("ohm-sign", "4.7k\u2126", "4700");
+    row("Ohm", "4,7 kOhm", "4700");
+    row("ohm", "470 ohm", "470");
+    row("Ohms", "1 M Ohms", "1000000");
+    row("blanks-everywhere", "  4,7  k  \u03A9  ", "4700");
+    row("no-break-space", "4,7\u00A0k\u03A9", "4700");
+    row("letter-code-then-unit", "4K7 \u03A9", "4700");
+    row("exact-not-binary", "0.1", "0.1");
+    row("many-digits", "123456789012345678", "123456789012345678");
+    row("zero", "0", "0");
+    row("zero-ohm-code", "0R", "0");
+    row("tolerance-plain", "4k7 5%", "4700", "5");
+    row("tolerance-blank", "4k7 5 %", "4700", "5");
+    row("tolerance-plusminus-sign", "4k7 \u00B15 %", "4700", "5");
+    row("tolerance-plus-minus", "4k7 +-5%", "4700", "5");
+    row("tolerance-plus-slash-minus", "4k7 +/-5%", "4700", "5");
+    row("tolerance-comma", "4,7 k\u03A9 0,25%", "4700", "0.25");
+    row("tolerance-after-unit-no-blank", "4.7k\u03A9\u00B11%", "4700", "1");
+}
+
+void TestValueNotation::acceptsTheWaysPeopleWriteAValue()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, ohms);
+    QFETCH(QString, tolerance);
+
+    const auto parsed = tq::parseResistance(text);
+    QVERIFY2(parsed, parsed.error.c_str());
+    QCOMPARE(describe(parsed.value->ohms), ohms);
+    QCOMPARE(parsed.value->tolerancePercent ? describe(*parsed.value->tolerancePercent) : QString(), tolerance);
+}
+
+void TestValueNotation::refusesWithAMessageThatSaysWhy_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("messagePart");
+
+    const auto row = [](const char* tag, std::string text, const char* part) {
+        QTest::newRow(tag) << std::move(text) << QString::fromUtf8(part);
+    };
+    row("empty", "", "Kein Wert");
+    row("only-blanks", "   ", "Kein Wert");
+    row("minus", "-4k7", "Vorzeichen");
+    row("plus", "+4k7", "Vorzeichen");
+    row("unicode-minus", "\u22124k7", "Vorzeichen");
+    row("exponent", "1e3", "Exponent");
+    row("exponent-upper", "1E3", "Exponent");
+    row("nan", "NaN", "„NaN“");
+    row("words", "zehn Ohm", "„zehn Ohm“");
+    row("two-values", "4k7 10k", "Zwei Werte");
+    row("two-plain-values", "470 1000", "„1000“");
+    row("milli-prefix", "4.7m", "„M“");
+    row("milli-letter-code", "4m7", "„R“");
+    row("milli-before-unit", "470 m\u03A9", "Milliohm");
+    row("tab", "4k7\t5%", "Steuerzeichen U+0009");
+    row("newline", "4k7\n", "Steuerzeichen U+000A");
+    row("nul", std::string("4k7\0", 4), "Steuerzeichen U+0000");
+    row("c1-control", "4k7\u0085", "Steuerzeichen U+0085");
+    row("invalid-utf8", "4k7 \xC3\x28", "UTF-8");
+    row("overlong-utf8", "\xC0\xB4", "UTF-8");
+    row("lone-surrogate", "4\xED\xA0\x80", "UTF-8");
+    row("two-points", "4.7.1", "„4.7.1“");
+    row("point-in-letter-code", "4.7K5", "„4.7K5“");
+    row("too-many-digits", "1234567890123456789", "Zu viele Ziffern");
+    row("unit-glued-to-word", "470 Ohmmeter", "„Ohmmeter“");
+    row("percent-without-number", "4k7 %", "„%“");
+    row("tolerance-twice", "4k7 5% 10%", "„10%“");
+    row("tolerance-without-percent", "4k7 \u00B15", "„±5“");
+    row("long", std::string(101, '1'), "Zu lang");
+}
+
+void TestValueNotation::refusesWithAMessageThatSaysWhy()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, messagePart);
+
+    const auto parsed = tq::parseResistance(text);
+    QVERIFY2(!parsed, qPrintable(QStringLiteral("accepted as %1").arg(parsed ? describe(parsed.value->ohms) : "")));
+    const QString message = QString::fromStdString(parsed.error);
+    QVERIFY2(message.contains(messagePart), qPrintable(message));
+    QVERIFY(!message.contains(QLatin1Char('\n')));
+}
+
+void TestValueNotation::refusesAHugeTextAtOnce()
+{
+    // Ten megabytes of digits would be "too many digits" if they were read at all.
+    const std::string huge(10 * 1024 * 1024, '4');
+    const auto parsed = tq::parseResistance(huge);
+    QVERIFY(!parsed);
+    QVERIFY2(QString::fromStdString(parsed.error).startsWith(QStringLiteral("Zu lang")), parsed.error.c_str());
+}
+
+QTEST_GUILESS_MAIN(TestValueNotation)
+#include "tst_value_notation.moc"
