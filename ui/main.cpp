@@ -1,21 +1,17 @@
-#include "app_setup.h"
-#include "frm_main.h"
-#include "platform_choice.h"
-#include "termination.h"
+#include "command_line.h"
+#include "window_loader.h"
 
-#include <QApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[])
 {
-    tq::ui::installTerminationHandlers();
-    const QByteArray platform = tq::ui::preferredPlatform(tq::ui::currentDisplayEnvironment());
-    if (!platform.isEmpty())
-        qputenv("QT_QPA_PLATFORM", platform);
-
-    QApplication app(argc, argv);
-    tq::ui::prepareApplication();
-    tq::ui::frmMain window;
-    tq::ui::closeOnTermination(&window);
-    window.show();
-    return app.exec();
+    // Any argument asks for the command line, which needs neither a display nor the settings;
+    // only a start without arguments loads the window and its toolkit.
+    if (argc > 1) {
+        const tq::cli::CommandResult result = tq::cli::runCommandLine(argc, argv);
+        std::fwrite(result.out.data(), 1, result.out.size(), stdout);
+        std::fwrite(result.err.data(), 1, result.err.size(), stderr);
+        return result.exitCode;
+    }
+    return tq::ui::runWindow(argc, argv);
 }

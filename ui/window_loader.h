@@ -1,0 +1,9 @@
+#pragma once
+
+namespace tq::ui {
+
+// Loads the window module that lies beside the program (as installed, or in the build tree) and
+// runs the window until it closes; returns the exit status.
+int runWindow(int argc, char* argv[]);
+
+}  // namespace tq::ui

@@ -1,0 +1,25 @@
+// The window module's entry: everything that needs the GUI libraries starts here.
+#include "app_setup.h"
+#include "frm_main.h"
+#include "platform_choice.h"
+#include "startup_failure.h"
+#include "termination.h"
+
+#include <QApplication>
+
+extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
+{
+    tq::ui::installTerminationHandlers();
+    const QByteArray platform = tq::ui::preferredPlatform(tq::ui::currentDisplayEnvironment());
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+
+    tq::ui::StartupFailureGuard guard;
+    QApplication app(argc, argv);
+    guard.release();
+    tq::ui::prepareApplication();
+    tq::ui::frmMain window;
+    tq::ui::closeOnTermination(&window);
+    window.show();
+    return app.exec();
+}
