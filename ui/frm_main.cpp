@@ -1,5 +1,7 @@
 #include "frm_main.h"
 
+#include "band_code.h"
+#include "band_decoding.h"
 #include "clickable_label.h"
 #include "frm_info.h"
 #include "key_commands.h"
@@ -10,8 +12,10 @@
 #include "resistor_outline.h"
 #include "settings_keys.h"
 #include "twips.h"
+#include "value_notation.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
@@ -55,6 +59,24 @@ constexpr BandLabel kBandLabels[] = {
     {2, 1230, 195, " Ring 3 "}, {3, 1530, 195, " Ring 4 "}, {4, 1920, 255, " Toleranz "},
 };
 constexpr int kDrawingHeight = 555;
+
+// The bands for a written value: in the current mode when it can show them, else in the other.
+std::optional<BandCode> bandsForText(const QString& text, Mode current)
+{
+    // A clipboard may hold megabytes; no value comes near that, so such a text is not even trimmed.
+    if (text.size() > static_cast<qsizetype>(4 * kMaxNotationBytes))
+        return std::nullopt;
+    // A value copied with its line keeps the line break; that is no part of it.
+    const auto parsed = parseResistance(text.trimmed().toStdString());
+    if (!parsed)
+        return std::nullopt;
+    const Mode other = current == Mode::FourBand ? Mode::FiveBand : Mode::FourBand;
+    for (Mode mode : {current, other}) {
+        if (auto code = encodeBands(parsed.value->ohms, parsed.value->tolerancePercent, mode))
+            return *code.value;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -285,6 +307,35 @@ void frmMain::Info()
     activateWindow();
 }
 
+void frmMain::copyValueLine()
+{
+    QGuiApplication::clipboard()->setText(
+        QString::fromStdString(valueLine(RL->text().toStdString(), TL->text().toStdString())));
+}
+
+void frmMain::pasteResistor()
+{
+    if (!enterResistor(QGuiApplication::clipboard()->text()))
+        emit pasteRefused();
+}
+
+bool frmMain::enterResistor(const QString& text)
+{
+    const std::optional<BandCode> code = bandsForText(text, mode());
+    if (!code) {
+        QApplication::beep();
+        return false;
+    }
+    // Entered as the user would: a click on the other mode, or a new entry, then each band.
+    if (code->mode != mode())
+        (code->mode == Mode::FourBand ? O1 : O2)->click();
+    else
+        RR();
+    for (int colour : code->colours)
+        RX(colour);
+    return true;
+}
+
 Mode frmMain::mode() const { return O1->isChecked() ? Mode::FourBand : Mode::FiveBand; }
 
 Rgb frmMain::paletteColour(int index) const
@@ -329,6 +380,14 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 
 bool frmMain::previewKey(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        copyValueLine();
+        return true;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        pasteResistor();
+        return true;
+    }
     if (event->key() == Qt::Key_F1)
         Info();
 

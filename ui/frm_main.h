@@ -6,7 +6,8 @@
 // the band-entry engine (BandEntry) decides what it means and writes the result back through the
 // BandDisplay this window implements (bands, body, value and tolerance labels). The mode lives
 // only in O1/O2. The settings store is read once while loading and written once while unloading;
-// the info window (frmInfo) lives from load to unload.
+// the info window (frmInfo) lives from load to unload. Ctrl+C copies the value line; Ctrl+V
+// encodes a written value (core) and enters its bands through the engine, pick by pick.
 
 #include "band_display.h"
 #include "band_entry.h"
@@ -43,6 +44,14 @@ public:
     // Shows the info window modally; returns once it is hidden again.
     void Info();
 
+    // Puts the value line of what the window shows on the clipboard ("4.7 KΩ 5 %").
+    void copyValueLine();
+    // Enters the value (with optional tolerance) that the clipboard holds as a new resistor;
+    // beeps and changes nothing when it is no value the bands can show.
+    void pasteResistor();
+    // The same for a text; returns whether it was entered.
+    bool enterResistor(const QString& text);
+
     const BandEntry& bandEntry() const { return entry_; }
     frmInfo* infoWindow() const;
 
@@ -57,6 +66,10 @@ public:
     void setSlot3Visible(bool visible) override;
     void setValueText(const std::string& text) override;
     void setToleranceText(const std::string& text) override;
+
+signals:
+    // A pasted text was no value the bands can show; the window has beeped.
+    void pasteRefused();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
