@@ -20,9 +20,14 @@ for need in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; d
     [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tarvo-quarnel ./usr/share/applications/$app_id.desktop \
+for path in ./usr/bin/tarvo-quarnel ./usr/lib/tarvo-quarnel/tarvo-quarnel-window.so \
+            ./usr/share/man/man1/tarvo-quarnel.1.gz ./usr/share/applications/$app_id.desktop \
             ./usr/share/icons/hicolor/32x32/apps/$app_id.png ./usr/share/icons/hicolor/64x64/apps/$app_id.png; do
     grep -qF " $path" <<<"$contents" || fail "package lacks $path"
+done
+# The manual documents every command-line option.
+for option in --decode --encode --bands --help --version; do
+    grep -qF -- "${option//-/\\-}" "$source_dir/docs/tarvo-quarnel.1" || fail "man page lacks $option"
 done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"
 echo "package: ok"
