@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tarvo Quarnel authors
+# SPDX-License-Identifier: MIT
 # One entry point for newcomers and CI:
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build, run every test
@@ -6,7 +8,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-comic-neue)
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xdotool desktop-file-utils dpkg-dev)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xdotool desktop-file-utils dpkg-dev
+               lintian reuse appstream qt6ct)
 BUILD_DIR=build
 SANITIZED_BUILD_DIR=build-asan
 

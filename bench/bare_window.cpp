@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // The baselines for start-up figures: the least a Qt 6 Widgets program does to show a window of
 // the same size, and (with --text) the same window with one line of text, which brings up the
 // font system that every window with words in it pays for.

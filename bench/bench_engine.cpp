@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Cost of one pick in the band-entry engine and of the number text, without any window.
 #include "band_display.h"
 #include "band_entry.h"

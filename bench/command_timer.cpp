@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Times two commands as whole processes, alternately in one run, and prints the median wall
 // time of each and their ratio. Output goes to /dev/null; a command that fails stops the run.
 // Usage: command-timer RUNS -- COMMAND... -- BASELINE...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // The baseline for the command line's figures: the least a Qt program does to print one line.
 #include <QCoreApplication>
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tarvo Quarnel authors
+# SPDX-License-Identifier: MIT
 # Start-up of the program against a bare Qt 6 Widgets window, alternately, in one private X
 # server: median time from exec to the first mapped window, and median peak resident memory one
 # second later, with the ratios program/baseline.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Starts a program under the X server in $DISPLAY and reports, on one line,
 //   <milliseconds from exec to its first mapped window> <peak resident KiB one second later>
 // then ends the program with SIGTERM. Usage: startup-probe PROGRAM [ARG...]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #include "band_decoding.h"
 
 #include "band_display.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Tarvo Quarnel authors
+# SPDX-License-Identifier: MIT
 """Draws the program icon and the three mouse pointers as XPM images, at 1x and 2x.
 
 Run it after a change of design; the XPM files it writes are what the program compiles in.

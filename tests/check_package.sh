@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Checks what a desktop install gets: a valid .desktop file, and a .deb that declares what the
-# program needs at run time and carries the binary, the menu entry and the icons.
+# SPDX-FileCopyrightText: The Tarvo Quarnel authors
+# SPDX-License-Identifier: MIT
+# Checks the .deb that cpack makes: lintian finds no error and no warning, it declares what the
+# program needs at run time, and it carries the program, its window module, the manual, the menu
+# entry, the metadata, the icons and the copyright.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 app_id=org.example.TarvoQuarnel
-
-desktop-file-validate "$source_dir/resources/$app_id.desktop"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -20,8 +21,10 @@ for need in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; d
     [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
-for path in ./usr/bin/tarvo-quarnel ./usr/lib/tarvo-quarnel/tarvo-quarnel-window.so \
+for path in ./usr/bin/tarvo-quarnel ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-window.so \
             ./usr/share/man/man1/tarvo-quarnel.1.gz ./usr/share/applications/$app_id.desktop \
+            ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/doc/tarvo-quarnel/copyright \
+            ./usr/share/doc/tarvo-quarnel/changelog.gz \
             ./usr/share/icons/hicolor/32x32/apps/$app_id.png ./usr/share/icons/hicolor/64x64/apps/$app_id.png; do
     grep -qF " $path" <<<"$contents" || fail "package lacks $path"
 done
@@ -30,4 +33,9 @@ for option in --decode --encode --bands --help --version; do
     grep -qF -- "${option//-/\\-}" "$source_dir/docs/tarvo-quarnel.1" || fail "man page lacks $option"
 done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"
+# The binaries are stripped: with their symbols they are thirty times the size.
+[ "$(dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/tarvo-quarnel" { print $3 }')" -lt 1000000 ] || fail "binary not stripped"
+
+# Informational tags may stay; errors and warnings fail.
+lintian --fail-on error,warning "$deb"
 echo "package: ok"

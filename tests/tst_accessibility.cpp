@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #include "widget_helpers.h"
 
 #include "app_setup.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Value to bands and back: the encoder, the backwards reading, colour words, and that encoding
 // then decoding through the engine gives back every standard value exactly.
 #include "band_code.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #include "band_entry.h"
 #include "fake_band_display.h"
 #include "palette.h"

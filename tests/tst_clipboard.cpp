@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Ctrl+C and Ctrl+V in the main window: the value line out, a written value in as clicked bands.
 #include "widget_helpers.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // The real program on the command line, with no display in its environment: what it prints,
 // where, and with which exit status; and that it leaves the settings alone.
 #include "prog_ver.h"

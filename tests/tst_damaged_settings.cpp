@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Starts the real program (offscreen) on damaged settings files and closes it the way a logout
 // does (SIGTERM). It must start with the defaults of the keys it cannot use, end with status 0,
 // and never lose a good file.

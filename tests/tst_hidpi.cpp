@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Runs once per scale factor (QT_SCALE_FACTOR 1 and 2): the layout stays the same in logical
 // pixels, and bands, lines and pointers land on whole device pixels.
 #include "widget_helpers.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // 100,000 random user actions from a fixed seed; after each one the window must be in a state
 // the program can reach: a band slot 0-4, a well-formed value text, a known tolerance text, and
 // band slot 3 shown exactly in five-band mode.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #include "locale_number.h"
 #include "settings_keys.h"
 #include "settings_store.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Runs the real program in a private X server, drives it with real key and mouse events
 // (xdotool) and reads back what it drew and what it stored.
 #include "xvfb_server.h"

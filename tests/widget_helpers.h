@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Mouse events travel through the window system, as a user's would, so modality applies.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Tarvo Quarnel authors
+# SPDX-License-Identifier: MIT
 # Makes the README's screenshots under a private X server:
 #   docs/main-window.png   the main window with a resistor entered (yellow, violet, red, gold)
 #   docs/info-window.png   the info window

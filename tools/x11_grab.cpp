@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // Saves a screenshot of an X11 window (by id) or of the whole screen as PNG.
 // Usage: x11-grab OUTPUT.png [WINDOW-ID]
 #include <QGuiApplication>

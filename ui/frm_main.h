@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // frmMain: the decoder's window, a thin layer over the engine.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #include "window_loader.h"
 
 #include "window_module.h"

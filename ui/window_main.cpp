@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
 // The window module's entry: everything that needs the GUI libraries starts here.
 #include "app_setup.h"
 #include "frm_main.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
 #include "prog_ver.h"
 
 #include "build_numbers.h"
