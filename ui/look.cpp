@@ -7,9 +7,12 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace tq::ui {
@@ -125,9 +128,30 @@ QIcon programIcon()
     return icon;
 }
 
+QPalette designedPalette()
+{
+    static const QPalette palette = [] {
+        // Qt's own light scheme, which the windows were laid out in. Every role is set one by one,
+        // so none of them falls back to the desktop's scheme.
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QPalette light = fusion->standardPalette();
+        QPalette designed;
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto g = static_cast<QPalette::ColorGroup>(group);
+                const auto r = static_cast<QPalette::ColorRole>(role);
+                designed.setBrush(g, r, light.brush(g, r));
+            }
+        }
+        return designed;
+    }();
+    return palette;
+}
+
 void setUpFixedWindow(QWidget* window, const char* name, const QString& caption, const QSize& clientSize)
 {
     window->setObjectName(QString::fromLatin1(name));
+    window->setPalette(designedPalette());
     window->setWindowTitle(caption);
     window->setWindowIcon(programIcon());
     window->setFont(dialogFont());

@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QFont>
 #include <QIcon>
+#include <QPalette>
 
 class QWidget;
 
@@ -37,7 +38,12 @@ QCursor pointer(Pointer which);
 
 QIcon programIcon();
 
-// What both windows share: name, caption, icon, dialog font, fixed client size, window arrow.
+// The colours of both windows, the same on every desktop: a colour-code tool shows the colours
+// it was designed with, whatever scheme the desktop has (tooltips still follow the desktop).
+QPalette designedPalette();
+
+// What both windows share: name, caption, icon, designed palette, dialog font, fixed client size,
+// window arrow.
 void setUpFixedWindow(QWidget* window, const char* name, const QString& caption, const QSize& clientSize);
 
 }  // namespace tq::ui

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+// The real program in a real X server, once plain and once under a dark desktop (qt6ct with its
+// "darker" colour scheme, the Fusion style and a 14 pt font): both windows must look the same to
+// the pixel, at scale 1 and 2.
+#include "xvfb_server.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString xdotool(const QStringList& args)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), args);
+    if (!process.waitForFinished(15000))
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
+}
+
+QImage grab(const QString& windowId)
+{
+    return QGuiApplication::primaryScreen()->grabWindow(windowId.toULongLong()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// Where two pictures of a window differ: nothing when they are the same.
+QString differences(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes %1x%2 and %3x%4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    int count = 0;
+    QPoint first;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y) && count++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ, first at (%2,%3): %4 against %5")
+        .arg(count)
+        .arg(first.x())
+        .arg(first.y())
+        .arg(QColor(a.pixel(first)).name(), QColor(b.pixel(first)).name());
+}
+
+const char kDarkDesktop[] = R"([Appearance]
+color_scheme_path=/usr/share/qt6ct/colors/darker.conf
+custom_palette=true
+style=Fusion
+
+[Fonts]
+fixed="Monospace,14,-1,5,50,0,0,0,0,0"
+general="Sans Serif,14,-1,5,50,0,0,0,0,0"
+)";
+
+struct Pictures {
+    QImage main;
+    QImage info;
+};
+
+}  // namespace
+
+class TestDesignedLook : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bothWindowsIgnoreADarkDesktop_data();
+    void bothWindowsIgnoreADarkDesktop();
+
+private:
+    // Starts the program, photographs both windows' client areas, and closes it.
+    Pictures photograph(const QByteArray& scale, bool darkDesktop);
+};
+
+Pictures TestDesignedLook::photograph(const QByteArray& scale, bool darkDesktop)
+{
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
+    if (darkDesktop) {
+        QDir(config.path()).mkpath(QStringLiteral("qt6ct"));
+        QFile conf(config.filePath(QStringLiteral("qt6ct/qt6ct.conf")));
+        if (!conf.open(QIODevice::WriteOnly) || conf.write(kDarkDesktop) < 0)
+            return {};
+        conf.close();
+        env.insert(QStringLiteral("QT_QPA_PLATFORMTHEME"), QStringLiteral("qt6ct"));
+    }
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TQ_PROGRAM_PATH), {});
+    Pictures pictures;
+    const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"});
+    if (!main.isEmpty()) {
+        xdotool({"windowfocus", "--sync", main});
+        QTest::qWait(300);
+        pictures.main = grab(main);
+        xdotool({"key", "question"});
+        const QString info = xdotool({"search", "--sync", "--onlyvisible", "--name", "^ Info \\.\\.\\.$"});
+        QTest::qWait(300);
+        pictures.info = grab(info);
+        xdotool({"key", "Escape"});
+        QTest::qWait(100);
+        xdotool({"key", "Escape"});
+    }
+    if (!program.waitForFinished(10000))
+        program.kill();
+    program.waitForFinished();
+    return pictures;
+}
+
+void TestDesignedLook::bothWindowsIgnoreADarkDesktop_data()
+{
+    QTest::addColumn<QByteArray>("scale");
+    QTest::newRow("scale-1") << QByteArray("1");
+    QTest::newRow("scale-2") << QByteArray("2");
+}
+
+void TestDesignedLook::bothWindowsIgnoreADarkDesktop()
+{
+    QFETCH(QByteArray, scale);
+
+    const Pictures plain = photograph(scale, false);
+    const Pictures dark = photograph(scale, true);
+    QVERIFY(!plain.main.isNull() && !plain.info.isNull());
+    QVERIFY(!dark.main.isNull() && !dark.info.isNull());
+    const int factor = scale.toInt();
+    QCOMPARE(plain.main.size(), QSize(415, 121) * factor);
+    QCOMPARE(plain.info.size(), QSize(259, 253) * factor);
+
+    const QString mainDiff = differences(plain.main, dark.main);
+    const QString infoDiff = differences(plain.info, dark.info);
+    if (!mainDiff.isEmpty() || !infoDiff.isEmpty()) {
+        const QString prefix = QDir::temp().filePath(QStringLiteral("tst_designed_look-scale") + scale);
+        plain.main.save(prefix + "-main-plain.png");
+        dark.main.save(prefix + "-main-dark.png");
+        plain.info.save(prefix + "-info-plain.png");
+        dark.info.save(prefix + "-info-dark.png");
+    }
+    QVERIFY2(mainDiff.isEmpty(), qPrintable("main window: " + mainDiff));
+    QVERIFY2(infoDiff.isEmpty(), qPrintable("info window: " + infoDiff));
+}
+
+int main(int argc, char* argv[])
+{
+    XvfbServer xvfb;
+    if (!xvfb.start()) {
+        std::fprintf(stderr, "could not start Xvfb\n");
+        return 1;
+    }
+    qputenv("DISPLAY", xvfb.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    TestDesignedLook test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_designed_look.moc"
