@@ -283,8 +283,11 @@ void TestMainWindow::loadSequence_data()
     QTest::newRow("typ-00") << QByteArray("[Quarnel]\nTyp=00\n") << false << home;
     QTest::newRow("typ-not-a-number") << QByteArray("[Quarnel]\nTyp=fuenf\n") << false << home;
     QTest::newRow("position") << QByteArray("[Quarnel]\nWinTop=1500\nWinLeft=3000\n") << false << QPoint(200, 100);
-    QTest::newRow("negative-position") << QByteArray("[Quarnel]\nWinTop=-150\nWinLeft=-450\nTyp=0\n") << false
-                                       << QPoint(-30, -10);
+    QTest::newRow("negative-left") << QByteArray("[Quarnel]\nWinTop=150\nWinLeft=-450\nTyp=0\n") << false
+                                   << QPoint(-30, 10);
+    // Its top edge could not be grabbed there: it opens wholly on the screen instead.
+    QTest::newRow("above-the-top") << QByteArray("[Quarnel]\nWinTop=-150\nWinLeft=-450\nTyp=0\n") << false
+                                   << QPoint(0, 0);
     QTest::newRow("position-beyond-any-screen") << QByteArray("[Quarnel]\nWinTop=1e39\nWinLeft=nan\n") << false << home;
 }
 
@@ -352,16 +355,24 @@ void TestMainWindow::closeWritesModeAndPosition_data()
     QTest::addColumn<bool>("fiveBand");
     QTest::addColumn<QPoint>("moveTo");
     QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QPoint>("restored");
 
     QTest::newRow("four-band-moved") << false << QPoint(100, 50)
-                                     << QStringList{"write Typ=0", "write WinTop=750", "write WinLeft=1500"};
+                                     << QStringList{"write Typ=0", "write WinTop=750", "write WinLeft=1500"}
+                                     << QPoint(100, 50);
     QTest::newRow("five-band-home") << true << QPoint(32, 32)
-                                    << QStringList{"write Typ=1", "write WinTop=480", "write WinLeft=480"};
+                                    << QStringList{"write Typ=1", "write WinTop=480", "write WinLeft=480"}
+                                    << QPoint(32, 32);
+    QTest::newRow("beyond-left") << true << QPoint(-40, 8)
+                                 << QStringList{"write Typ=1", "write WinTop=120", "write WinLeft=-600"}
+                                 << QPoint(-40, 8);
+    // Written as it was; the next start brings it back wholly onto the screen.
     QTest::newRow("beyond-top-left") << true << QPoint(-40, -8)
-                                     << QStringList{"write Typ=1", "write WinTop=-120", "write WinLeft=-600"};
+                                     << QStringList{"write Typ=1", "write WinTop=-120", "write WinLeft=-600"}
+                                     << QPoint(0, 0);
 }
 
-// What a close writes, the next start restores exactly.
+// What a close writes, the next start restores (exactly, where the window can be reached).
 void TestMainWindow::closeWritesModeAndPosition()
 {
     QFETCH(bool, fiveBand);
@@ -378,7 +389,7 @@ void TestMainWindow::closeWritesModeAndPosition()
     store_.calls.clear();
     const auto again = open();
     QCOMPARE(isFiveBand(*again), fiveBand);
-    QCOMPARE(again->frameGeometry().topLeft(), moveTo);
+    QTEST(again->frameGeometry().topLeft(), "restored");
 }
 
 void TestMainWindow::keyboard_data()

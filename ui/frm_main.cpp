@@ -16,6 +16,7 @@
 #include "settings_keys.h"
 #include "twips.h"
 #include "value_notation.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,6 +26,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 namespace tq::ui {
 
@@ -254,6 +256,12 @@ void frmMain::Form_Load()
     store_.beginReads(SettingsApp);
     move(pos().x(), pixelsFromTwips(readNumber(settings::kWinTop)));
     move(pixelsFromTwips(readNumber(settings::kWinLeft)), pos().y());
+    // A position no screen shows any more (a monitor unplugged, a lower resolution) is brought
+    // back; any other stays exact. The store keeps what it holds until the close.
+    QList<QRect> screenAreas;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screenAreas << screen->availableGeometry();
+    move(reachablePosition(frameGeometry(), screenAreas));
 
     infoWindow_ = new frmInfo(this);
     infoWindow_->LV->setText(QStringLiteral("Version ") + version + QStringLiteral(" - ") +
