@@ -7,9 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-RUN_PACKAGES=(cmake g++ make qt6-base-dev qt6-qpa-plugins fonts-liberation2 fonts-comic-neue)
+RUN_PACKAGES=(cmake g++ make qt6-base-dev libfontconfig-dev qt6-qpa-plugins fonts-liberation2 fonts-comic-neue)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xdotool desktop-file-utils dpkg-dev
-               lintian reuse appstream qt6ct)
+               libxcb-damage0-dev lintian reuse appstream qt6ct)
 BUILD_DIR=build
 SANITIZED_BUILD_DIR=build-asan
 

@@ -5,6 +5,9 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QMutex>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -52,16 +55,35 @@ constexpr PointerImage kPointers[] = {
     {"pointer-white-arrow", 0, 0},
 };
 
-// Loads ":/name.xpm", or its twice-as-dense drawing where the screen wants it.
+constexpr const char* kImages[] = {
+    "icon",
+    "pointer-window-arrow",
+    "pointer-hand",
+    "pointer-white-arrow",
+};
+
+// ":/name.xpm" decoded once, by whichever thread asks first.
+QImage resourceImage(const QString& name)
+{
+    static QMutex mutex;
+    static QHash<QString, QImage> decoded;
+    const QMutexLocker lock(&mutex);
+    auto found = decoded.find(name);
+    if (found == decoded.end())
+        found = decoded.insert(name, QImage(QStringLiteral(":/%1.xpm").arg(name)));
+    return *found;
+}
+
+// The image, or its twice-as-dense drawing where the screen wants it.
 QPixmap densePixmap(const QString& name)
 {
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio > 1.0) {
-        QPixmap dense(QStringLiteral(":/%1@2x.xpm").arg(name));
+        QPixmap dense = QPixmap::fromImage(resourceImage(name + QStringLiteral("@2x")));
         dense.setDevicePixelRatio(2.0);
         return dense;
     }
-    return QPixmap(QStringLiteral(":/%1.xpm").arg(name));
+    return QPixmap::fromImage(resourceImage(name));
 }
 
 }  // namespace
@@ -121,11 +143,19 @@ QIcon programIcon()
 {
     static const QIcon icon = [] {
         QIcon drawn;
-        drawn.addFile(QStringLiteral(":/icon.xpm"), QSize(32, 32));
-        drawn.addFile(QStringLiteral(":/icon@2x.xpm"), QSize(64, 64));
+        drawn.addPixmap(QPixmap::fromImage(resourceImage(QStringLiteral("icon"))));
+        drawn.addPixmap(QPixmap::fromImage(resourceImage(QStringLiteral("icon@2x"))));
         return drawn;
     }();
     return icon;
+}
+
+void decodeImages()
+{
+    for (const char* image : kImages) {
+        resourceImage(QString::fromLatin1(image));
+        resourceImage(QString::fromLatin1(image) + QStringLiteral("@2x"));
+    }
 }
 
 QPalette designedPalette()

@@ -38,6 +38,9 @@ QCursor pointer(Pointer which);
 
 QIcon programIcon();
 
+// Decodes the icon and pointer images ahead of their first use; safe on any thread.
+void decodeImages();
+
 // The colours of both windows, the same on every desktop: a colour-code tool shows the colours
 // it was designed with, whatever scheme the desktop has (tooltips still follow the desktop).
 QPalette designedPalette();

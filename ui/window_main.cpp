@@ -5,6 +5,7 @@
 #include "frm_main.h"
 #include "platform_choice.h"
 #include "startup_failure.h"
+#include "startup_warmup.h"
 #include "termination.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
 {
     tq::ui::installTerminationHandlers();
+    tq::ui::StartupWarmup warmup;
     const QByteArray platform = tq::ui::preferredPlatform(tq::ui::currentDisplayEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
@@ -19,6 +21,7 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     tq::ui::StartupFailureGuard guard;
     QApplication app(argc, argv);
     guard.release();
+    warmup.wait();
     tq::ui::prepareApplication();
     tq::ui::frmMain window;
     tq::ui::closeOnTermination(&window);

@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "startup_warmup.h"
+
+#include "look.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace tq::ui {
+
+StartupWarmup::StartupWarmup()
+    : thread_([] {
+          // The toolkit reads the same font configuration when it first needs a font, and finds
+          // it ready; the first image decoded looks up the image format plugins once.
+          FcInit();
+          decodeImages();
+      })
+{
+}
+
+StartupWarmup::~StartupWarmup() { wait(); }
+
+void StartupWarmup::wait()
+{
+    if (thread_.joinable())
+        thread_.join();
+}
+
+}  // namespace tq::ui
