@@ -3,6 +3,7 @@
 
 #include "settings_store.h"
 
+#include "damaged_copies.h"
 #include "locale_number.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
 #include <cstdio>
 
@@ -27,15 +29,6 @@ bool isUsableFile(const QString& path)
     return info.isFile() && info.isReadable() && info.size() <= kMaxFileBytes;
 }
 
-// Merging into a file that reads as empty would keep it unreadable for good; keep the damaged
-// one beside the new store instead.
-void moveAside(const QString& path)
-{
-    const QString aside = path + QStringLiteral(".damaged");
-    QFile::remove(aside);
-    QFile::rename(path, aside);
-}
-
 void reportWriteFailure(const QString& path)
 {
     static bool reported = false;
@@ -45,13 +38,14 @@ void reportWriteFailure(const QString& path)
     std::fprintf(stderr, "tarvo-quarnel: cannot save settings to %s\n", qPrintable(path));
 }
 
-// Opens the store for reading; nothing when the file is missing, unusable or not INI.
+// Opens the store for reading; nothing when the file is missing or unusable. A line Qt cannot
+// parse (a format error) costs only that line: every key it could read is used.
 std::unique_ptr<QSettings> openForReading(const QString& path)
 {
     if (!isUsableFile(path))
         return nullptr;
     auto store = std::make_unique<QSettings>(path, QSettings::IniFormat);
-    if (store->status() != QSettings::NoError)
+    if (store->status() == QSettings::AccessError)
         return nullptr;
     return store;
 }
@@ -74,27 +68,68 @@ QString valueOrDefault(const QSettings* store, const QString& section, const QSt
     return numberToText(defaultValue);
 }
 
-// Opens the store for a change; nothing when the path is taken by something that is not a file.
-std::unique_ptr<QSettings> openForWriting(const QString& path)
+// Makes a copy of a file we may read but not write, beside it, owned by us; empty on failure.
+QString writableCopyOf(const QString& path)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return nullptr;
-    if (info.exists() && !isUsableFile(path))
-        moveAside(path);
-    return std::make_unique<QSettings>(path, QSettings::IniFormat);
+    QTemporaryFile copy(path + QStringLiteral(".XXXXXX"));
+    copy.setAutoRemove(false);
+    QFile original(path);
+    if (!copy.open() || !original.open(QIODevice::ReadOnly) || copy.write(original.readAll()) < 0) {
+        copy.remove();
+        return {};
+    }
+    copy.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    return copy.fileName();
 }
 
-bool finishWriting(QSettings* store, const QString& path)
+}  // namespace
+
+// A change of the store: QSettings on the file itself or, for a file another user left us,
+// on a copy that replaces the file once written.
+struct Change {
+    QString path;
+    QString copy;
+    std::unique_ptr<QSettings> settings;  // none when the path is taken by something not a file
+};
+
+namespace {
+
+Change openForWriting(const QString& path)
+{
+    Change change{path, {}, nullptr};
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return change;
+    if (info.exists() && !isUsableFile(path)) {
+        // Merging into a file that reads as empty would keep it unreadable for good; keep the
+        // damaged one beside the new store instead.
+        moveDamagedFileAside(path);
+    } else if (info.exists() && !info.isWritable() && QFileInfo(info.absolutePath()).isWritable()) {
+        // Left by a run as another user (sudo): the folder is ours, so a file of ours takes its
+        // place by rename, as any atomic write replaces a file.
+        change.copy = writableCopyOf(path);
+    }
+    change.settings = std::make_unique<QSettings>(change.copy.isEmpty() ? path : change.copy, QSettings::IniFormat);
+    return change;
+}
+
+bool finishWriting(Change& change)
 {
     bool ok = false;
-    if (store) {
-        store->sync();
+    if (change.settings) {
+        change.settings->sync();
         // FormatError here only says that unparsable lines of the old file were dropped.
-        ok = store->status() != QSettings::AccessError;
+        ok = change.settings->status() != QSettings::AccessError;
+        change.settings.reset();
+    }
+    if (!change.copy.isEmpty()) {
+        // rename(2) replaces the target in one step; QFile::rename would refuse an existing one.
+        ok = ok && std::rename(QFile::encodeName(change.copy).constData(), QFile::encodeName(change.path).constData()) == 0;
+        if (!ok)
+            QFile::remove(change.copy);
     }
     if (!ok)
-        reportWriteFailure(path);
+        reportWriteFailure(change.path);
     return ok;
 }
 
@@ -114,17 +149,11 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
 
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text)
 {
-    const QString path = settingsFilePath(app);
-    const auto store = openForWriting(path);
-    if (store)
-        store->setValue(section + QLatin1Char('/') + key, text);
-    return finishWriting(store.get(), path);
+    Change change = openForWriting(settingsFilePath(app));
+    if (change.settings)
+        change.settings->setValue(section + QLatin1Char('/') + key, text);
+    return finishWriting(change);
 }
-
-struct SettingsStore::Batch {
-    QString path;
-    std::unique_ptr<QSettings> store;
-};
 
 SettingsStore::SettingsStore() = default;
 SettingsStore::~SettingsStore() = default;
@@ -154,16 +183,14 @@ bool SettingsStore::write(const QString& app, const QString& section, const QStr
 {
     if (!batch_)
         return WriteSetting(app, section, key, text);
-    if (batch_->store)
-        batch_->store->setValue(section + QLatin1Char('/') + key, text);
+    if (batch_->settings)
+        batch_->settings->setValue(section + QLatin1Char('/') + key, text);
     return true;
 }
 
 void SettingsStore::beginWrites(const QString& app)
 {
-    batch_ = std::make_unique<Batch>();
-    batch_->path = settingsFilePath(app);
-    batch_->store = openForWriting(batch_->path);
+    batch_ = std::make_unique<Change>(openForWriting(settingsFilePath(app)));
 }
 
 bool SettingsStore::commitWrites()
@@ -171,7 +198,7 @@ bool SettingsStore::commitWrites()
     if (!batch_)
         return true;
     const auto batch = std::move(batch_);
-    return finishWriting(batch->store.get(), batch->path);
+    return finishWriting(*batch);
 }
 
 SettingsStore& userSettingsStore()

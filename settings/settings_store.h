@@ -12,6 +12,8 @@
 
 namespace tq::settings {
 
+struct Change;
+
 // The per-user store: an INI file named after the application in the user's XDG config folder,
 // one group per section. A file that is missing, unreadable, not a regular file, too large or
 // not INI reads as empty.
@@ -52,8 +54,7 @@ public:
     bool commitWrites();
 
 private:
-    struct Batch;
-    std::unique_ptr<Batch> batch_;
+    std::unique_ptr<Change> batch_;
     std::unique_ptr<QHash<QString, QString>> snapshot_;  // "section/key" -> stored text
 };
 

@@ -33,9 +33,6 @@ for option in --decode --encode --bands --help --version; do
     grep -qF -- "${option//-/\\-}" "$source_dir/docs/tarvo-quarnel.1" || fail "man page lacks $option"
 done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"
-# The binaries are stripped: with their symbols they are thirty times the size.
-[ "$(dpkg-deb -c "$deb" | awk '$6 == "./usr/bin/tarvo-quarnel" { print $3 }')" -lt 1000000 ] || fail "binary not stripped"
-
-# Informational tags may stay; errors and warnings fail.
+# Informational tags may stay; errors and warnings fail (among them unstripped binaries).
 lintian --fail-on error,warning "$deb"
 echo "package: ok"

@@ -89,6 +89,8 @@ private slots:
     void closeWritesModeAndPosition();
     void keyboard_data();
     void keyboard();
+    void keysWithCtrlEnterNothing_data();
+    void keysWithCtrlEnterNothing();
     void enterWithFocusOnEachButton_data();
     void enterWithFocusOnEachButton();
     void infoRoutes_data();
@@ -456,6 +458,51 @@ void TestMainWindow::keyboard()
     QTEST(toleranceText(*w), "tolerance");
     QTEST(w->bandEntry().RingPos, "ringPos");
     QVERIFY(w->isVisible());
+}
+
+void TestMainWindow::keysWithCtrlEnterNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");  // as X11 delivers it with the modifier held
+    QTest::addColumn<int>("modifiers");
+
+    const int ctrl = Qt::ControlModifier;
+    QTest::newRow("ctrl-h-is-a-backspace") << int(Qt::Key_H) << "\x08" << ctrl;
+    QTest::newRow("ctrl-backspace") << int(Qt::Key_Backspace) << "\x08" << ctrl;
+    QTest::newRow("ctrl-1") << int(Qt::Key_1) << "1" << ctrl;
+    QTest::newRow("ctrl-9") << int(Qt::Key_9) << "9" << ctrl;
+    QTest::newRow("ctrl-n") << int(Qt::Key_N) << "\x0e" << ctrl;
+    QTest::newRow("ctrl-s") << int(Qt::Key_S) << "\x13" << ctrl;
+    QTest::newRow("ctrl-e") << int(Qt::Key_E) << "\x05" << ctrl;
+    QTest::newRow("ctrl-shift-question") << int(Qt::Key_Question) << "?" << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("ctrl-return") << int(Qt::Key_Return) << "\r" << ctrl;
+    QTest::newRow("ctrl-escape") << int(Qt::Key_Escape) << "\x1b" << ctrl;
+    QTest::newRow("super-4") << int(Qt::Key_4) << "4" << int(Qt::MetaModifier);
+}
+
+// With Ctrl or the Super key held a key enters no colour and starts nothing, whatever character
+// it makes.
+void TestMainWindow::keysWithCtrlEnterNothing()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(int, modifiers);
+    const auto w = open();
+    typeChar('4');
+    typeChar('7');
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::sendKeyEvent(QTest::Press, focus, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QTest::sendKeyEvent(QTest::Release, focus, Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
+    QTest::qWait(50);
+    QVERIFY(w->isVisible());
+    QVERIFY(w->infoWindow() && w->infoWindow()->isHidden());
+    QCOMPARE(valueText(*w), "47 ");
+    QCOMPARE(w->bandEntry().RingPos, 2);
+    QVERIFY(store_.writes().isEmpty());
+    // Without Ctrl the same keys work as ever.
+    typeChar('2');
+    QCOMPARE(valueText(*w), "4.7 K");
 }
 
 void TestMainWindow::enterWithFocusOnEachButton_data()

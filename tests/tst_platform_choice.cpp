@@ -22,9 +22,9 @@ void TestPlatformChoice::choice_data()
     QTest::addColumn<QByteArray>("platform");
 
     QTest::newRow("wayland-with-xwayland") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
-                                           << QByteArray(":0") << QByteArray("xcb");
+                                           << QByteArray(":0") << QByteArray("xcb;wayland");
     QTest::newRow("wayland-display-only") << QByteArray() << QByteArray() << QByteArray("wayland-0")
-                                          << QByteArray(":1") << QByteArray("xcb");
+                                          << QByteArray(":1") << QByteArray("xcb;wayland");
     QTest::newRow("wayland-without-x-server") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
                                               << QByteArray() << QByteArray();
     QTest::newRow("user-chose-wayland") << QByteArray("wayland") << QByteArray("wayland") << QByteArray("wayland-0")

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
+#include "damaged_copies.h"
 #include "locale_number.h"
 #include "settings_keys.h"
 #include "settings_store.h"
@@ -78,6 +79,10 @@ private slots:
     void numberText_data();
     void numberText();
     void germanLocale();
+    void numbersSurviveEveryLocale_data();
+    void numbersSurviveEveryLocale();
+    void aBadLineKeepsTheGoodKeys();
+    void damagedCopiesAreKept();
     void storedValues_data();
     void storedValues();
     void damagedFiles_data();
@@ -177,6 +182,101 @@ void TestSettingsStore::germanLocale()
     QCOMPARE(number(kWinTop), 75.5);
 }
 
+void TestSettingsStore::numbersSurviveEveryLocale_data()
+{
+    QTest::addColumn<QString>("writer");  // the locale that wrote; empty: the text was written as it stands
+    QTest::addColumn<QString>("text");    // written by hand, or what the writer is expected to write
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<bool>("readable");
+
+    const auto row = [](const char* tag, const char* writer, const QString& text, double value, const char* reader,
+                        bool readable = true) {
+        QTest::newRow(tag) << QString::fromLatin1(writer) << text << value << QString::fromLatin1(reader) << readable;
+    };
+    // Whole numbers go out in ASCII in every locale, and come back in every locale.
+    row("ar-writes-ar-reads", "ar_EG", "-450", -450, "ar_EG");
+    row("ar-writes-de-reads", "ar_EG", "-450", -450, "de_DE");
+    row("fa-writes-C-reads", "fa_IR", "-450", -450, "C");
+    row("bn-writes-ar-reads", "bn_BD", "2250", 2250, "ar_EG");
+    row("de-writes-fa-reads", "de_DE", "-2250", -2250, "fa_IR");
+    // A fraction keeps the writer's decimal separator.
+    row("de-fraction", "de_DE", "75,5", 75.5, "de_DE");
+    row("ar-fraction", "ar_EG", "12\u066B5", 12.5, "ar_EG");
+    // What earlier versions, or a person, wrote in those locales.
+    row("old-ar-text-C-reads", "", "\u061C-\u0664\u0665\u0660", -450, "C");
+    row("old-ar-text-ar-reads", "", "\u061C-\u0664\u0665\u0660", -450, "ar_EG");
+    row("old-fa-text-de-reads", "", "\u200E\u2212\u06F4\u06F5\u06F0", -450, "de_DE");
+    row("old-bn-text-fa-reads", "", "-\u09EA\u09EB\u09E6", -450, "fa_IR");
+    row("unicode-minus", "", "\u2212480", -480, "C");
+    // Only a fraction is the locale's business: "75,5" is 75.5 in German and no number in C.
+    row("german-fraction-C-reads", "", "75,5", 0, "C", false);
+    row("not-a-number", "", "vierhundert", 0, "ar_EG", false);
+}
+
+void TestSettingsStore::numbersSurviveEveryLocale()
+{
+    QFETCH(QString, writer);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(QString, reader);
+    QFETCH(bool, readable);
+    QString written = text;
+    if (!writer.isEmpty()) {
+        QLocale::setDefault(QLocale(writer));
+        written = numberToText(value);
+        QCOMPARE(written, text);
+    }
+    QLocale::setDefault(QLocale(reader));
+    QCOMPARE(textToNumber(written), readable ? std::optional<double>(value) : std::nullopt);
+}
+
+// A line Qt cannot parse costs that line, not the good keys before it.
+void TestSettingsStore::aBadLineKeepsTheGoodKeys()
+{
+    writeBytes(filePath(), "[Quarnel]\nTyp=1\nWinLeft=300\nWinTop=150\n[Notiz\nx=1\n");
+    QCOMPARE(number(kTyp), 1.0);
+    QCOMPARE(number(kWinLeft), 300.0);
+    QCOMPARE(number(kWinTop), 150.0);
+
+    SettingsStore store;
+    store.beginReads(kAppName);
+    QCOMPARE(store.read(kAppName, kSectionName, "WinLeft", 480), "300");
+    store.endReads();
+    store.beginWrites(kAppName);
+    store.write(kAppName, kSectionName, "Typ", "1");
+    QVERIFY(store.commitWrites());
+    QCOMPARE(number(kWinLeft), 300.0);
+    QCOMPARE(number(kWinTop), 150.0);
+}
+
+void TestSettingsStore::damagedCopiesAreKept()
+{
+    // Two instances that both found the file damaged: the second finds it moved, and the first
+    // one's copy stays.
+    const QByteArray damaged(70 * 1024, 'x');
+    writeBytes(filePath(), damaged);
+    const QString copy = moveDamagedFileAside(filePath());
+    QVERIFY(!copy.isEmpty());
+    QCOMPARE(moveDamagedFileAside(filePath()), QString());
+    QCOMPARE(fileBytes(copy), damaged);
+
+    // Every damaged file gets a copy of its own; the oldest beyond three go, never the newest.
+    QStringList made{copy};
+    for (char round = 'a'; round < 'e'; ++round) {
+        writeBytes(filePath(), QByteArray(70 * 1024, round));
+        QVERIFY(write("Typ", "1"));
+        const QStringList copies = QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"}, QDir::Files,
+                                                                    QDir::Name);
+        QVERIFY(copies.size() <= kDamagedCopiesKept);
+        QCOMPARE(fileBytes(config_->filePath(copies.last())), QByteArray(70 * 1024, round));
+    }
+    const QStringList copies = QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"}, QDir::Files,
+                                                                QDir::Name);
+    QCOMPARE(copies.size(), kDamagedCopiesKept);
+    QCOMPARE(fileBytes(config_->filePath(copies.first())), QByteArray(70 * 1024, 'b'));
+}
+
 void TestSettingsStore::storedValues_data()
 {
     QTest::addColumn<QByteArray>("line");  // the key=value line in [Quarnel]
@@ -260,8 +360,11 @@ void TestSettingsStore::damagedFiles()
         QVERIFY(write("WinLeft", "45"));
         QCOMPARE(number(kWinLeft), 45.0);
         QCOMPARE(number(kWinTop), 480.0);
-        if (kind == "huge")
-            QVERIFY(QFileInfo(path + ".damaged").size() > 10 * 1024 * 1024);
+        if (kind == "huge") {
+            const QStringList copies = QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"});
+            QCOMPARE(copies.size(), 1);
+            QVERIFY(QFileInfo(config_->filePath(copies.first())).size() > 10 * 1024 * 1024);
+        }
     } else {
         QVERIFY(!write("WinLeft", "45"));
     }

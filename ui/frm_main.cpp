@@ -399,8 +399,14 @@ bool frmMain::previewKey(QKeyEvent* event)
         pasteResistor();
         return true;
     }
-    if (event->key() == Qt::Key_F1)
+    if (event->key() == Qt::Key_F1) {
         Info();
+        return false;
+    }
+    // With Ctrl or the Super key, X11 turns some keys into other characters (Ctrl+H is a
+    // Backspace, Ctrl+1 a "1"); such keys enter nothing and start nothing.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return true;
 
     // Keystrokes with Alt serve the mnemonics only.
     if (!(event->modifiers() & Qt::AltModifier)) {

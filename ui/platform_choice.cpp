@@ -16,7 +16,7 @@ QByteArray preferredPlatform(const DisplayEnvironment& env)
 {
     const bool wayland = env.sessionType == "wayland" || !env.waylandDisplay.isEmpty();
     if (env.qpaPlatform.isEmpty() && wayland && !env.x11Display.isEmpty())
-        return QByteArrayLiteral("xcb");
+        return QByteArrayLiteral("xcb;wayland");
     return {};
 }
 

@@ -19,7 +19,8 @@ DisplayEnvironment currentDisplayEnvironment();
 
 // Wayland does not let a program place its own window, which would lose the stored position. On a
 // Wayland session with an X server at hand (XWayland), and unless the user chose a platform,
-// returns "xcb"; otherwise nothing, and Qt chooses as usual.
+// returns "xcb;wayland": X11, and Wayland where the X11 plugin cannot load; otherwise nothing, and
+// Qt chooses as usual.
 QByteArray preferredPlatform(const DisplayEnvironment& env);
 
 }  // namespace tq::ui
