@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <QSettings>
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <memory>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -89,9 +91,12 @@ private slots:
     void unwritableStoreKeepsTheGoodFile_data();
     void unwritableStoreKeepsTheGoodFile();
     void twoInstancesClosingTogether();
+    void positionSurvivesAnArabicLocale();
+    void fileLeftByAnotherUserIsReplaced();
 
 private:
-    std::unique_ptr<QProcess> start(bool limitFileSize = false);
+    // Starts the program; `env` is added to its environment, `asNobody` runs it as user nobody.
+    std::unique_ptr<QProcess> start(bool limitFileSize = false, const QStringList& env = {}, bool asNobody = false);
     bool closeLikeALogout(QProcess& program);
     QString path() const { return config_->filePath(kFileName); }
 
@@ -114,12 +119,14 @@ void TestDamagedSettings::cleanup()
     config_.reset();
 }
 
-std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize)
+std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize, const QStringList& extraEnv, bool asNobody)
 {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", config_->path());
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const QString& variable : extraEnv)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
     program->setProcessEnvironment(env);
     if (limitFileSize) {
         // The store's writes fail as on a full disk.
@@ -129,7 +136,10 @@ std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize)
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    program->start(QStringLiteral(TQ_PROGRAM_PATH), {});
+    if (asNobody)
+        program->start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", TQ_PROGRAM_PATH});
+    else
+        program->start(QStringLiteral(TQ_PROGRAM_PATH), {});
     if (!program->waitForStarted())
         return nullptr;
     QElapsedTimer waited;
@@ -166,6 +176,9 @@ void TestDamagedSettings::damagedFiles_data()
     QTest::newRow("hex") << QByteArray("[Quarnel]\nTyp=0x10\nWinTop=0x10\nWinLeft=0x10\n") << "0" << "480" << "480";
     QTest::newRow("empty-values") << QByteArray("[Quarnel]\nTyp=\nWinTop=\nWinLeft=150\n") << "0" << "480" << "150";
     QTest::newRow("missing-section") << QByteArray("Typ=1\nWinTop=150\nWinLeft=150\n") << "0" << "480" << "480";
+    // The bad line costs itself only; the good values before it are the window's state.
+    QTest::newRow("unparsable-line-after-good-ones")
+        << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=300\n[Notiz\nx=1\n") << "1" << "150" << "300";
     QTest::newRow("duplicated-key") << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinTop=300\nWinLeft=15\n") << "1"
                                     << "300" << "15";
 }
@@ -237,8 +250,10 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
         // The program's own file is replaced by its state; an unreadable one is kept aside.
         QCOMPARE(readStored(path()), expectedAtStart);
         if (geteuid() != 0) {
-            QFile::setPermissions(path() + ".damaged", QFile::ReadOwner);
-            QCOMPARE(bytesOf(path() + ".damaged"), good);
+            const QStringList copies = QDir(config_->path()).entryList({QString(kFileName) + ".damaged-*"});
+            QCOMPARE(copies.size(), 1);
+            QFile::setPermissions(config_->filePath(copies.first()), QFile::ReadOwner);
+            QCOMPARE(bytesOf(config_->filePath(copies.first())), good);
         }
     } else {
         QCOMPARE(bytesOf(path()), good);
@@ -254,7 +269,7 @@ void TestDamagedSettings::twoInstancesClosingTogether()
 {
     const Stored first{"0", "150", "150"};
     const Stored second{"1", "300", "300"};
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 3; ++round) {
         QVERIFY(writeFile(path(), "[Quarnel]\nTyp=0\nWinTop=150\nWinLeft=150\n"));
         const auto a = start();
         QVERIFY(a);
@@ -264,13 +279,57 @@ void TestDamagedSettings::twoInstancesClosingTogether()
         QVERIFY(replaceFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=300\n"));
         const auto b = start();
         QVERIFY(b);
-        ::kill(static_cast<pid_t>(a->processId()), SIGTERM);
-        ::kill(static_cast<pid_t>(b->processId()), SIGTERM);
+        {
+            // Both closes queue on the store's lock, so their writes meet for certain.
+            QLockFile lock(path() + ".lock");
+            QVERIFY(lock.lock());
+            ::kill(static_cast<pid_t>(a->processId()), SIGTERM);
+            ::kill(static_cast<pid_t>(b->processId()), SIGTERM);
+            QTest::qWait(300);
+            QCOMPARE(a->state(), QProcess::Running);
+            QCOMPARE(b->state(), QProcess::Running);
+        }
         QVERIFY(a->waitForFinished(20000) && a->exitCode() == 0);
         QVERIFY(b->waitForFinished(20000) && b->exitCode() == 0);
         const Stored stored = readStored(path());
         QVERIFY2(stored == first || stored == second, qPrintable(describe(stored)));
     }
+}
+
+// A locale with its own digits and bidi marks: the position written at close comes back.
+void TestDamagedSettings::positionSurvivesAnArabicLocale()
+{
+    const QStringList arabic{"LC_ALL=ar_EG.UTF-8", "LANG=ar_EG.UTF-8"};
+    QVERIFY(writeFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=-450\n"));
+    for (int run = 0; run < 2; ++run) {
+        const auto program = start(false, arabic);
+        QVERIFY(program);
+        QVERIFY(closeLikeALogout(*program));
+        QCOMPARE(readStored(path()), (Stored{"1", "300", "-450"}));
+    }
+    QVERIFY2(bytesOf(path()).contains("WinLeft=-450\n"), bytesOf(path()).constData());
+}
+
+// A settings file left by a run as another user (sudo): readable, not writable, in a folder
+// that is the user's own. The close replaces it.
+void TestDamagedSettings::fileLeftByAnotherUserIsReplaced()
+{
+    if (geteuid() != 0)
+        QSKIP("needs root to run the program as another user");
+    const passwd* nobody = getpwnam("nobody");
+    QVERIFY(nobody);
+    QVERIFY(writeFile(path(), "[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=300\n"));
+    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+    QCOMPARE(chown(QFile::encodeName(config_->path()).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+
+    const auto program = start(false, {}, true);
+    QVERIFY(program);
+    QVERIFY(closeLikeALogout(*program));
+    const QByteArray errors = program->readAllStandardError();
+    QVERIFY2(!errors.contains("cannot save settings"), errors.constData());
+    QCOMPARE(QFileInfo(path()).ownerId(), nobody->pw_uid);
+    QCOMPARE(readStored(path()), (Stored{"1", "150", "300"}));
+    QCOMPARE(QDir(config_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
 }
 
 QTEST_GUILESS_MAIN(TestDamagedSettings)
