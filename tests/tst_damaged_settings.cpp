@@ -3,7 +3,9 @@
 // Starts the real program (offscreen) on damaged settings files and closes it the way a logout
 // does (SIGTERM). It must start with the defaults of the keys it cannot use, end with status 0,
 // and never lose a good file.
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -52,6 +54,23 @@ Stored readStored(const QString& path)
     QSettings ini(path, QSettings::IniFormat);
     return {ini.value("Quarnel/Typ").toString(), ini.value("Quarnel/WinTop").toString(),
             ini.value("Quarnel/WinLeft").toString()};
+}
+
+// The three values as they stand in the file's text; QSettings may keep an older parse of a
+// file rewritten within the same moment at the same size.
+Stored storedIn(const QByteArray& text)
+{
+    Stored stored;
+    for (const QByteArray& line : text.split('\n')) {
+        const QString value = QString::fromUtf8(line.mid(line.indexOf('=') + 1)).trimmed();
+        if (line.startsWith("Typ="))
+            stored.typ = value;
+        else if (line.startsWith("WinTop="))
+            stored.top = value;
+        else if (line.startsWith("WinLeft="))
+            stored.left = value;
+    }
+    return stored;
 }
 
 QByteArray bytesOf(const QString& path)
@@ -279,9 +298,10 @@ void TestDamagedSettings::twoInstancesClosingTogether()
         QVERIFY(replaceFile(path(), "[Quarnel]\nTyp=1\nWinTop=300\nWinLeft=300\n"));
         const auto b = start();
         QVERIFY(b);
+        const QString lockPath = path() + ".lock";
         {
             // Both closes queue on the store's lock, so their writes meet for certain.
-            QLockFile lock(path() + ".lock");
+            QLockFile lock(lockPath);
             QVERIFY(lock.lock());
             ::kill(static_cast<pid_t>(a->processId()), SIGTERM);
             ::kill(static_cast<pid_t>(b->processId()), SIGTERM);
@@ -289,8 +309,32 @@ void TestDamagedSettings::twoInstancesClosingTogether()
             QCOMPARE(a->state(), QProcess::Running);
             QCOMPARE(b->state(), QProcess::Running);
         }
-        QVERIFY(a->waitForFinished(20000) && a->exitCode() == 0);
-        QVERIFY(b->waitForFinished(20000) && b->exitCode() == 0);
+        // Each time a write gives the lock back, take it at once and read the file: the instance
+        // cannot go on before we have seen what it left, and that must be a whole state.
+        QElapsedTimer waited;
+        waited.start();
+        int seen = 0;
+        while ((a->state() != QProcess::NotRunning || b->state() != QProcess::NotRunning) && waited.elapsed() < 20000) {
+            if (!QFileInfo::exists(lockPath)) {
+                QCoreApplication::processEvents();
+                QTest::qSleep(1);
+                continue;
+            }
+            while (QFileInfo::exists(lockPath) && waited.elapsed() < 20000) {
+            }
+            QLockFile lock(lockPath);
+            if (!lock.tryLock(0))
+                continue;
+            const Stored stored = storedIn(bytesOf(path()));
+            ++seen;
+            QVERIFY2(stored == first || stored == second, qPrintable(describe(stored)));
+        }
+        QVERIFY(seen > 0);
+        for (QProcess* program : {a.get(), b.get()}) {
+            QVERIFY(program->state() == QProcess::NotRunning || program->waitForFinished(20000));
+            QCOMPARE(program->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(program->exitCode(), 0);
+        }
         const Stored stored = readStored(path());
         QVERIFY2(stored == first || stored == second, qPrintable(describe(stored)));
     }
