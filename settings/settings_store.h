@@ -26,8 +26,8 @@ QString ReadSetting(const QString& app, const QString& section, const QString& k
 
 // Stores text under the key, replacing any earlier value. The file is replaced atomically, so a
 // failed write leaves the old file as it was; a file too large or unreadable to be the store is
-// first moved aside to "<file>.damaged". Returns false when the write failed; the first failure
-// of a run is also reported on standard error.
+// first moved aside (see moveDamagedFileAside). Returns false when the write failed; the first
+// failure of a run is also reported on standard error.
 bool WriteSetting(const QString& app, const QString& section, const QString& key, const QString& text);
 
 // The store as the main window sees it. The default is the user's INI file; a test may record
