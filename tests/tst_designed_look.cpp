@@ -158,18 +158,6 @@ void TestDesignedLook::bothWindowsIgnoreADarkDesktop()
     QVERIFY2(infoDiff.isEmpty(), qPrintable("info window: " + infoDiff));
 }
 
-int main(int argc, char* argv[])
-{
-    XvfbServer xvfb;
-    if (!xvfb.start()) {
-        std::fprintf(stderr, "could not start Xvfb\n");
-        return 1;
-    }
-    qputenv("DISPLAY", xvfb.display());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    TestDesignedLook test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return runTestUnderXvfb<TestDesignedLook>(argc, argv); }
 
 #include "tst_designed_look.moc"

@@ -201,18 +201,6 @@ void TestX11EndToEnd::infoWindowIsModalOverTheMainWindow()
     QCOMPARE(program_->exitCode(), 0);
 }
 
-int main(int argc, char* argv[])
-{
-    XvfbServer xvfb;
-    if (!xvfb.start()) {
-        std::fprintf(stderr, "could not start Xvfb\n");
-        return 1;
-    }
-    qputenv("DISPLAY", xvfb.display());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    QGuiApplication app(argc, argv);
-    TestX11EndToEnd test;
-    return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return runTestUnderXvfb<TestX11EndToEnd>(argc, argv); }
 
 #include "tst_x11_end_to_end.moc"

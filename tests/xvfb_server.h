@@ -4,6 +4,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QGuiApplication>
+#include <QTest>
+
+#include <cstdio>
 
 #include <sys/types.h>
 
@@ -24,3 +28,20 @@ private:
     pid_t pid_ = -1;
     QByteArray display_;
 };
+
+// main() of a test that runs the real program in its own X server: starts Xvfb, points the
+// program and this test at it, then runs the test class.
+template <class Test>
+int runTestUnderXvfb(int argc, char* argv[])
+{
+    XvfbServer xvfb;
+    if (!xvfb.start()) {
+        std::fprintf(stderr, "could not start Xvfb\n");
+        return 1;
+    }
+    qputenv("DISPLAY", xvfb.display());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
