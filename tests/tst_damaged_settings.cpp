@@ -111,11 +111,16 @@ private slots:
     void unwritableStoreKeepsTheGoodFile();
     void twoInstancesClosingTogether();
     void positionSurvivesAnArabicLocale();
-    void fileLeftByAnotherUserIsReplaced();
+    void fileTheUserCannotWriteIsReplaced();
 
 private:
-    // Starts the program; `env` is added to its environment, `asNobody` runs it as user nobody.
-    std::unique_ptr<QProcess> start(bool limitFileSize = false, const QStringList& env = {}, bool asNobody = false);
+    // Starts the program; `env` is added to its environment. With `permissionsBite`, a test run as
+    // root, whom permission bits do not stop, starts it as user nobody instead.
+    std::unique_ptr<QProcess> start(bool limitFileSize = false, const QStringList& env = {},
+                                    bool permissionsBite = false);
+    // The user the program runs as where permissions bite, and handing a path over to it.
+    static uid_t programUser();
+    static bool giveToProgramUser(const QString& path);
     bool closeLikeALogout(QProcess& program);
     QString path() const { return config_->filePath(kFileName); }
 
@@ -138,7 +143,22 @@ void TestDamagedSettings::cleanup()
     config_.reset();
 }
 
-std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize, const QStringList& extraEnv, bool asNobody)
+uid_t TestDamagedSettings::programUser()
+{
+    const passwd* nobody = getpwnam("nobody");
+    return geteuid() == 0 && nobody ? nobody->pw_uid : geteuid();
+}
+
+bool TestDamagedSettings::giveToProgramUser(const QString& path)
+{
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0)
+        return true;
+    return nobody && chown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+}
+
+std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize, const QStringList& extraEnv,
+                                                     bool permissionsBite)
 {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -155,7 +175,7 @@ std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize, const Q
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    if (asNobody)
+    if (permissionsBite && geteuid() == 0)
         program->start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", TQ_PROGRAM_PATH});
     else
         program->start(QStringLiteral(TQ_PROGRAM_PATH), {});
@@ -241,9 +261,9 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
     }
     if (damage == "unreadable") {
         QVERIFY(QFile::setPermissions(path(), {}));
-        // Permission bits stop no one but an ordinary user; root still reads the file.
-        if (geteuid() != 0)
-            expectedAtStart = {"0", "480", "480"};
+        QVERIFY(giveToProgramUser(path()));
+        QVERIFY(giveToProgramUser(config_->path()));
+        expectedAtStart = {"0", "480", "480"};
     }
     if (damage == "read-only-folder") {
         QVERIFY(QFile::setPermissions(config_->path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -256,7 +276,7 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
         }
     }
 
-    const auto program = start(limitFileSize);
+    const auto program = start(limitFileSize, {}, damage == "unreadable");
     QVERIFY(program);
     QVERIFY(closeLikeALogout(*program));
     const QByteArray errors = program->readAllStandardError();
@@ -268,12 +288,10 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
     } else if (damage == "unreadable") {
         // The program's own file is replaced by its state; an unreadable one is kept aside.
         QCOMPARE(readStored(path()), expectedAtStart);
-        if (geteuid() != 0) {
-            const QStringList copies = QDir(config_->path()).entryList({QString(kFileName) + ".damaged-*"});
-            QCOMPARE(copies.size(), 1);
-            QFile::setPermissions(config_->filePath(copies.first()), QFile::ReadOwner);
-            QCOMPARE(bytesOf(config_->filePath(copies.first())), good);
-        }
+        const QStringList copies = QDir(config_->path()).entryList({QString(kFileName) + ".damaged-*"});
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(QFile::setPermissions(config_->filePath(copies.first()), QFile::ReadOwner));
+        QCOMPARE(bytesOf(config_->filePath(copies.first())), good);
     } else {
         QCOMPARE(bytesOf(path()), good);
         QCOMPARE(QDir(config_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
@@ -354,24 +372,23 @@ void TestDamagedSettings::positionSurvivesAnArabicLocale()
     QVERIFY2(bytesOf(path()).contains("WinLeft=-450\n"), bytesOf(path()).constData());
 }
 
-// A settings file left by a run as another user (sudo): readable, not writable, in a folder
-// that is the user's own. The close replaces it.
-void TestDamagedSettings::fileLeftByAnotherUserIsReplaced()
+// A settings file the user may read but not write, in a folder that is the user's own: what a
+// run with sudo leaves behind (as root here, the file is root's and the program runs as nobody).
+// The close replaces it with a file of the user's.
+void TestDamagedSettings::fileTheUserCannotWriteIsReplaced()
 {
-    if (geteuid() != 0)
-        QSKIP("needs root to run the program as another user");
-    const passwd* nobody = getpwnam("nobody");
-    QVERIFY(nobody);
     QVERIFY(writeFile(path(), "[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=300\n"));
-    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
-    QCOMPARE(chown(QFile::encodeName(config_->path()).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+    QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(giveToProgramUser(config_->path()));
 
     const auto program = start(false, {}, true);
     QVERIFY(program);
     QVERIFY(closeLikeALogout(*program));
     const QByteArray errors = program->readAllStandardError();
     QVERIFY2(!errors.contains("cannot save settings"), errors.constData());
-    QCOMPARE(QFileInfo(path()).ownerId(), nobody->pw_uid);
+    const QFileInfo replaced(path());
+    QCOMPARE(replaced.ownerId(), programUser());
+    QVERIFY(replaced.permissions() & QFile::WriteOwner);
     QCOMPARE(readStored(path()), (Stored{"1", "150", "300"}));
     QCOMPARE(QDir(config_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
 }
