@@ -155,6 +155,16 @@ Outcome<BandCode> encodeBands(const Decimal& ohms, const std::optional<Decimal>&
     return Result::success(code);
 }
 
+Outcome<BandCode> encodeBandsKeeping(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
+                                     Mode current)
+{
+    auto kept = encodeBands(ohms, tolerancePercent, current);
+    if (kept)
+        return kept;
+    auto switched = encodeBands(ohms, tolerancePercent, otherMode(current));
+    return switched ? switched : kept;
+}
+
 std::optional<BandCode> readBackwards(const BandCode& code)
 {
     const auto digits = static_cast<std::size_t>(digitBands(code.mode));

@@ -37,8 +37,13 @@ inline constexpr std::string_view kNoToleranceBandText = "20 %";
 Outcome<BandCode> encodeBands(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
                               std::optional<Mode> mode = std::nullopt);
 
-// The tolerance band's colour in order of the tolerance: 0.1 % violet ... 10 % silver; nothing
-// for the colours whose tolerance text is the one of no band.
+// A value entered into a window that shows `current` mode: the bands in that mode when they show
+// the value, else in the other mode; the refusal of the current mode when neither does.
+Outcome<BandCode> encodeBandsKeeping(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
+                                     Mode current);
+
+// Whether a colour is a tolerance band of its own (brown 1 % ... silver 10 %); false for the
+// colours whose tolerance text is the one of no band.
 bool isToleranceColour(int index);
 
 // The same bands read from the other end, when that makes a resistor too: expects a whole

@@ -56,6 +56,8 @@ private slots:
     void refusesWhatBandsCannotShow();
     void everyStandardValueComesBackThroughTheEngine_data();
     void everyStandardValueComesBackThroughTheEngine();
+    void keepsTheWindowsModeWhereItCan_data();
+    void keepsTheWindowsModeWhereItCan();
     void readsBackwards_data();
     void readsBackwards();
     void decodesLikeTheWindow_data();
@@ -201,6 +203,43 @@ void TestBandCode::everyStandardValueComesBackThroughTheEngine()
             QCOMPARE(QString::fromStdString(decoded.toleranceText), expectedTolerance);
         }
     }
+}
+
+void TestBandCode::keepsTheWindowsModeWhereItCan_data()
+{
+    QTest::addColumn<QString>("notation");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<QString>("colours");  // empty: refused
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("five-kept") << "4k7 5%" << 5 << "gelb violett schwarz braun gold" << 5 << "";
+    QTest::newRow("four-kept") << "4k7" << 4 << "gelb violett rot" << 4 << "";
+    QTest::newRow("three-digits-switch-to-five") << "4.75k 1%" << 4 << "gelb violett grün braun braun" << 5 << "";
+    QTest::newRow("too-large-for-four") << "100G" << 4 << "braun schwarz schwarz weiß" << 5 << "";
+    QTest::newRow("neither-shows-it") << "4.751k" << 4 << "" << 0 << "lässt sich nicht";
+    QTest::newRow("no-such-tolerance") << "4k7 3%" << 5 << "" << 0 << "3 % gibt es keinen Toleranzring";
+}
+
+void TestBandCode::keepsTheWindowsModeWhereItCan()
+{
+    QFETCH(QString, notation);
+    QFETCH(int, current);
+    QFETCH(QString, colours);
+    QFETCH(int, mode);
+    QFETCH(QString, error);
+
+    const auto parsed = tq::parseResistance(notation.toStdString());
+    QVERIFY2(parsed, parsed.error.c_str());
+    const auto code = tq::encodeBandsKeeping(parsed.value->ohms, parsed.value->tolerancePercent, *modeOf(current));
+    if (colours.isEmpty()) {
+        QVERIFY(!code);
+        QVERIFY2(QString::fromStdString(code.error).contains(error), code.error.c_str());
+        return;
+    }
+    QVERIFY2(code, code.error.c_str());
+    QCOMPARE(names(code.value->colours), colours);
+    QCOMPARE(code.value->mode, *modeOf(mode));
 }
 
 void TestBandCode::readsBackwards_data()

@@ -75,12 +75,8 @@ std::optional<BandCode> bandsForText(const QString& text, Mode current)
     const auto parsed = parseResistance(text.trimmed().toStdString());
     if (!parsed)
         return std::nullopt;
-    const Mode other = current == Mode::FourBand ? Mode::FiveBand : Mode::FourBand;
-    for (Mode mode : {current, other}) {
-        if (auto code = encodeBands(parsed.value->ohms, parsed.value->tolerancePercent, mode))
-            return *code.value;
-    }
-    return std::nullopt;
+    auto code = encodeBandsKeeping(parsed.value->ohms, parsed.value->tolerancePercent, current);
+    return code ? code.value : std::nullopt;
 }
 
 }  // namespace
