@@ -4,10 +4,16 @@
 #include "command_line.h"
 
 #include "prog_ver.h"
+#include "quoted_text.h"
 #include "reports.h"
+#include "temperature_coefficient.h"
 
 #include <QCommandLineParser>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 namespace tq::cli {
 
@@ -15,16 +21,22 @@ namespace {
 
 constexpr char kProgram[] = "tarvo-quarnel";
 
-constexpr char kHelp[] = R"(Aufruf: tarvo-quarnel [--decode FARBE... | --encode WERT... [--bands 4|5]]
+constexpr char kHelp[] = R"(Aufruf: tarvo-quarnel [--decode FARBE... [--bands 4|5|6]
+                      | --encode WERT... [--bands 4|5|6] [--tk PPM]]
 
 Ohne Option öffnet sich das Fenster: Farbringe anklicken oder tippen, Wert und
 Toleranz ablesen.
 
-  --decode FARBE...   Farbringe in Wert und Toleranz übersetzen: 3, 4 oder 5
-                      Farben (drei: ohne Toleranzring, also 20 %)
+  --decode FARBE...   Farbringe in Wert und Toleranz übersetzen: 3 oder 4
+                      Farben sind vier Ringe (drei: ohne Toleranzring, also
+                      20 %), 5 Farben fünf, 6 Farben sechs Ringe
   --encode WERT...    die Farbringe zu einem Wert nennen, die Toleranz dahinter
-  --bands 4|5         mit --encode: so viele Ringe (sonst vier, wenn zwei
-                      Ziffern den Wert zeigen, sonst fünf)
+  --bands 4|5|6       so viele Ringe: bei --encode (sonst vier, wenn zwei
+                      Ziffern den Wert zeigen, sonst fünf); bei --decode liest
+                      --bands 5 vier Farben als fünf Ringe ohne Toleranzring
+  --tk PPM            mit --encode: sechs Ringe, der sechste für den
+                      Temperaturkoeffizienten (1, 5, 10, 15, 20, 25, 50, 100,
+                      250 ppm/K)
   -h, --help          diese Hilfe zeigen
   -v, --version       Programmname und Version zeigen
 
@@ -33,13 +45,15 @@ auch englisch (black, brown, ...) oder als Taste 0-9, s, g.
 Werte: 4700, 4.7k, 4,7 kΩ, 4K7, 0R47, 1M5; Toleranz: 5%, ±1 %, 0,25%.
 Dazu jeweils, in welchen Normreihen (E6 bis E192) der Wert steht, und bei
 --decode, ob die Ringe auch von der anderen Seite gelesen einen Widerstand
-ergeben.
+ergeben. Was --encode ausgibt, liest --decode so wieder, wie es dasteht.
 
 Beispiele:
   tarvo-quarnel --decode gelb violett rot gold
   tarvo-quarnel --encode 4k7 5%
+  tarvo-quarnel --encode 4k7 1% --bands 6 --tk 50
 
-Exit-Status: 0 bei Erfolg, 2 bei falscher Eingabe.
+Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe nicht geschrieben werden kann,
+2 bei falscher Eingabe.
 )";
 
 CommandResult refused(const std::string& message)
@@ -52,7 +66,7 @@ CommandResult fromReport(const Outcome<std::string>& report)
     return report ? CommandResult{0, *report.value, {}} : refused(report.error);
 }
 
-std::string quoted(const QString& text) { return "„" + text.toStdString() + "“"; }
+std::string quoted(const QString& text) { return quotedText(text.toStdString()); }
 
 std::string seeHelp() { return std::string("; Hilfe: ") + kProgram + " --help"; }
 
@@ -65,28 +79,106 @@ std::vector<std::string> colourWords(const QStringList& positional)
     return words;
 }
 
+// The options and whether they take a value.
+struct OptionName {
+    const char* name;
+    bool takesValue;
+};
+constexpr OptionName kOptions[] = {
+    {"decode", false}, {"encode", false}, {"bands", true}, {"tk", true},
+    {"h", false},      {"help", false},   {"v", false},    {"version", false},
+};
+
+const OptionName* optionNamed(const QString& name)
+{
+    for (const OptionName& option : kOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
+// Checks every option word as the user typed it, so that a message can quote it, and writes
+// "--encode=4k7" and "--decode=rot" as the option and a word of their own. Stops at "--".
+Outcome<QStringList> normalisedArguments(const QStringList& arguments)
+{
+    using Result = Outcome<QStringList>;
+    QStringList normalised{arguments.value(0)};
+    bool optionsEnded = false;
+    for (const QString& argument : arguments.mid(1)) {
+        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+            normalised << argument;
+            continue;
+        }
+        if (argument == QLatin1String("--")) {
+            optionsEnded = true;
+            normalised << argument;
+            continue;
+        }
+        const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = body.indexOf(QLatin1Char('='));
+        const QString name = body.left(equals);
+        if (!name.isEmpty() && (name.at(0).isDigit() || name.at(0) == QLatin1Char('.') || name.at(0) == QLatin1Char(',')))
+            return Result::failure("Ein Widerstandswert hat kein Vorzeichen: " + quoted(argument));
+        const OptionName* option = optionNamed(name);
+        if (!option)
+            return Result::failure("Unbekannte Option " + quoted(argument) + seeHelp());
+        if (equals < 0 || option->takesValue) {
+            normalised << argument;
+            continue;
+        }
+        const QString value = body.mid(equals + 1);
+        if (name != QLatin1String("decode") && name != QLatin1String("encode"))
+            return Result::failure("--" + name.toStdString() + " nimmt keinen Wert: " + quoted(argument));
+        if (value.startsWith(QLatin1Char('-')))
+            return Result::failure("Ein Widerstandswert hat kein Vorzeichen: " + quoted(value));
+        normalised << QLatin1String("--") + name << value;
+    }
+    return Result::success(normalised);
+}
+
+// A temperature coefficient as written: "50", "50ppm", "50 ppm/K".
+std::optional<int> readPpm(QString text)
+{
+    text = text.trimmed();
+    for (const char* unit : {"ppm/K", "ppm"}) {
+        if (text.endsWith(QLatin1String(unit), Qt::CaseInsensitive)) {
+            text.chop(static_cast<qsizetype>(std::strlen(unit)));
+            break;
+        }
+    }
+    text = text.trimmed();
+    bool ok = false;
+    const int ppm = text.toInt(&ok);
+    const bool plainDigits = !text.isEmpty() && text.size() <= 6 &&
+                             std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return ok && plainDigits ? std::optional<int>(ppm) : std::nullopt;
+}
+
 }  // namespace
 
 CommandResult runCommandLine(const QStringList& arguments)
 {
+    const auto checked = normalisedArguments(arguments);
+    if (!checked)
+        return refused(checked.error);
+
     QCommandLineParser parser;
-    // "-4k7" is one unknown option, not three.
+    // "-decode" is --decode, and "-kk" one unknown option, not two.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption decode(QStringLiteral("decode"));
     const QCommandLineOption encode(QStringLiteral("encode"));
-    const QCommandLineOption bands(QStringLiteral("bands"), QString(), QStringLiteral("4|5"));
+    const QCommandLineOption bands(QStringLiteral("bands"), QString(), QStringLiteral("4|5|6"));
+    const QCommandLineOption tk(QStringLiteral("tk"), QString(), QStringLiteral("ppm"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({decode, encode, bands, help, version});
+    parser.addOptions({decode, encode, bands, tk, help, version});
 
-    if (!parser.parse(arguments)) {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (unknown.isEmpty())
-            return refused("--bands braucht einen Wert: 4 oder 5");
-        if (!unknown.first().isEmpty() && unknown.first().at(0).isDigit())
-            return refused("Ein Widerstandswert hat kein Vorzeichen: " + quoted(QLatin1Char('-') + unknown.first()));
-        const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
-        return refused("Unbekannte Option " + quoted(dashes + unknown.first()) + seeHelp());
+    if (!parser.parse(*checked.value)) {
+        // Every word was checked above: only a value at the very end can be missing.
+        const bool lastIsBands = checked.value->last().contains(QLatin1String("bands"));
+        return refused(lastIsBands ? "--bands braucht einen Wert: 4, 5 oder 6"
+                                   : "--tk braucht einen Wert in ppm/K: " + knownTemperatureCoefficients());
     }
     if (parser.isSet(help))
         return {0, kHelp, {}};
@@ -94,22 +186,37 @@ CommandResult runCommandLine(const QStringList& arguments)
         return {0, std::string(kProgram) + " " + ProgVer() + "\n", {}};
     if (parser.isSet(decode) && parser.isSet(encode))
         return refused("--decode und --encode gehen nicht zusammen" + seeHelp());
-    if (parser.isSet(bands) && !parser.isSet(encode))
-        return refused("--bands gilt nur mit --encode");
+    if (parser.isSet(bands) && !parser.isSet(encode) && !parser.isSet(decode))
+        return refused("--bands gilt nur mit --decode oder --encode");
+    if (parser.isSet(tk) && !parser.isSet(encode))
+        return refused("--tk gilt nur mit --encode (--decode liest den sechsten Ring selbst)");
+
+    std::optional<int> bandCount;
+    if (parser.isSet(bands)) {
+        const QString count = parser.value(bands);
+        if (count != QLatin1String("4") && count != QLatin1String("5") && count != QLatin1String("6"))
+            return refused("--bands nimmt 4, 5 oder 6, nicht " + quoted(count));
+        bandCount = count.toInt();
+    }
+    std::optional<int> ppmPerKelvin;
+    if (parser.isSet(tk)) {
+        ppmPerKelvin = readPpm(parser.value(tk));
+        if (!ppmPerKelvin)
+            return refused("--tk nimmt ppm/K (" + knownTemperatureCoefficients() + "), nicht " +
+                           quoted(parser.value(tk)));
+        if (bandCount && *bandCount != 6)
+            return refused("--tk gibt es nur mit sechs Ringen, nicht mit --bands " + std::to_string(*bandCount));
+        bandCount = 6;
+    } else if (bandCount == 6 && parser.isSet(encode)) {
+        return refused("Sechs Ringe brauchen --tk: der Temperaturkoeffizient in ppm/K (" +
+                       knownTemperatureCoefficients() + ")");
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(decode))
-        return fromReport(decodeReport(colourWords(positional)));
-    if (parser.isSet(encode)) {
-        std::optional<Mode> mode;
-        if (parser.isSet(bands)) {
-            const QString count = parser.value(bands);
-            if (count != QLatin1String("4") && count != QLatin1String("5"))
-                return refused("--bands nimmt 4 oder 5, nicht " + quoted(count));
-            mode = count == QLatin1String("4") ? Mode::FourBand : Mode::FiveBand;
-        }
-        return fromReport(encodeReport(positional.join(QLatin1Char(' ')).toStdString(), mode));
-    }
+        return fromReport(decodeReport(colourWords(positional), bandCount));
+    if (parser.isSet(encode))
+        return fromReport(encodeReport(positional.join(QLatin1Char(' ')).toStdString(), bandCount, ppmPerKelvin));
     if (!positional.isEmpty())
         return refused("Unbekanntes Argument " + quoted(positional.first()) + seeHelp());
     return refused("Keine Option angegeben" + seeHelp());
@@ -122,7 +229,7 @@ CommandResult runCommandLine(int argc, const char* const* argv)
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString argument = utf8(QByteArrayView(argv[i]));
         if (utf8.hasError())
-            return refused("Ein Argument ist kein gültiges UTF-8: " + quoted(argument));
+            return refused("Ein Argument ist kein gültiges UTF-8: " + quotedText(std::string_view(argv[i])));
         arguments << argument;
     }
     return runCommandLine(arguments);

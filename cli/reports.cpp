@@ -6,12 +6,16 @@
 #include "band_code.h"
 #include "band_decoding.h"
 #include "colour_names.h"
+#include "quoted_text.h"
 #include "standard_series.h"
+#include "temperature_coefficient.h"
 #include "value_notation.h"
 
 namespace tq::cli {
 
 namespace {
+
+using Report = Outcome<std::string>;
 
 std::string seriesNames(const Decimal& ohms)
 {
@@ -44,6 +48,53 @@ std::string capitalised(std::string_view word)
     return text;
 }
 
+std::string temperatureLine(int ppmPerKelvin)
+{
+    return "Temperaturkoeffizient: " + std::to_string(ppmPerKelvin) + " ppm/K\n";
+}
+
+// How many colours a band count reads: the smallest and the largest.
+struct ColourCounts {
+    std::size_t fewest;
+    std::size_t most;
+};
+constexpr ColourCounts colourCounts(int bands)
+{
+    return bands == 4 ? ColourCounts{3, 4} : bands == 5 ? ColourCounts{4, 5} : ColourCounts{6, 6};
+}
+
+// The band count for `count` colours, or a refusal.
+Outcome<int> bandCountFor(std::size_t count, std::optional<int> bands)
+{
+    if (bands) {
+        const ColourCounts counts = colourCounts(*bands);
+        if (count >= counts.fewest && count <= counts.most)
+            return Outcome<int>::success(*bands);
+        const std::string allowed = counts.fewest == counts.most
+                                        ? std::to_string(counts.fewest)
+                                        : std::to_string(counts.fewest) + " oder " + std::to_string(counts.most);
+        return Outcome<int>::failure("--bands " + std::to_string(*bands) + " liest " + allowed + " Farben, nicht " +
+                                     std::to_string(count));
+    }
+    if (count >= 3 && count <= 6)
+        return Outcome<int>::success(count == 3 ? 4 : static_cast<int>(count));
+    return Outcome<int>::failure("--decode braucht 3 bis 6 Farben, nicht " + std::to_string(count));
+}
+
+// Strips kFiveWithoutToleranceNote from the end of the words; whether it stood there.
+bool takeFiveBandNote(std::vector<std::string>& words)
+{
+    std::string tail;
+    for (std::size_t n = 1; n <= words.size() && tail.size() < kFiveWithoutToleranceNote.size(); ++n) {
+        tail = words[words.size() - n] + (tail.empty() ? "" : " " + tail);
+        if (tail == kFiveWithoutToleranceNote) {
+            words.resize(words.size() - n);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string seriesLine(const Decimal& ohms)
@@ -52,53 +103,95 @@ std::string seriesLine(const Decimal& ohms)
     return names.empty() ? "Kein Normwert (in keiner E-Reihe)" : "Normwert in " + names;
 }
 
-Outcome<std::string> decodeReport(const std::vector<std::string>& colourWords)
+Report decodeReport(const std::vector<std::string>& words, std::optional<int> bands)
 {
-    using Result = Outcome<std::string>;
-    const auto mode = modeForColourCount(colourWords.size());
-    if (!mode)
-        return Result::failure("--decode braucht 3, 4 oder 5 Farben, nicht " + std::to_string(colourWords.size()));
-    BandCode code{*mode, {}};
+    std::vector<std::string> colourWords = words;
+    if (takeFiveBandNote(colourWords)) {
+        if (bands && *bands != 5)
+            return Report::failure(std::string(kFiveWithoutToleranceNote) + " passt nicht zu --bands " +
+                                   std::to_string(*bands));
+        bands = 5;
+    }
+    const auto count = bandCountFor(colourWords.size(), bands);
+    if (!count)
+        return Report::failure(count.error);
+    const bool sixBands = *count.value == 6;
+
+    BandCode code{*count.value == 4 ? Mode::FourBand : Mode::FiveBand, {}};
     for (const std::string& word : colourWords) {
         const auto colour = colourForWord(word);
         if (!colour)
-            return Result::failure("„" + word + "“ ist keine Farbe; es gibt " + knownColours() +
+            return Report::failure(quotedText(word) + " ist keine Farbe; es gibt " + knownColours() +
                                    ", auch englisch oder als Taste 0-9, s, g");
         code.colours.push_back(*colour);
+    }
+    std::optional<int> ppmPerKelvin;
+    if (sixBands) {
+        const int sixth = code.colours.back();
+        code.colours.pop_back();
+        ppmPerKelvin = temperatureCoefficient(sixth);
+        if (!ppmPerKelvin)
+            return Report::failure("Ring 6 ist der Temperaturkoeffizient: " + capitalised(germanColourName(sixth)) +
+                                   " steht dort nie");
     }
 
     const DecodedBands decoded = decodeBands(code);
     if (decoded.refusedPicks > 0) {
-        for (int ring = 0; ring < digitBands(*mode); ++ring) {
+        for (int ring = 0; ring < digitBands(code.mode); ++ring) {
             const int colour = code.colours[static_cast<std::size_t>(ring)];
             if (!paletteEntry(colour).digit)
-                return Result::failure("Ring " + std::to_string(ring + 1) + " ist eine Ziffer: " +
+                return Report::failure("Ring " + std::to_string(ring + 1) + " ist eine Ziffer: " +
                                        capitalised(germanColourName(colour)) + " steht dort nie");
         }
     }
-    std::string report = valueLine(decoded.valueText, decoded.toleranceText) + "\n" + seriesLine(valueOf(decoded)) + "\n";
-    if (const auto backwards = readBackwards(code)) {
+    std::string report = valueLine(decoded.valueText, decoded.toleranceText) + "\n";
+    if (ppmPerKelvin)
+        report += temperatureLine(*ppmPerKelvin);
+    report += seriesLine(valueOf(decoded)) + "\n";
+    // Read from the other end, the sixth band would be a digit that is no digit colour's place.
+    if (const auto backwards = sixBands ? std::nullopt : readBackwards(code)) {
         const DecodedBands reversed = decodeBands(*backwards);
         const std::string names = seriesNames(valueOf(reversed));
         report += "Rückwärts gelesen: " + valueLine(reversed.valueText, reversed.toleranceText) + ", " +
                   (names.empty() ? "kein Normwert" : "Normwert in " + names) + "\n";
     }
-    return Result::success(report);
+    return Report::success(report);
 }
 
-Outcome<std::string> encodeReport(const std::string& notation, std::optional<Mode> mode)
+Report encodeReport(const std::string& notation, std::optional<int> bands, std::optional<int> ppmPerKelvin)
 {
-    using Result = Outcome<std::string>;
     const auto parsed = parseResistance(notation);
     if (!parsed)
-        return Result::failure(parsed.error);
+        return Report::failure(parsed.error);
+    const bool sixBands = bands == 6;
+    std::optional<Mode> mode;
+    if (bands)
+        mode = *bands == 4 ? Mode::FourBand : Mode::FiveBand;
     const auto code = encodeBands(parsed.value->ohms, parsed.value->tolerancePercent, mode);
     if (!code)
-        return Result::failure(code.error);
-    std::string colours;
-    for (int colour : code.value->colours)
-        colours += (colours.empty() ? "" : " ") + std::string(germanColourName(colour));
-    return Result::success(colours + "\n" + seriesLine(parsed.value->ohms) + "\n");
+        return Report::failure(code.error);
+
+    std::vector<int> colours = code.value->colours;
+    const std::size_t withTolerance = static_cast<std::size_t>(digitBands(code.value->mode)) + 2;
+    if (sixBands) {
+        if (colours.size() != withTolerance)
+            return Report::failure("Sechs Ringe haben einen Toleranzring: eine Toleranz wie 1 % fehlt");
+        const auto tcColour = temperatureCoefficientColour(ppmPerKelvin.value_or(0));
+        if (!tcColour)
+            return Report::failure("Für " + std::to_string(ppmPerKelvin.value_or(0)) +
+                                   " ppm/K gibt es keinen Ring; es gibt " + knownTemperatureCoefficients() +
+                                   " ppm/K");
+        colours.push_back(*tcColour);
+    }
+    std::string line;
+    for (int colour : colours)
+        line += (line.empty() ? "" : " ") + std::string(germanColourName(colour));
+    if (code.value->mode == Mode::FiveBand && colours.size() == withTolerance - 1)
+        line += " " + std::string(kFiveWithoutToleranceNote);
+    std::string report = line + "\n";
+    if (ppmPerKelvin)
+        report += temperatureLine(*ppmPerKelvin);
+    return Report::success(report + seriesLine(parsed.value->ohms) + "\n");
 }
 
 }  // namespace tq::cli

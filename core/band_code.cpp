@@ -52,7 +52,7 @@ Decimal toleranceOf(int index)
     return parseDecimal(text.substr(0, text.find(' '))).value_or(Decimal{});
 }
 
-std::string trimmedValueText(double ohms)
+std::string trimmedValueText(const Decimal& ohms)
 {
     std::string text = valueText(ohms);
     while (!text.empty() && text.back() == ' ')
@@ -75,12 +75,12 @@ std::optional<std::string> whyNot(const Decimal& ohms, Mode mode)
     const ExponentRange range = multiplierRange();
     Decimal smallest = Decimal::of(1, digits - 1 + range.lowest);
     if (exponent < range.lowest)
-        return bands + "nichts unter " + trimmedValueText(smallest.toDouble());
+        return bands + "nichts unter " + trimmedValueText(smallest);
     if (exponent > range.highest) {
         std::int64_t nines = 0;
         for (int i = 0; i < digits; ++i)
             nines = nines * 10 + 9;
-        return bands + "höchstens " + trimmedValueText(Decimal::of(nines, range.highest).toDouble());
+        return bands + "höchstens " + trimmedValueText(Decimal::of(nines, range.highest));
     }
     return std::nullopt;
 }
@@ -137,7 +137,7 @@ Outcome<BandCode> encodeBands(const Decimal& ohms, const std::optional<Decimal>&
     using Result = Outcome<BandCode>;
     const auto four = whyNot(ohms, Mode::FourBand);
     const auto five = whyNot(ohms, Mode::FiveBand);
-    const std::string shown = trimmedValueText(ohms.toDouble());
+    const std::string shown = trimmedValueText(ohms);
     if (four && five)
         return Result::failure(shown + " lässt sich nicht mit Farbringen zeigen: " + *four + ", " + *five);
     const Mode chosen = mode.value_or(four ? Mode::FiveBand : Mode::FourBand);

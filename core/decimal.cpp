@@ -32,6 +32,7 @@ std::optional<Decimal> parseDecimal(std::string_view text)
 {
     std::int64_t mantissa = 0;
     int digits = 0;
+    int zeros = 0;  // zeros after the last non-zero digit: they count only if a digit follows
     int fractionDigits = 0;
     bool seenSeparator = false;
     bool seenDigit = false;
@@ -49,13 +50,21 @@ std::optional<Decimal> parseDecimal(std::string_view text)
             ++fractionDigits;
         if (mantissa == 0 && c == '0')
             continue;  // leading zeros carry no digit
-        if (++digits > Decimal::kMaxDigits)
+        if (c == '0') {
+            ++zeros;
+            continue;
+        }
+        digits += zeros + 1;
+        if (digits > Decimal::kMaxDigits)
             return std::nullopt;
+        for (; zeros > 0; --zeros)
+            mantissa *= 10;
         mantissa = mantissa * 10 + (c - '0');
     }
     if (!seenDigit)
         return std::nullopt;
-    return Decimal::of(mantissa, -fractionDigits);
+    // Trailing zeros are no precision: 4700 and 4.7000 need no more digits than 47.
+    return Decimal::of(mantissa, zeros - fractionDigits);
 }
 
 }  // namespace tq

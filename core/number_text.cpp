@@ -67,4 +67,20 @@ std::string valueText(double ohms)
     return numberText(v) + " " + std::string(unit);
 }
 
+std::string valueText(const Decimal& ohms)
+{
+    Decimal v = ohms;
+    std::string_view unit;
+    for (std::string_view letter : {"K", "M", "G"}) {
+        if (v.significantDigits() + v.exponent() < 4)  // below 1000
+            break;
+        v = Decimal::of(v.mantissa(), v.exponent() - 3);
+        unit = letter;
+    }
+    std::string number = v.toString();
+    if (number.starts_with("0."))
+        number.erase(0, 1);
+    return number + " " + std::string(unit);
+}
+
 }  // namespace tq

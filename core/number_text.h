@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "decimal.h"
+
 #include <string>
 
 namespace tq {
@@ -16,5 +18,8 @@ std::string numberText(double v);
 // three times with the unit letters K, M, G, then the number text, a blank and the unit ("4.7 K",
 // "470 ").
 std::string valueText(double ohms);
+
+// The same for an exact value, every digit kept: "123456789.012345678 G", ".47 ".
+std::string valueText(const Decimal& ohms);
 
 }  // namespace tq

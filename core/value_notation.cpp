@@ -3,10 +3,11 @@
 
 #include "value_notation.h"
 
+#include "quoted_text.h"
 #include "utf8.h"
 
+#include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace tq {
 
@@ -19,7 +20,6 @@ constexpr char32_t kMinusSign = U'\u2212';
 
 // Blanks people put between number, prefix, unit and tolerance, also from formatted documents.
 bool isBlank(char32_t c) { return c == U' ' || c == U'\u00A0' || c == U'\u2009' || c == U'\u202F'; }
-bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\u2028' || c == U'\u2029'; }
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool isSeparator(char32_t c) { return c == U'.' || c == U','; }
 bool isAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
@@ -63,6 +63,12 @@ public:
             advance();
     }
     std::size_t position() const { return pos_; }
+    // Whether everything before here is a bare number: no prefix, no unit.
+    bool onlyNumberSoFar() const
+    {
+        return std::all_of(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                           [](char32_t c) { return isDigit(c) || isSeparator(c) || isBlank(c); });
+    }
     void rewind(std::size_t pos) { pos_ = pos; }
 
     // Digits and decimal separators from here on, as ASCII.
@@ -94,13 +100,9 @@ public:
     // The text from `from` on, shortened for a message.
     std::string quote(std::size_t from) const
     {
-        constexpr std::size_t kShown = 20;
         std::u32string_view rest(text_);
         rest.remove_prefix(std::min(from, text_.size()));
-        std::string shown = encodeUtf8(rest.substr(0, kShown));
-        if (rest.size() > kShown)
-            shown += "…";
-        return "„" + shown + "“";
+        return quotedText(rest);
     }
 
 private:
@@ -182,8 +184,8 @@ Outcome<Decimal> readValue(Scanner& s)
     return Outcome<Decimal>::success(scaled(*number, exponent));
 }
 
-// A tolerance after the value: an optional "±" or "+-", a number, "%".
-Outcome<Decimal> readTolerance(Scanner& s)
+// A tolerance after the value: an optional "±" or "+-", a number, "%"; or "? %", no tolerance yet.
+Outcome<std::optional<Decimal>> readTolerance(Scanner& s)
 {
     const std::size_t start = s.position();
     if (s.peek() == kPlusMinus) {
@@ -196,22 +198,32 @@ Outcome<Decimal> readTolerance(Scanner& s)
     s.skipBlanks();
     const std::string number = s.takeNumber();
     s.skipBlanks();
+    if (number.empty() && s.peek() == U'?') {
+        // The window's own "? %": a value whose tolerance band is still to come.
+        s.advance();
+        s.skipBlanks();
+        if (s.peek() == U'%') {
+            s.advance();
+            return Outcome<std::optional<Decimal>>::success(std::nullopt);
+        }
+        s.rewind(start);
+    }
     if (number.empty() || s.peek() != U'%') {
         // A second value is the usual reason; say so.
         s.rewind(start);
         const bool secondValue = static_cast<bool>(readValue(s));
         s.skipBlanks();
         if (secondValue && s.atEnd())
-            return Outcome<Decimal>::failure("Zwei Werte: nach dem Wert steht noch " + s.quote(start) +
+            return Outcome<std::optional<Decimal>>::failure("Zwei Werte: nach dem Wert steht noch " + s.quote(start) +
                                              " (eine Toleranz endet mit %)");
-        return Outcome<Decimal>::failure("Nach dem Wert nicht verstanden: " + s.quote(start) +
+        return Outcome<std::optional<Decimal>>::failure("Nach dem Wert nicht verstanden: " + s.quote(start) +
                                          " (eine Toleranz schreibt man 5 %)");
     }
     s.advance();
     const auto percent = parseDecimal(number);
     if (!percent)
-        return Outcome<Decimal>::failure("Toleranz " + s.quote(start) + " nicht verstanden");
-    return Outcome<Decimal>::success(*percent);
+        return Outcome<std::optional<Decimal>>::failure("Toleranz " + s.quote(start) + " nicht verstanden");
+    return Outcome<std::optional<Decimal>>::success(*percent);
 }
 
 }  // namespace
@@ -221,16 +233,13 @@ Outcome<ResistanceNotation> parseResistance(std::string_view utf8)
     using Result = Outcome<ResistanceNotation>;
     if (utf8.size() > kMaxNotationBytes)
         return Result::failure("Zu lang für einen Widerstandswert (höchstens " + std::to_string(kMaxNotationBytes) +
-                               " Zeichen)");
+                               " Byte in UTF-8)");
     auto text = decodeUtf8(utf8);
     if (!text)
         return Result::failure("Der Text ist kein gültiges UTF-8");
     for (char32_t c : *text) {
-        if (isControl(c)) {
-            std::array<char, 16> code{};
-            std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c));
-            return Result::failure(std::string("Steuerzeichen ") + code.data() + " im Wert");
-        }
+        if (isControlCharacter(c))
+            return Result::failure("Steuerzeichen " + codePointName(c) + " im Wert");
     }
 
     Scanner s(std::move(*text));
@@ -243,6 +252,8 @@ Outcome<ResistanceNotation> parseResistance(std::string_view utf8)
     auto value = readValue(s);
     if (!value)
         return Result::failure(value.error);
+    if (s.peek() == U'%' && s.onlyNumberSoFar())
+        return Result::failure("Nur eine Toleranz, kein Wert: " + s.quote(0) + " (den Wert vorn, etwa 4k7 5%)");
     ResistanceNotation notation{*value.value, std::nullopt};
     s.skipBlanks();
     if (!s.atEnd()) {

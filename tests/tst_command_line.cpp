@@ -29,6 +29,8 @@ private slots:
     void printsAndExits();
     void helpNamesEveryOption();
     void refusesAnArgumentThatIsNotUtf8();
+    void reportsAnOutputThatCannotBeWritten_data();
+    void reportsAnOutputThatCannotBeWritten();
     void windowWithoutDisplayExitsWithOneLine_data();
     void windowWithoutDisplayExitsWithOneLine();
 
@@ -105,8 +107,32 @@ void TestCommandLine::printsAndExits_data()
     ok("decode-silver-multiplier", {"--decode", "gelb", "violett", "silber", "gold"}, ".47 Ω 5 %\n" + e6ToE192);
     ok("encode-4k7-5pct", {"--encode", "4k7", "5%"}, "gelb violett rot gold\n" + e6ToE192);
     ok("encode-one-quoted-argument", {"--encode", "4k7 5%"}, "gelb violett rot gold\n" + e6ToE192);
-    ok("encode-five-bands", {"--encode", "4k7", "--bands", "5"}, "gelb violett schwarz braun\n" + e6ToE192);
-    ok("encode-bands-first", {"--bands", "5", "--encode", "4,7", "Ω"}, "gelb violett schwarz silber\n" + e6ToE192);
+    ok("encode-five-bands", {"--encode", "4k7", "--bands", "5"},
+       "gelb violett schwarz braun (5 Ringe, ohne Toleranzring)\n" + e6ToE192);
+    ok("encode-bands-first", {"--bands", "5", "--encode", "4,7", "Ω"},
+       "gelb violett schwarz silber (5 Ringe, ohne Toleranzring)\n" + e6ToE192);
+    ok("encode-five-without-tolerance", {"--encode", "4.75k"},
+       "gelb violett grün braun (5 Ringe, ohne Toleranzring)\nNormwert in E96, E192\n");
+    ok("decode-five-without-tolerance", {"--decode", "gelb", "violett", "grün", "braun", "--bands", "5"},
+       "4.75 KΩ 20 %\nNormwert in E96, E192\n");
+    ok("decode-reads-the-encode-note", {"--decode", "gelb violett grün braun (5 Ringe, ohne Toleranzring)"},
+       "4.75 KΩ 20 %\nNormwert in E96, E192\n");
+    ok("decode-four-colours-as-four", {"--decode", "gelb", "violett", "grün", "braun", "--bands", "4"},
+       "4.7 MΩ 1 %\nNormwert in E6, E12, E24, E192\n");
+    ok("decode-six-bands", {"--decode", "braun", "schwarz", "schwarz", "braun", "braun", "rot"},
+       "1 KΩ 1 %\nTemperaturkoeffizient: 50 ppm/K\nNormwert in E6, E12, E24, E48, E96, E192\n");
+    ok("decode-six-bands-grey-tc", {"--decode", "gelb violett schwarz braun grün grau"},
+       "4.7 KΩ 0.5 %\nTemperaturkoeffizient: 1 ppm/K\n" + e6ToE192);
+    ok("encode-six-bands", {"--encode", "4k7", "1%", "--bands", "6", "--tk", "50"},
+       "gelb violett schwarz braun braun rot\nTemperaturkoeffizient: 50 ppm/K\n" + e6ToE192);
+    ok("encode-tk-alone-means-six", {"--encode", "10k 0,1 %", "--tk", "250ppm/K"},
+       "braun schwarz schwarz rot violett schwarz\nTemperaturkoeffizient: 250 ppm/K\n"
+       "Normwert in E6, E12, E24, E48, E96, E192\n");
+    ok("encode-with-equals", {"--encode=4k7", "5%"}, "gelb violett rot gold\n" + e6ToE192);
+    ok("decode-with-equals", {"--decode=gelb", "violett", "rot", "gold"}, "4.7 KΩ 5 %\n" + e6ToE192);
+    ok("encode-window-line-without-tolerance", {"--encode", "4.7 KΩ ? %"}, "gelb violett rot\n" + e6ToE192);
+    ok("encode-trailing-zeros-are-no-digits", {"--encode", "1.0000000000000000000"},
+       "braun schwarz gold\nNormwert in E6, E12, E24, E48, E96, E192\n");
     ok("encode-chooses-five", {"--encode", "4.75k", "±1", "%"},
        "gelb violett grün braun braun\nNormwert in E96, E192\n");
     ok("version", {"--version"}, "tarvo-quarnel " + QString::fromStdString(tq::ProgVer()) + '\n');
@@ -116,9 +142,46 @@ void TestCommandLine::printsAndExits_data()
             "Ring 1 ist eine Ziffer: Silber steht dort nie");
     refused("decode-gold-in-third-digit", {"--decode", "gelb", "violett", "gold", "rot", "braun"},
             "Ring 3 ist eine Ziffer: Gold steht dort nie");
-    refused("decode-two-colours", {"--decode", "gelb", "violett"}, "--decode braucht 3, 4 oder 5 Farben, nicht 2");
-    refused("decode-six-colours", {"--decode", "1", "2", "3", "4", "5", "6"},
-            "--decode braucht 3, 4 oder 5 Farben, nicht 6");
+    refused("decode-two-colours", {"--decode", "gelb", "violett"}, "--decode braucht 3 bis 6 Farben, nicht 2");
+    refused("decode-seven-colours", {"--decode", "1", "2", "3", "4", "5", "6", "7"},
+            "--decode braucht 3 bis 6 Farben, nicht 7");
+    refused("decode-white-tc", {"--decode", "1", "0", "0", "1", "1", "weiß"},
+            "Ring 6 ist der Temperaturkoeffizient: Weiß steht dort nie");
+    refused("decode-bands-five-three-colours", {"--decode", "1", "0", "0", "--bands", "5"},
+            "--bands 5 liest 4 oder 5 Farben, nicht 3");
+    refused("decode-note-against-bands", {"--decode", "1 0 0 1 (5 Ringe, ohne Toleranzring)", "--bands", "4"},
+            "(5 Ringe, ohne Toleranzring) passt nicht zu --bands 4");
+    refused("decode-control-characters-shown", {"--decode", "\x1b]0;x\x07\x1b[2Jrot", "rot", "rot"},
+            "„U+001B]0;xU+0007U+001B[2Jrot“ ist keine Farbe; es gibt schwarz braun rot orange gelb grün blau "
+            "violett grau weiß silber gold, auch englisch oder als Taste 0-9, s, g");
+    refused("decode-long-word-shortened", {"--decode", QString(5000, QLatin1Char('x')), "rot", "rot"},
+            "„xxxxxxxxxxxxxxxxxxxx…“ ist keine Farbe; es gibt schwarz braun rot orange gelb grün blau "
+            "violett grau weiß silber gold, auch englisch oder als Taste 0-9, s, g");
+    refused("encode-six-without-tk", {"--encode", "4k7 1%", "--bands", "6"},
+            "Sechs Ringe brauchen --tk: der Temperaturkoeffizient in ppm/K (1, 5, 10, 15, 20, 25, 50, 100, 250)");
+    refused("encode-six-without-tolerance", {"--encode", "4k7", "--tk", "50"},
+            "Sechs Ringe haben einen Toleranzring: eine Toleranz wie 1 % fehlt");
+    refused("encode-unknown-tk", {"--encode", "4k7 1%", "--tk", "30"},
+            "Für 30 ppm/K gibt es keinen Ring; es gibt 1, 5, 10, 15, 20, 25, 50, 100, 250 ppm/K");
+    refused("encode-tk-not-a-number", {"--encode", "4k7 1%", "--tk", "viel"},
+            "--tk nimmt ppm/K (1, 5, 10, 15, 20, 25, 50, 100, 250), nicht „viel“");
+    refused("encode-tk-with-four-bands", {"--encode", "4k7 1%", "--tk", "50", "--bands", "4"},
+            "--tk gibt es nur mit sechs Ringen, nicht mit --bands 4");
+    refused("decode-with-tk", {"--decode", "1 0 0 1", "--tk", "50"},
+            "--tk gilt nur mit --encode (--decode liest den sechsten Ring selbst)");
+    refused("help-with-value", {"--help=x"}, "--help nimmt keinen Wert: „--help=x“");
+    refused("version-with-value", {"--version=1"}, "--version nimmt keinen Wert: „--version=1“");
+    refused("encode-dot-sign", {"--encode", "-.47"}, "Ein Widerstandswert hat kein Vorzeichen: „-.47“");
+    refused("unknown-short-word", {"-kk"}, "Unbekannte Option „-kk“; Hilfe: tarvo-quarnel --help");
+    refused("unknown-option-shortened", {"--" + QString(120000, QLatin1Char('y'))},
+            "Unbekannte Option „--yyyyyyyyyyyyyyyyyy…“; Hilfe: tarvo-quarnel --help");
+    refused("encode-only-a-tolerance", {"--encode", "5%"},
+            "Nur eine Toleranz, kein Wert: „5%“ (den Wert vorn, etwa 4k7 5%)");
+    refused("encode-exact-value-in-message", {"--encode", "123456789012345678"},
+            "123456789.012345678 G lässt sich nicht mit Farbringen zeigen: vier Ringe zeigen nur zwei Ziffern, "
+            "fünf Ringe zeigen nur drei Ziffern");
+    refused("encode-too-long-counts-bytes", {"--encode", QString(60, QChar(0x03A9))},
+            "Zu lang für einen Widerstandswert (höchstens 100 Byte in UTF-8)");
     refused("decode-unknown-colour", {"--decode", "gelb", "lila", "rot"},
             "„lila“ ist keine Farbe; es gibt schwarz braun rot orange gelb grün blau violett grau weiß silber gold, "
             "auch englisch oder als Taste 0-9, s, g");
@@ -132,10 +195,9 @@ void TestCommandLine::printsAndExits_data()
     refused("encode-negative", {"--encode", "-4k7"}, "Ein Widerstandswert hat kein Vorzeichen: „-4k7“");
     refused("encode-negative-after-dashes", {"--encode", "--", "-4k7"},
             "Ein Widerstandswert hat kein Vorzeichen: „-4k7“");
-    refused("bands-six", {"--encode", "4k7", "--bands", "6"}, "--bands nimmt 4 oder 5, nicht „6“");
-    refused("bands-without-value", {"--encode", "4k7", "--bands"}, "--bands braucht einen Wert: 4 oder 5");
-    refused("bands-without-encode", {"--decode", "gelb", "violett", "rot", "--bands", "4"},
-            "--bands gilt nur mit --encode");
+    refused("bands-seven", {"--encode", "4k7", "--bands", "7"}, "--bands nimmt 4, 5 oder 6, nicht „7“");
+    refused("bands-without-value", {"--encode", "4k7", "--bands"}, "--bands braucht einen Wert: 4, 5 oder 6");
+    refused("bands-alone", {"--bands", "4"}, "--bands gilt nur mit --decode oder --encode");
     refused("decode-and-encode", {"--decode", "--encode", "4k7"},
             "--decode und --encode gehen nicht zusammen; Hilfe: tarvo-quarnel --help");
     refused("unknown-option", {"--farbe", "gelb"}, "Unbekannte Option „--farbe“; Hilfe: tarvo-quarnel --help");
@@ -163,7 +225,8 @@ void TestCommandLine::helpNamesEveryOption()
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.err, QString());
         QVERIFY(result.out.startsWith(QStringLiteral("Aufruf: tarvo-quarnel")));
-        for (const char* named : {"--decode FARBE", "--encode WERT", "--bands 4|5", "-h, --help", "-v, --version"})
+        for (const char* named : {"--decode FARBE", "--encode WERT", "--bands 4|5|6", "--tk PPM", "-h, --help",
+                                  "-v, --version"})
             QVERIFY2(result.out.contains(QString::fromLatin1(named)), named);
     }
 }
@@ -175,8 +238,25 @@ void TestCommandLine::refusesAnArgumentThatIsNotUtf8()
                            {}, true);
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QString());
-    QVERIFY2(result.err.startsWith(QStringLiteral("tarvo-quarnel: Ein Argument ist kein gültiges UTF-8")),
-             qPrintable(result.err));
+    QCOMPARE(result.err, QStringLiteral("tarvo-quarnel: Ein Argument ist kein gültiges UTF-8: „4k7\uFFFD“\n"));
+}
+
+void TestCommandLine::reportsAnOutputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full-disk") << QStringLiteral(">/dev/full") << QStringLiteral("No space left on device");
+    QTest::newRow("closed-stdout") << QStringLiteral(">&-") << QStringLiteral("Bad file descriptor");
+}
+
+void TestCommandLine::reportsAnOutputThatCannotBeWritten()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QString, reason);
+
+    const Run result = run({"exec \"$0\" --encode 4k7 " + redirection, QStringLiteral(TQ_PROGRAM_PATH)}, {}, true);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.err, "tarvo-quarnel: Die Ausgabe lässt sich nicht schreiben: " + reason + '\n');
 }
 
 void TestCommandLine::windowWithoutDisplayExitsWithOneLine_data()

@@ -59,6 +59,8 @@ void TestValueNotation::acceptsTheWaysPeopleWriteAValue_data()
     row("letter-code-then-unit", "4K7 \u03A9", "4700");
     row("exact-not-binary", "0.1", "0.1");
     row("many-digits", "123456789012345678", "123456789012345678");
+    row("trailing-fraction-zeros-no-precision", "1.0000000000000000000", "1");
+    row("trailing-integral-zeros-no-precision", "47000000000000000000000", "47000000000000000000000");
     row("zero", "0", "0");
     row("zero-ohm-code", "0R", "0");
     row("tolerance-plain", "4k7 5%", "4700", "5");
@@ -68,6 +70,7 @@ void TestValueNotation::acceptsTheWaysPeopleWriteAValue_data()
     row("tolerance-plus-slash-minus", "4k7 +/-5%", "4700", "5");
     row("tolerance-comma", "4,7 k\u03A9 0,25%", "4700", "0.25");
     row("tolerance-after-unit-no-blank", "4.7k\u03A9\u00B11%", "4700", "1");
+    row("window-line-tolerance-to-come", "4.7 K\u03A9 ? %", "4700");
 }
 
 void TestValueNotation::acceptsTheWaysPeopleWriteAValue()
@@ -114,11 +117,15 @@ void TestValueNotation::refusesWithAMessageThatSaysWhy_data()
     row("two-points", "4.7.1", "„4.7.1“");
     row("point-in-letter-code", "4.7K5", "„4.7K5“");
     row("too-many-digits", "1234567890123456789", "Zu viele Ziffern");
+    row("too-many-digits-behind-zeros", "1000000000000000000.00000000000000007", "Zu viele Ziffern");
     row("unit-glued-to-word", "470 Ohmmeter", "„Ohmmeter“");
     row("percent-without-number", "4k7 %", "„%“");
     row("tolerance-twice", "4k7 5% 10%", "„10%“");
     row("tolerance-without-percent", "4k7 \u00B15", "„±5“");
-    row("long", std::string(101, '1'), "Zu lang");
+    row("long", std::string(101, '1'), "höchstens 100 Byte");
+    row("only-a-tolerance", "5%", "Nur eine Toleranz, kein Wert: „5%“");
+    row("only-a-tolerance-blank", "0,5 %", "Nur eine Toleranz");
+    row("question-mark-without-percent", "4k7 ?", "„?“");
 }
 
 void TestValueNotation::refusesWithAMessageThatSaysWhy()

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "quoted_text.h"
+
+#include "utf8.h"
+
+#include <array>
+#include <cstdio>
+
+namespace tq {
+
+bool isControlCharacter(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\u2028' || c == U'\u2029';
+}
+
+std::string codePointName(char32_t c)
+{
+    std::array<char, 16> code{};
+    std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(c));
+    return code.data();
+}
+
+std::string quotedText(std::u32string_view text)
+{
+    std::string shown;
+    for (char32_t c : text.substr(0, kQuotedCharacters))
+        shown += isControlCharacter(c) ? codePointName(c) : encodeUtf8(std::u32string_view(&c, 1));
+    if (text.size() > kQuotedCharacters)
+        shown += "…";
+    return "„" + shown + "“";
+}
+
+std::string quotedText(std::string_view utf8)
+{
+    // One character more than is shown tells whether anything was left out.
+    return quotedText(decodeUtf8Lenient(utf8, kQuotedCharacters + 1));
+}
+
+}  // namespace tq

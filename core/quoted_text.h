@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tq {
+
+// How much of what the user wrote a message repeats.
+inline constexpr std::size_t kQuotedCharacters = 20;
+
+// A piece of user input for a message, in German quotes: at most kQuotedCharacters characters
+// and "…" when there was more; control characters shown as "U+001B", so that a message never
+// moves the cursor or changes a terminal's state; bytes that are no UTF-8 as U+FFFD.
+std::string quotedText(std::string_view utf8);
+std::string quotedText(std::u32string_view text);
+
+// "U+001B": the code of a character, at least four hex digits.
+std::string codePointName(char32_t c);
+
+// Whether a character is a control character (C0, DEL, C1, line and paragraph separators).
+bool isControlCharacter(char32_t c);
+
+}  // namespace tq
