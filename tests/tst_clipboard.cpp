@@ -59,6 +59,8 @@ private slots:
     void pastesAsIfClicked();
     void refusedPasteChangesNothing_data();
     void refusedPasteChangesNothing();
+    void whatItCopiesItPastesBack_data();
+    void whatItCopiesItPastesBack();
 
 private:
     std::unique_ptr<frmMain> window_;
@@ -181,6 +183,31 @@ void TestClipboard::refusedPasteChangesNothing()
     // The entry goes on where it was.
     clickColours(*window_, {0, 2});
     QCOMPARE(child<QLabel>(window_.get(), "RL")->text(), QStringLiteral("47 K"));
+}
+
+void TestClipboard::whatItCopiesItPastesBack_data()
+{
+    QTest::addColumn<int>("bands");
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::newRow("waiting-for-the-tolerance") << 4 << QList<int>{4, 7, 2};
+    QTest::newRow("five-waiting-for-the-tolerance") << 5 << QList<int>{4, 7, 5, 1};
+    QTest::newRow("whole-resistor") << 4 << QList<int>{4, 7, 2, 11};
+}
+
+void TestClipboard::whatItCopiesItPastesBack()
+{
+    QFETCH(int, bands);
+    QFETCH(QList<int>, clicks);
+
+    selectMode(*window_, bands);
+    clickColours(*window_, clicks);
+    const QString copied = state(*window_);
+    typeKey(Qt::Key_C, Qt::ControlModifier);
+    typeKey(Qt::Key_N);
+    QSignalSpy refused(window_.get(), &frmMain::pasteRefused);
+    typeKey(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(state(*window_), copied);
 }
 
 QTEST_MAIN(TestClipboard)

@@ -4,7 +4,9 @@
 // (xdotool) and reads back what it drew and what it stored.
 #include "xvfb_server.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -14,7 +16,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
+
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -60,6 +65,29 @@ Geometry windowGeometry(const QString& id)
 
 QString colourAt(const QImage& screen, const QPoint& p) { return QColor(screen.pixel(p)).name().toUpper(); }
 
+// A clipboard owner that never answers, like a stopped program: it takes the selection on a
+// connection of its own and never reads a request.
+class SilentClipboardOwner {
+public:
+    SilentClipboardOwner() : c_(xcb_connect(nullptr, nullptr))
+    {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        const xcb_window_t window = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        xcb_intern_atom_reply_t* clipboard = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, 9, "CLIPBOARD"), nullptr);
+        xcb_set_selection_owner(c_, window, clipboard->atom, XCB_CURRENT_TIME);
+        std::free(clipboard);
+        xcb_flush(c_);
+    }
+    ~SilentClipboardOwner() { xcb_disconnect(c_); }
+    SilentClipboardOwner(const SilentClipboardOwner&) = delete;
+    SilentClipboardOwner& operator=(const SilentClipboardOwner&) = delete;
+
+private:
+    xcb_connection_t* c_;
+};
+
 }  // namespace
 
 class TestX11EndToEnd : public QObject {
@@ -70,6 +98,8 @@ private slots:
     void cleanup();
     void entersAResistorAndStoresItsState();
     void infoWindowIsModalOverTheMainWindow();
+    void pastesFromAnotherProgram();
+    void staysResponsiveWhenTheClipboardOwnerDoesNotAnswer();
 
 private:
     // Starts the program and waits for its main window; returns its X window id.
@@ -199,6 +229,46 @@ void TestX11EndToEnd::infoWindowIsModalOverTheMainWindow()
     run({"key", "Escape"});
     QVERIFY(program_->waitForFinished(10000));
     QCOMPARE(program_->exitCode(), 0);
+}
+
+void TestX11EndToEnd::pastesFromAnotherProgram()
+{
+    const QString window = startProgram();
+    QVERIFY(!window.isEmpty());
+    const Geometry g = windowGeometry(window);
+    QGuiApplication::clipboard()->setText(QStringLiteral("4k7 5%"));
+    run({"windowfocus", "--sync", window});
+    run({"key", "ctrl+v"});
+    // This test answers the program's request from its event loop, which QTRY_ runs.
+    QTRY_COMPARE(colourAt(screen(), g.rect.topLeft() + QPoint(kBandX[4], kBandY)), "#808000");
+    const QImage shot = screen();
+    QCOMPARE(colourAt(shot, g.rect.topLeft() + QPoint(kBandX[0], kBandY)), "#FFFF00");
+    QCOMPARE(colourAt(shot, g.rect.topLeft() + QPoint(kBandX[2], kBandY)), "#FF0000");
+}
+
+void TestX11EndToEnd::staysResponsiveWhenTheClipboardOwnerDoesNotAnswer()
+{
+    const QString window = startProgram();
+    QVERIFY(!window.isEmpty());
+    const Geometry g = windowGeometry(window);
+    const QPoint firstBand = g.rect.topLeft() + QPoint(kBandX[0], kBandY);
+    const QPoint secondBand = g.rect.topLeft() + QPoint(kBandX[1], kBandY);
+    SilentClipboardOwner owner;
+    run({"windowfocus", "--sync", window});
+
+    // A key typed right after Ctrl+V is entered at once, not after the toolkit's seconds of waiting.
+    QElapsedTimer sinceKeys;
+    sinceKeys.start();
+    run({"key", "--delay", "20", "ctrl+v", "1"});
+    while (colourAt(screen(), firstBand) != "#804000" && sinceKeys.elapsed() < 4000)
+        QTest::qWait(20);
+    QVERIFY2(sinceKeys.elapsed() < 2000, qPrintable(QString::number(sinceKeys.elapsed()) + " ms"));
+
+    // The paste that got no answer changes nothing once it gives up.
+    QTest::qWait(1000);
+    QCOMPARE(colourAt(screen(), firstBand), "#804000");
+    QCOMPARE(colourAt(screen(), secondBand), "#FFFF80");
+    QCOMPARE(program_->state(), QProcess::Running);
 }
 
 int main(int argc, char* argv[]) { return runTestUnderXvfb<TestX11EndToEnd>(argc, argv); }

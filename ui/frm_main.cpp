@@ -6,6 +6,7 @@
 #include "band_code.h"
 #include "band_decoding.h"
 #include "clickable_label.h"
+#include "clipboard_text_reader.h"
 #include "frm_info.h"
 #include "key_commands.h"
 #include "locale_number.h"
@@ -86,6 +87,12 @@ frmMain::frmMain(settings::SettingsStore& store)
       store_(store)
 {
     setUpFixedWindow(this, "frmMain", QStringLiteral(" Tarvo"), QSize(px(6225), px(1815)));
+    // A text longer than any value in UTF-8 is refused unread.
+    clipboardReader_ = new ClipboardTextReader(4 * 4 * static_cast<qsizetype>(kMaxNotationBytes), this);
+    connect(clipboardReader_, &ClipboardTextReader::textRead, this, [this](const QString& text) {
+        if (!enterResistor(text))
+            emit pasteRefused();
+    });
     createControls();
     Form_Load();
 }
@@ -320,11 +327,7 @@ void frmMain::copyValueLine()
         QString::fromStdString(valueLine(RL->text().toStdString(), TL->text().toStdString())));
 }
 
-void frmMain::pasteResistor()
-{
-    if (!enterResistor(QGuiApplication::clipboard()->text()))
-        emit pasteRefused();
-}
+void frmMain::pasteResistor() { clipboardReader_->request(); }
 
 bool frmMain::enterResistor(const QString& text)
 {

@@ -30,6 +30,7 @@ class QRadioButton;
 namespace tq::ui {
 
 class ClickableLabel;
+class ClipboardTextReader;
 class frmInfo;
 
 class frmMain : public QWidget, public BandDisplay {
@@ -50,7 +51,8 @@ public:
     // Puts the value line of what the window shows on the clipboard ("4.7 KΩ 5 %").
     void copyValueLine();
     // Enters the value (with optional tolerance) that the clipboard holds as a new resistor;
-    // beeps and changes nothing when it is no value the bands can show.
+    // beeps and changes nothing when it is no value the bands can show. Never blocks: a text
+    // another program must send is entered when it comes, or refused when it does not come soon.
     void pasteResistor();
     // The same for a text; returns whether it was entered.
     bool enterResistor(const QString& text);
@@ -89,6 +91,7 @@ private:
     settings::SettingsStore& store_;
     BandEntry entry_{*this};
     QPointer<frmInfo> infoWindow_;
+    ClipboardTextReader* clipboardReader_ = nullptr;
     bool unloaded_ = false;
 
     QRadioButton* O1 = nullptr;
