@@ -7,9 +7,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-RUN_PACKAGES=(cmake g++ make qt6-base-dev libfontconfig-dev qt6-qpa-plugins fonts-liberation2 fonts-comic-neue)
-TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev libxcb1-dev xvfb xdotool desktop-file-utils dpkg-dev
-               libxcb-damage0-dev lintian reuse appstream qt6ct)
+RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev qt6-base-dev libfontconfig-dev libxcb1-dev qt6-qpa-plugins
+              fonts-liberation2 fonts-comic-neue)
+TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev xvfb xdotool desktop-file-utils libxcb-damage0-dev lintian
+               devscripts reuse appstream qt6ct)
 BUILD_DIR=build
 SANITIZED_BUILD_DIR=build-asan
 
@@ -26,26 +27,45 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-# build DIR [CMAKE-OPTION...]
+# Files made by the build carry the time of the last commit, so that the package is the same
+# whenever it is built.
+if [ -z "${SOURCE_DATE_EPOCH:-}" ] && command -v git >/dev/null; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null || true)
+    [ -n "$SOURCE_DATE_EPOCH" ] && export SOURCE_DATE_EPOCH
+fi
+
+# build DIR TARGET [CMAKE-OPTION...]
 build() {
-    local dir=$1
-    shift
+    local dir=$1 target=$2
+    shift 2
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
-    cmake --build "$dir" -j"$(nproc)"
+    cmake --build "$dir" --target "$target" -j"$(nproc)"
+}
+
+# Builds only the program and its window module; says nothing unless something goes wrong.
+build_program_quietly() {
+    local log
+    log=$(mktemp)
+    if ! build "$BUILD_DIR" tarvo-quarnel >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        exit 1
+    fi
+    rm -f "$log"
 }
 
 case "${1:-}" in
 run)
     install_missing "${RUN_PACKAGES[@]}"
-    build "$BUILD_DIR"
+    build_program_quietly
     exec "$BUILD_DIR/ui/tarvo-quarnel"
     ;;
 test)
     install_missing "${TEST_PACKAGES[@]}"
-    build "$BUILD_DIR"
+    build "$BUILD_DIR" all
     ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900
     # Once more with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails a test.
-    build "$SANITIZED_BUILD_DIR" -DTQ_SANITIZE=ON
+    build "$SANITIZED_BUILD_DIR" all -DTQ_SANITIZE=ON
     ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --timeout 900
     ;;
 *)

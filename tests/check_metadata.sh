@@ -16,6 +16,11 @@ if grep -qE '^[EW]:' <<<"$report"; then
     echo "FAIL: AppStream metadata has errors or warnings"
     exit 1
 fi
+# Addresses on the reserved example domains can never serve a page or a picture.
+if grep -nE 'https?://([a-z0-9-]+\.)*example\.(org|com|net)' "$resources/$app_id.metainfo.xml"; then
+    echo "FAIL: the metadata points at an address that cannot exist"
+    exit 1
+fi
 # The metadata launches the desktop entry that is installed beside it.
 grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$resources/$app_id.metainfo.xml"
 echo "metadata: ok"

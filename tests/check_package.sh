@@ -12,6 +12,8 @@ app_id=org.example.TarvoQuarnel
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
+# lintian leaves files in the temporary folder; they go with ours.
+export TMPDIR=$out
 cpack --config "$build_dir/CPackConfig.cmake" -B "$out" >/dev/null
 deb=$(ls "$out"/tarvo-quarnel_*.deb)
 
@@ -33,6 +35,19 @@ for option in --decode --encode --bands --help --version; do
     grep -qF -- "${option//-/\\-}" "$source_dir/docs/tarvo-quarnel.1" || fail "man page lacks $option"
 done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"
-# Informational tags may stay; errors and warnings fail (among them unstripped binaries).
-lintian --fail-on error,warning "$deb"
+# Every installed ELF file: hardened as Debian asks, no run path, and nothing of the folder it was
+# built in (so the package is the same from any checkout).
+root=$out/root
+dpkg-deb -x "$deb" "$root"
+while IFS= read -r -d '' file; do
+    [[ $(head -c 4 "$file" | tr -d '\0') == $'\x7fELF' ]] || continue
+    hardening-check "$file" || fail "$file is not hardened"
+    if readelf -d "$file" | grep -qE '\((RPATH|RUNPATH)\)'; then fail "$file has a run path"; fi
+    if grep -qaF "$source_dir" "$file"; then fail "$file names the checkout $source_dir"; fi
+done < <(find "$root" -type f -print0)
+# Errors and warnings fail (among them unstripped binaries), and so do the hardening tags that
+# lintian only calls informational.
+report=$(lintian --fail-on error,warning --display-info "$deb") || { echo "$report"; exit 1; }
+echo "$report"
+if grep -q 'hardening-' <<<"$report"; then fail "lintian finds hardening tags"; fi
 echo "package: ok"

@@ -5,6 +5,8 @@
 #include "prog_ver.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,10 +35,14 @@ private slots:
     void reportsAnOutputThatCannotBeWritten();
     void windowWithoutDisplayExitsWithOneLine_data();
     void windowWithoutDisplayExitsWithOneLine();
+    void windowModuleThatCannotBeLoadedIsNamed_data();
+    void windowModuleThatCannotBeLoadedIsNamed();
 
 private:
-    // Runs `program args` (through `sh -c` when shell is set) without DISPLAY and WAYLAND_DISPLAY.
-    Run run(const QStringList& args, const QByteArray& display = {}, bool shell = false);
+    // Runs `program args` (through `sh -c` when shell is set) without DISPLAY and WAYLAND_DISPLAY;
+    // `env` ("NAME=value") is added.
+    Run run(const QStringList& args, const QStringList& env = {}, bool shell = false,
+            const QString& program = QStringLiteral(TQ_PROGRAM_PATH));
 
     std::unique_ptr<QTemporaryDir> config_;
 };
@@ -47,13 +53,13 @@ void TestCommandLine::init()
     QVERIFY(config_->isValid());
 }
 
-Run TestCommandLine::run(const QStringList& args, const QByteArray& display, bool shell)
+Run TestCommandLine::run(const QStringList& args, const QStringList& extraEnv, bool shell, const QString& program)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         env.remove(QString::fromLatin1(name));
-    if (!display.isEmpty())
-        env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+    for (const QString& variable : extraEnv)
+        env.insert(variable.section('=', 0, 0), variable.section('=', 1));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_->path());
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
 
@@ -62,7 +68,7 @@ Run TestCommandLine::run(const QStringList& args, const QByteArray& display, boo
     if (shell)
         process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c")} + args);
     else
-        process.start(QStringLiteral(TQ_PROGRAM_PATH), args);
+        process.start(program, args);
     Run result;
     if (!process.waitForFinished(30000))
         return result;
@@ -261,23 +267,69 @@ void TestCommandLine::reportsAnOutputThatCannotBeWritten()
 
 void TestCommandLine::windowWithoutDisplayExitsWithOneLine_data()
 {
-    QTest::addColumn<QByteArray>("display");
-    QTest::newRow("no-display-set") << QByteArray();
-    QTest::newRow("display-unreachable") << QByteArray(":249");
+    QTest::addColumn<QStringList>("env");
+    QTest::addColumn<QString>("message");
+    const QString noDisplay = QStringLiteral("tarvo-quarnel: Keine grafische Anzeige erreichbar");
+    QTest::newRow("no-display-set") << QStringList{} << noDisplay;
+    QTest::newRow("display-unreachable") << QStringList{"DISPLAY=:249"} << noDisplay;
+    // Another reason than the display is Qt's own, not a display that is not there.
+    QTest::newRow("unknown-platform")
+        << QStringList{"DISPLAY=:249", "QT_QPA_PLATFORM=bogus"}
+        << QStringLiteral("tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: "
+                          "Could not find the Qt platform plugin \"bogus\"");
+    QTest::newRow("platform-plugin-not-installed")
+        << QStringList{"WAYLAND_DISPLAY=wayland-249", "QT_QPA_PLATFORM=wayland"}
+        << QStringLiteral("tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: "
+                          "Could not find the Qt platform plugin \"wayland\"");
 }
 
 void TestCommandLine::windowWithoutDisplayExitsWithOneLine()
 {
-    QFETCH(QByteArray, display);
+    QFETCH(QStringList, env);
+    QFETCH(QString, message);
 
-    const Run result = run({}, display);
+    const Run result = run({}, env);
     QCOMPARE(result.status, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QString());
-    QVERIFY2(result.err.startsWith(QStringLiteral("tarvo-quarnel: Keine grafische Anzeige erreichbar")),
-             qPrintable(result.err));
+    QVERIFY2(result.err.startsWith(message), qPrintable(result.err));
     QCOMPARE(result.err.count(QLatin1Char('\n')), 1);
     QVERIFY(result.err.endsWith(QLatin1Char('\n')));
+}
+
+void TestCommandLine::windowModuleThatCannotBeLoadedIsNamed_data()
+{
+    QTest::addColumn<QString>("moduleStandIn");  // copied where the module belongs; empty: nothing there
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << QString() << QStringLiteral("tarvo-quarnel-window.so: cannot open shared object file");
+    QTest::newRow("foreign-library") << QStringLiteral(TQ_FOREIGN_LIBRARY)
+                                     << QStringLiteral("tarvo-quarnel-window.so ist kein Fenstermodul dieses Programms "
+                                                       "(tq_run_window fehlt)");
+}
+
+void TestCommandLine::windowModuleThatCannotBeLoadedIsNamed()
+{
+    QFETCH(QString, moduleStandIn);
+    QFETCH(QString, reason);
+
+    QTemporaryDir stage;
+    QVERIFY(stage.isValid());
+    const QDir programDir = QFileInfo(QStringLiteral(TQ_PROGRAM_PATH)).dir();
+    const QString program = stage.filePath(QStringLiteral("bin/tarvo-quarnel"));
+    const QString module =
+        QDir::cleanPath(stage.filePath("bin/" + programDir.relativeFilePath(QStringLiteral(TQ_WINDOW_MODULE_PATH))));
+    QVERIFY(QDir().mkpath(QFileInfo(program).path()));
+    QVERIFY(QFile::copy(QStringLiteral(TQ_PROGRAM_PATH), program));
+    if (!moduleStandIn.isEmpty()) {
+        QVERIFY(QDir().mkpath(QFileInfo(module).path()));
+        QVERIFY(QFile::copy(moduleStandIn, module));
+    }
+
+    const Run result = run({}, {"DISPLAY=:249"}, false, program);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.err.startsWith(QStringLiteral("tarvo-quarnel: Das Fenster lässt sich nicht laden: ") + module),
+             qPrintable(result.err));
+    QVERIFY2(result.err.contains(reason), qPrintable(result.err));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -103,6 +104,7 @@ class TestDamagedSettings : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void damagedFiles_data();
@@ -121,12 +123,65 @@ private:
     // The user the program runs as where permissions bite, and handing a path over to it.
     static uid_t programUser();
     static bool giveToProgramUser(const QString& path);
-    bool closeLikeALogout(QProcess& program);
+    // Closes it; empty when it ended normally with status 0, else what went wrong and what it said.
+    static QString closeLikeALogout(QProcess& program);
+    // The program as nobody may run it: the build's own folder may lie where nobody cannot enter
+    // (root's home, a private temporary folder), so root stages a copy in a folder nobody can read.
+    void stageForNobody();
     QString path() const { return config_->filePath(kFileName); }
 
     std::unique_ptr<QTemporaryDir> config_;
     QString immutableDir_;
+    std::unique_ptr<QTemporaryDir> stage_;
+    QString stagedProgram_;
+    QString stagedLsanOptions_;
+    QString stagedRuntime_;
 };
+
+void TestDamagedSettings::initTestCase()
+{
+    if (geteuid() == 0)
+        stageForNobody();
+}
+
+void TestDamagedSettings::stageForNobody()
+{
+    stage_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(stage_->isValid());
+    const auto readableByAll = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    QVERIFY(QFile::setPermissions(stage_->path(), readableByAll));
+    // The same layout as beside the build's program, so the program finds its module.
+    const QDir programDir = QFileInfo(QStringLiteral(TQ_PROGRAM_PATH)).dir();
+    const QString moduleFromProgram = programDir.relativeFilePath(QStringLiteral(TQ_WINDOW_MODULE_PATH));
+    stagedProgram_ = stage_->filePath(QStringLiteral("bin/tarvo-quarnel"));
+    const QString stagedModule = QDir::cleanPath(stage_->filePath("bin/" + moduleFromProgram));
+    QVERIFY(stagedModule.startsWith(stage_->path()));
+    for (const auto& [from, to] : {std::pair{QStringLiteral(TQ_PROGRAM_PATH), stagedProgram_},
+                                   std::pair{QStringLiteral(TQ_WINDOW_MODULE_PATH), stagedModule}}) {
+        QVERIFY(QDir().mkpath(QFileInfo(to).path()));
+        QVERIFY2(QFile::copy(from, to), qPrintable(to));
+        QVERIFY(QFile::setPermissions(to, readableByAll));
+    }
+    for (QString dir = QFileInfo(stagedModule).path(); dir != stage_->path(); dir = QFileInfo(dir).path())
+        QVERIFY(QFile::setPermissions(dir, readableByAll));
+    // Qt's runtime folder for nobody, gone with the stage.
+    stagedRuntime_ = stage_->filePath(QStringLiteral("runtime"));
+    QVERIFY(QDir().mkdir(stagedRuntime_));
+    QVERIFY(giveToProgramUser(stagedRuntime_));
+    QVERIFY(QFile::setPermissions(stagedRuntime_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    // A sanitized build reads its suppressions as nobody too.
+    const QString lsan = qEnvironmentVariable("LSAN_OPTIONS");
+    const qsizetype at = lsan.indexOf(QLatin1String("suppressions='"));
+    if (at >= 0) {
+        const qsizetype from = at + 14;
+        const QString suppressions = lsan.mid(from, lsan.indexOf(QLatin1Char('\''), from) - from);
+        const QString staged = stage_->filePath(QStringLiteral("lsan-suppressions.txt"));
+        QVERIFY(QFile::copy(suppressions, staged));
+        QVERIFY(QFile::setPermissions(staged, readableByAll));
+        stagedLsanOptions_ = "suppressions='" + staged + "'";
+    }
+}
 
 void TestDamagedSettings::init()
 {
@@ -175,10 +230,15 @@ std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize, const Q
             setrlimit(RLIMIT_FSIZE, &limit);
         });
     }
-    if (permissionsBite && geteuid() == 0)
-        program->start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", TQ_PROGRAM_PATH});
-    else
+    if (permissionsBite && geteuid() == 0) {
+        if (!stagedLsanOptions_.isEmpty())
+            env.insert("LSAN_OPTIONS", stagedLsanOptions_);
+        env.insert("XDG_RUNTIME_DIR", stagedRuntime_);
+        program->setProcessEnvironment(env);
+        program->start("setpriv", {"--reuid=nobody", "--regid=nogroup", "--clear-groups", stagedProgram_});
+    } else {
         program->start(QStringLiteral(TQ_PROGRAM_PATH), {});
+    }
     if (!program->waitForStarted())
         return nullptr;
     QElapsedTimer waited;
@@ -188,11 +248,17 @@ std::unique_ptr<QProcess> TestDamagedSettings::start(bool limitFileSize, const Q
     return program;
 }
 
-bool TestDamagedSettings::closeLikeALogout(QProcess& program)
+QString TestDamagedSettings::closeLikeALogout(QProcess& program)
 {
     ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit &&
-           program.exitCode() == 0;
+    if (!program.waitForFinished(20000))
+        return QStringLiteral("still running 20 s after SIGTERM");
+    if (program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0)
+        return {};
+    return QStringLiteral("%1 with status %2; it said: %3")
+        .arg(program.exitStatus() == QProcess::NormalExit ? "ended" : "crashed")
+        .arg(program.exitCode())
+        .arg(QString::fromLocal8Bit(program.readAllStandardError()));
 }
 
 void TestDamagedSettings::damagedFiles_data()
@@ -231,7 +297,7 @@ void TestDamagedSettings::damagedFiles()
     QVERIFY(writeFile(path(), content));
     const auto program = start();
     QVERIFY(program);
-    QVERIFY(closeLikeALogout(*program));
+    QCOMPARE(closeLikeALogout(*program), QString());
     QCOMPARE(readStored(path()), (Stored{typ, top, left}));
 }
 
@@ -278,7 +344,7 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
 
     const auto program = start(limitFileSize, {}, damage == "unreadable");
     QVERIFY(program);
-    QVERIFY(closeLikeALogout(*program));
+    QCOMPARE(closeLikeALogout(*program), QString());
     const QByteArray errors = program->readAllStandardError();
 
     if (damage == "directory") {
@@ -366,7 +432,7 @@ void TestDamagedSettings::positionSurvivesAnArabicLocale()
     for (int run = 0; run < 2; ++run) {
         const auto program = start(false, arabic);
         QVERIFY(program);
-        QVERIFY(closeLikeALogout(*program));
+        QCOMPARE(closeLikeALogout(*program), QString());
         QCOMPARE(readStored(path()), (Stored{"1", "300", "-450"}));
     }
     QVERIFY2(bytesOf(path()).contains("WinLeft=-450\n"), bytesOf(path()).constData());
@@ -383,7 +449,7 @@ void TestDamagedSettings::fileTheUserCannotWriteIsReplaced()
 
     const auto program = start(false, {}, true);
     QVERIFY(program);
-    QVERIFY(closeLikeALogout(*program));
+    QCOMPARE(closeLikeALogout(*program), QString());
     const QByteArray errors = program->readAllStandardError();
     QVERIFY2(!errors.contains("cannot save settings"), errors.constData());
     const QFileInfo replaced(path());

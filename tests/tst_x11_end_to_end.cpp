@@ -13,9 +13,11 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -100,6 +102,7 @@ private slots:
     void infoWindowIsModalOverTheMainWindow();
     void pastesFromAnotherProgram();
     void staysResponsiveWhenTheClipboardOwnerDoesNotAnswer();
+    void offersTheIconInBothSizes();
 
 private:
     // Starts the program and waits for its main window; returns its X window id.
@@ -269,6 +272,34 @@ void TestX11EndToEnd::staysResponsiveWhenTheClipboardOwnerDoesNotAnswer()
     QCOMPARE(colourAt(screen(), firstBand), "#804000");
     QCOMPARE(colourAt(screen(), secondBand), "#FFFF80");
     QCOMPARE(program_->state(), QProcess::Running);
+}
+
+void TestX11EndToEnd::offersTheIconInBothSizes()
+{
+    const QString window = startProgram();
+    QVERIFY(!window.isEmpty());
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 12, "_NET_WM_ICON"), nullptr);
+    xcb_get_property_reply_t* icon = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window.toUInt(), atom->atom, XCB_ATOM_CARDINAL, 0, 1 << 20), nullptr);
+    // Width, height, then width × height pixels, for each image.
+    QList<QSize> sizes;
+    QSet<QByteArray> images;
+    const auto* words = static_cast<const quint32*>(xcb_get_property_value(icon));
+    const int count = xcb_get_property_value_length(icon) / 4;
+    for (int at = 0; at + 2 <= count;) {
+        const QSize size(int(words[at]), int(words[at + 1]));
+        sizes << size;
+        const int pixels = size.width() * size.height();
+        images << QByteArray(reinterpret_cast<const char*>(words + at + 2), pixels * 4);
+        at += 2 + pixels;
+    }
+    std::free(icon);
+    std::free(atom);
+    xcb_disconnect(c);
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    QCOMPARE(sizes, (QList<QSize>{QSize(32, 32), QSize(64, 64)}));
+    QCOMPARE(images.size(), 2);
 }
 
 int main(int argc, char* argv[]) { return runTestUnderXvfb<TestX11EndToEnd>(argc, argv); }

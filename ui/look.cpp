@@ -144,7 +144,11 @@ QIcon programIcon()
     static const QIcon icon = [] {
         QIcon drawn;
         drawn.addPixmap(QPixmap::fromImage(resourceImage(QStringLiteral("icon"))));
-        drawn.addPixmap(QPixmap::fromImage(resourceImage(QStringLiteral("icon@2x"))));
+        // Read from an "@2x" name, the image counts as 32 px at double density; the window manager
+        // is to be offered it as the 64 px icon it is.
+        QImage large = resourceImage(QStringLiteral("icon@2x"));
+        large.setDevicePixelRatio(1.0);
+        drawn.addPixmap(QPixmap::fromImage(large));
         return drawn;
     }();
     return icon;

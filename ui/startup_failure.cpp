@@ -25,6 +25,25 @@ QList<HeldMessage>& heldMessages()
     return messages;
 }
 
+// Qt's own reason, one line: the first warning it gave while failing (the platform plugin's
+// words), else the fatal message. Control characters from the environment become blanks.
+QString toolkitReason(const QString& fatal)
+{
+    QString reason = fatal;
+    for (const HeldMessage& message : std::as_const(heldMessages())) {
+        if (message.type != QtDebugMsg && message.type != QtInfoMsg) {
+            reason = message.text;
+            break;
+        }
+    }
+    reason = reason.section(QLatin1Char('\n'), 0, 0).trimmed();
+    for (QChar& c : reason) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return reason;
+}
+
 void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type != QtFatalMsg) {
@@ -33,12 +52,18 @@ void holdOrFail(QtMsgType type, const QMessageLogContext& context, const QString
     }
     const QByteArray display = qgetenv("DISPLAY");
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    const QByteArray where = display.isEmpty() && wayland.isEmpty()
-                                 ? QByteArrayLiteral("DISPLAY und WAYLAND_DISPLAY sind leer")
-                                 : "DISPLAY=" + display + ", WAYLAND_DISPLAY=" + wayland;
-    std::fprintf(stderr,
-                 "tarvo-quarnel: Keine grafische Anzeige erreichbar (%s); ohne Fenster: tarvo-quarnel --help\n",
-                 where.constData());
+    const QString reason = toolkitReason(text);
+    if ((display.isEmpty() && wayland.isEmpty()) || reason.contains(QLatin1String("could not connect to display"))) {
+        const QByteArray where = display.isEmpty() && wayland.isEmpty()
+                                     ? QByteArrayLiteral("DISPLAY und WAYLAND_DISPLAY sind leer")
+                                     : "DISPLAY=" + display + ", WAYLAND_DISPLAY=" + wayland;
+        std::fprintf(stderr,
+                     "tarvo-quarnel: Keine grafische Anzeige erreichbar (%s); ohne Fenster: tarvo-quarnel --help\n",
+                     where.constData());
+    } else {
+        std::fprintf(stderr, "tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: %s\n",
+                     reason.toLocal8Bit().constData());
+    }
     std::fflush(stderr);
     // The toolkit is half set up; leave without running any more of it.
     std::_Exit(1);
