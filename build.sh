@@ -58,7 +58,7 @@ case "${1:-}" in
 run)
     install_missing "${RUN_PACKAGES[@]}"
     build_program_quietly
-    exec "$BUILD_DIR/ui/tarvo-quarnel"
+    exec "$BUILD_DIR/start/tarvo-quarnel"
     ;;
 test)
     install_missing "${TEST_PACKAGES[@]}"

@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build
 "$build/bench/command-timer" "${1:-200}" \
-    -- "$build/ui/tarvo-quarnel" --decode gelb violett rot gold \
+    -- "$build/start/tarvo-quarnel" --decode gelb violett rot gold \
     -- "$build/bench/print-line"

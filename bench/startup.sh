@@ -20,10 +20,10 @@ export DISPLAY=":$(cat "$work/display")" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR
 
 probe="$build/bench/startup-probe"
 # One unmeasured run of each warms the file cache.
-"$probe" "$build/ui/tarvo-quarnel" >/dev/null
+"$probe" "$build/start/tarvo-quarnel" >/dev/null
 "$probe" "$build/bench/bare-window" --text >/dev/null
 for _ in $(seq "$runs"); do
-    "$probe" "$build/ui/tarvo-quarnel" >>"$work/program"
+    "$probe" "$build/start/tarvo-quarnel" >>"$work/program"
     "$probe" "$build/bench/bare-window" --text >>"$work/label"
     "$probe" "$build/bench/bare-window" >>"$work/bare"
 done

@@ -31,7 +31,7 @@ for path in ./usr/bin/tarvo-quarnel ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tar
     grep -qF " $path" <<<"$contents" || fail "package lacks $path"
 done
 # The manual documents every command-line option.
-for option in --decode --encode --bands --help --version; do
+for option in --decode --encode --bands --tk --help --version; do
     grep -qF -- "${option//-/\\-}" "$source_dir/docs/tarvo-quarnel.1" || fail "man page lacks $option"
 done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"

@@ -42,7 +42,7 @@ void TestPlatformChoice::choice()
     QFETCH(QByteArray, session);
     QFETCH(QByteArray, wayland);
     QFETCH(QByteArray, display);
-    QTEST(tq::ui::preferredPlatform({qpa, session, wayland, display}), "platform");
+    QTEST(tq::start::preferredPlatform({qpa, session, wayland, display}), "platform");
 }
 
 QTEST_APPLESS_MAIN(TestPlatformChoice)

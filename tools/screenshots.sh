@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build
-[ -x "$build/ui/tarvo-quarnel" ] && [ -x "$build/tools/x11-grab" ] || {
+[ -x "$build/start/tarvo-quarnel" ] && [ -x "$build/tools/x11-grab" ] || {
     cmake -S . -B "$build" >/dev/null
     cmake --build "$build" -j"$(nproc)"
 }
@@ -22,7 +22,7 @@ xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 
-XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb "$build/ui/tarvo-quarnel" &
+XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb "$build/start/tarvo-quarnel" &
 app=$!
 main=$(xdotool search --sync --onlyvisible --name 'Tarvo Quarnel' | head -n 1)
 xdotool windowfocus --sync "$main"

@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-namespace tq::ui {
+namespace tq::start {
 
 // The environment that decides which display platform the program runs on.
 struct DisplayEnvironment {
@@ -23,4 +23,4 @@ DisplayEnvironment currentDisplayEnvironment();
 // Qt chooses as usual.
 QByteArray preferredPlatform(const DisplayEnvironment& env);
 
-}  // namespace tq::ui
+}  // namespace tq::start

@@ -7,14 +7,14 @@
 
 #include <fontconfig/fontconfig.h>
 
-namespace tq::ui {
+namespace tq::start {
 
 StartupWarmup::StartupWarmup()
     : thread_([] {
           // The toolkit reads the same font configuration when it first needs a font, and finds
           // it ready; the first image decoded looks up the image format plugins once.
           FcInit();
-          decodeImages();
+          ui::decodeImages();
       })
 {
 }
@@ -27,4 +27,4 @@ void StartupWarmup::wait()
         thread_.join();
 }
 
-}  // namespace tq::ui
+}  // namespace tq::start

@@ -13,7 +13,7 @@
 #include <limits.h>
 #include <stdlib.h>
 
-namespace tq::ui {
+namespace tq::start {
 
 namespace {
 
@@ -47,4 +47,4 @@ int runWindow(int argc, char* argv[])
     return run(argc, argv);
 }
 
-}  // namespace tq::ui
+}  // namespace tq::start

@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-namespace tq::ui {
+namespace tq::start {
 
 // While it is held, the toolkit's fatal start-up failure (no display it can reach, no platform
 // plugin) becomes one German line on standard error and exit status 1, instead of an abort and
@@ -25,4 +25,4 @@ private:
     bool held_ = true;
 };
 
-}  // namespace tq::ui
+}  // namespace tq::start

@@ -5,7 +5,7 @@
 
 #include <thread>
 
-namespace tq::ui {
+namespace tq::start {
 
 // Start-up work that needs no display runs on a second core while the toolkit connects to the
 // display: loading the font configuration, and decoding the icon and pointer images. Start it
@@ -23,4 +23,4 @@ private:
     std::thread thread_;
 };
 
-}  // namespace tq::ui
+}  // namespace tq::start

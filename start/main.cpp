@@ -31,5 +31,5 @@ int main(int argc, char* argv[])
     // only a start without arguments loads the window and its toolkit.
     if (argc > 1)
         return printResult(tq::cli::runCommandLine(argc, argv));
-    return tq::ui::runWindow(argc, argv);
+    return tq::start::runWindow(argc, argv);
 }

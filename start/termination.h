@@ -5,7 +5,7 @@
 
 class QWidget;
 
-namespace tq::ui {
+namespace tq::start {
 
 // SIGTERM, SIGINT and SIGHUP (a logout, kill, Ctrl+C in a terminal) close the window the normal
 // way, so its settings are saved. Install the handlers first thing in main(); a signal that comes
@@ -15,4 +15,4 @@ void installTerminationHandlers();
 // Closes `window` when one of those signals arrives. Needs the application object.
 void closeOnTermination(QWidget* window);
 
-}  // namespace tq::ui
+}  // namespace tq::start

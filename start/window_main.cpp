@@ -12,19 +12,19 @@
 
 extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
 {
-    tq::ui::installTerminationHandlers();
-    tq::ui::StartupWarmup warmup;
-    const QByteArray platform = tq::ui::preferredPlatform(tq::ui::currentDisplayEnvironment());
+    tq::start::installTerminationHandlers();
+    tq::start::StartupWarmup warmup;
+    const QByteArray platform = tq::start::preferredPlatform(tq::start::currentDisplayEnvironment());
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
-    tq::ui::StartupFailureGuard guard;
+    tq::start::StartupFailureGuard guard;
     QApplication app(argc, argv);
     guard.release();
     warmup.wait();
     tq::ui::prepareApplication();
     tq::ui::frmMain window;
-    tq::ui::closeOnTermination(&window);
+    tq::start::closeOnTermination(&window);
     window.show();
     return app.exec();
 }

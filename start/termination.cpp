@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-namespace tq::ui {
+namespace tq::start {
 
 namespace {
 
@@ -55,4 +55,4 @@ void closeOnTermination(QWidget* window)
     });
 }
 
-}  // namespace tq::ui
+}  // namespace tq::start

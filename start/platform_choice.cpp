@@ -5,7 +5,7 @@
 
 #include <QtGlobal>
 
-namespace tq::ui {
+namespace tq::start {
 
 DisplayEnvironment currentDisplayEnvironment()
 {
@@ -20,4 +20,4 @@ QByteArray preferredPlatform(const DisplayEnvironment& env)
     return {};
 }
 
-}  // namespace tq::ui
+}  // namespace tq::start

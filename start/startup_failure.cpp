@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace tq::ui {
+namespace tq::start {
 
 namespace {
 
@@ -89,4 +89,4 @@ void StartupFailureGuard::release()
     heldMessages().clear();
 }
 
-}  // namespace tq::ui
+}  // namespace tq::start
