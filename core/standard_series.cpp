@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tq {
 
@@ -64,6 +65,55 @@ std::vector<std::string_view> seriesHolding(const Decimal& value)
             names.push_back(series.name);
     }
     return names;
+}
+
+namespace {
+
+const StandardSeries* seriesNamed(std::string_view name)
+{
+    for (const StandardSeries& series : kSeries) {
+        if (series.name == name)
+            return &series;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<NearestStandard> nearestInSeries(const Decimal& value, std::string_view seriesName)
+{
+    const StandardSeries* series = seriesNamed(seriesName);
+    if (!series || value.isZero())
+        return std::nullopt;
+    // The decade whose three-digit values span the value: 100 × 10^k <= value < 1000 × 10^k.
+    const int k = value.significantDigits() + value.exponent() - 3;
+    const double v = value.toDouble();
+    std::optional<NearestStandard> best;
+    const auto consider = [&](int digits, int exponent) {
+        const Decimal candidate = Decimal::of(digits, exponent);
+        const double deviation = (candidate.toDouble() - v) / v * 100.0;
+        if (!best || std::abs(deviation) < std::abs(best->deviationPercent))
+            best = NearestStandard{candidate, deviation};
+    };
+    for (int digits : series->values)
+        consider(digits, k);
+    consider(100, k + 1);
+    return best;
+}
+
+std::optional<int> e96Position(const Decimal& value)
+{
+    const int digits = value.significantDigits();
+    if (digits == 0 || digits > 3)
+        return std::nullopt;
+    int threeDigits = static_cast<int>(value.mantissa());
+    for (int i = digits; i < 3; ++i)
+        threeDigits *= 10;
+    const auto& e96 = seriesNamed("E96")->values;
+    const auto found = std::lower_bound(e96.begin(), e96.end(), threeDigits);
+    if (found == e96.end() || *found != threeDigits)
+        return std::nullopt;
+    return static_cast<int>(found - e96.begin()) + 1;
 }
 
 }  // namespace tq

@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "value_groups.h"
+
+#include "band_decoding.h"
+#include "colour_names.h"
+#include "number_text.h"
+#include "smd_marking.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+namespace tq {
+
+namespace {
+
+// Colour pairs that builders and colour-blind readers mistake for each other, by palette index.
+constexpr std::array<std::pair<int, int>, 8> kConfusedColours{{
+    {2, 3},    // red / orange
+    {3, 4},    // orange / yellow
+    {1, 2},    // brown / red
+    {1, 3},    // brown / orange
+    {6, 7},    // blue / violet
+    {8, 9},    // grey / white
+    {11, 4},   // gold / yellow
+    {10, 8},   // silver / grey
+}};
+
+constexpr std::size_t kReferencesShown = 4;
+
+using GroupKey = std::tuple<std::int64_t, int, bool, std::int64_t, int>;
+
+GroupKey keyOf(const Decimal& ohms, const std::optional<Decimal>& tolerance)
+{
+    return {ohms.mantissa(), ohms.exponent(), tolerance.has_value(), tolerance ? tolerance->mantissa() : 0,
+            tolerance ? tolerance->exponent() : 0};
+}
+
+std::string trimmed(std::string text)
+{
+    while (!text.empty() && text.back() == ' ')
+        text.pop_back();
+    return text;
+}
+
+std::string percentText(const Decimal& percent) { return percent.toString() + " %"; }
+
+// The bands of a mode, with the tolerance band where the tolerance has one.
+Outcome<BandCode> bandsFor(const Decimal& ohms, const std::optional<Decimal>& tolerance, Mode mode)
+{
+    auto code = encodeBands(ohms, tolerance, mode);
+    if (!code && tolerance) {
+        auto plain = encodeBands(ohms, std::nullopt, mode);
+        if (plain)
+            return plain;
+    }
+    return code;
+}
+
+std::string valueLineOf(const ValueGroup& group)
+{
+    const Outcome<BandCode>& code = group.bandsToLookFor();
+    std::string value = code ? decodeBands(BandCode{code.value->mode, {code.value->colours.begin(),
+                                                                         code.value->colours.begin() +
+                                                                             digitBands(code.value->mode) + 1}})
+                                   .valueText
+                             : valueText(group.ohms);
+    return trimmed(valueLine(value, group.tolerancePercent ? percentText(*group.tolerancePercent) : ""));
+}
+
+std::string codeKey(const BandCode& code)
+{
+    std::string key(1, code.mode == Mode::FourBand ? '4' : '5');
+    for (int colour : code.colours)
+        key += static_cast<char>('a' + colour);
+    return key;
+}
+
+void fillIn(ValueGroup& group)
+{
+    group.fourBands = bandsFor(group.ohms, group.tolerancePercent, Mode::FourBand);
+    group.fiveBands = bandsFor(group.ohms, group.tolerancePercent, Mode::FiveBand);
+    const bool precise = group.ohms.significantDigits() >= 3 ||
+                         (group.tolerancePercent && group.tolerancePercent->toDouble() <= 1.0);
+    group.lookFor = precise ? Mode::FiveBand : Mode::FourBand;
+    if (!group.bandsToLookFor() && (precise ? group.fourBands : group.fiveBands))
+        group.lookFor = precise ? Mode::FourBand : Mode::FiveBand;
+    group.valueLine = valueLineOf(group);
+    group.series = seriesHolding(group.ohms);
+    if (group.series.empty()) {
+        group.nearestE24 = nearestInSeries(group.ohms, "E24");
+        group.nearestE96 = nearestInSeries(group.ohms, "E96");
+    }
+    if (group.surfaceMount)
+        group.smdMarking = smdMarking(group.ohms, group.tolerancePercent);
+}
+
+void warnBoth(std::vector<ValueGroup>& groups, std::size_t a, std::size_t b, ValueWarning warning)
+{
+    warning.other = b;
+    groups[a].warnings.push_back(warning);
+    warning.other = a;
+    std::swap(warning.colour, warning.otherColour);
+    groups[b].warnings.push_back(warning);
+}
+
+void findTraps(std::vector<ValueGroup>& groups)
+{
+    std::unordered_map<std::string, std::size_t> byBands;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (const auto& code = groups[i].bandsToLookFor())
+            byBands.emplace(codeKey(*code.value), i);
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const auto& code = groups[i].bandsToLookFor();
+        if (!code)
+            continue;
+        if (const auto backwards = readBackwards(*code.value)) {
+            const auto twin = byBands.find(codeKey(*backwards));
+            if (twin != byBands.end() && twin->second > i)
+                warnBoth(groups, i, twin->second, {ValueWarning::Kind::MirrorTwins, 0});
+        }
+        for (std::size_t band = 0; band < code.value->colours.size(); ++band) {
+            BandCode changed = *code.value;
+            const int colour = changed.colours[band];
+            for (int other = 0; other < kPaletteSize; ++other) {
+                if (!easilyConfused(colour, other))
+                    continue;
+                changed.colours[band] = other;
+                const auto near = byBands.find(codeKey(changed));
+                if (near != byBands.end() && near->second > i)
+                    warnBoth(groups, i, near->second,
+                             {ValueWarning::Kind::Confusable, 0, static_cast<int>(band), colour, other});
+            }
+        }
+    }
+}
+
+std::string deviationText(double percent)
+{
+    const double rounded = std::round(percent * 10.0) / 10.0;
+    std::string text = numberText(std::abs(rounded));
+    if (text.starts_with("."))
+        text.insert(0, "0");
+    return (rounded < 0 ? "\u2212" : "+") + text + " %";
+}
+
+std::string nearestText(std::string_view series, const std::optional<NearestStandard>& nearest)
+{
+    if (!nearest)
+        return {};
+    return std::string(series) + " " + trimmed(valueText(nearest->value)) + " (" +
+           deviationText(nearest->deviationPercent) + ")";
+}
+
+}  // namespace
+
+bool easilyConfused(int colour, int otherColour)
+{
+    return std::any_of(kConfusedColours.begin(), kConfusedColours.end(), [&](const std::pair<int, int>& pair) {
+        return (pair.first == colour && pair.second == otherColour) ||
+               (pair.second == colour && pair.first == otherColour);
+    });
+}
+
+std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors)
+{
+    std::vector<ValueGroup> groups;
+    std::map<GroupKey, std::size_t> indexOf;
+    std::set<std::string> seen;
+    for (const ListedResistor& resistor : resistors) {
+        std::vector<std::string> fresh;
+        for (const std::string& reference : resistor.references) {
+            if (seen.insert(reference).second)
+                fresh.push_back(reference);
+        }
+        if (!resistor.references.empty() && fresh.empty())
+            continue;  // the same parts again, as in a second, collated table
+        const auto [at, added] = indexOf.emplace(keyOf(resistor.ohms, resistor.tolerancePercent), groups.size());
+        if (added) {
+            ValueGroup group;
+            group.ohms = resistor.ohms;
+            group.tolerancePercent = resistor.tolerancePercent;
+            groups.push_back(std::move(group));
+        }
+        ValueGroup& group = groups[at->second];
+        group.count += resistor.references.empty() ? resistor.quantity : static_cast<int>(fresh.size());
+        group.references.insert(group.references.end(), fresh.begin(), fresh.end());
+        if (std::find(group.lines.begin(), group.lines.end(), resistor.line) == group.lines.end())
+            group.lines.push_back(resistor.line);
+        group.surfaceMount = group.surfaceMount || resistor.surfaceMount;
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const ValueGroup& a, const ValueGroup& b) {
+        const double va = a.ohms.toDouble(), vb = b.ohms.toDouble();
+        if (va != vb)
+            return va < vb;
+        if (a.tolerancePercent.has_value() != b.tolerancePercent.has_value())
+            return a.tolerancePercent.has_value();
+        return a.tolerancePercent && a.tolerancePercent->toDouble() < b.tolerancePercent->toDouble();
+    });
+    for (ValueGroup& group : groups)
+        fillIn(group);
+    findTraps(groups);
+    return groups;
+}
+
+std::string colourNames(const BandCode& code)
+{
+    std::string names;
+    for (int colour : code.colours)
+        names += (names.empty() ? "" : " ") + std::string(germanColourName(colour));
+    return names;
+}
+
+std::string seriesHint(const ValueGroup& group)
+{
+    if (group.ohms.isZero())
+        return "0-Ω-Brücke";
+    if (!group.series.empty()) {
+        std::string names;
+        for (std::string_view name : group.series)
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        return "Normwert in " + names;
+    }
+    return "kein Normwert; " + nearestText("E24", group.nearestE24) + ", " + nearestText("E96", group.nearestE96);
+}
+
+std::string placesText(const ValueGroup& group)
+{
+    std::string text;
+    for (std::size_t i = 0; i < group.references.size() && i < kReferencesShown; ++i)
+        text += (i ? ", " : "") + group.references[i];
+    if (group.references.size() > kReferencesShown)
+        text += " …";
+    std::string lines;
+    for (int line : group.lines)
+        lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+    const std::string where = (group.lines.size() == 1 ? "Zeile " : "Zeilen ") + lines;
+    return text.empty() ? where : text + " (" + where + ")";
+}
+
+std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup&, const ValueWarning& warning)
+{
+    const ValueGroup& other = groups[warning.other];
+    const std::string them = other.valueLine + " (" + placesText(other) + ")";
+    if (warning.kind == ValueWarning::Kind::MirrorTwins)
+        return "Spiegelzwilling: von der anderen Seite gelesen " + them;
+    return "Leicht zu verwechseln mit " + them + ": Ring " + std::to_string(warning.band + 1) + " " +
+           std::string(germanColourName(warning.colour)) + " statt " + std::string(germanColourName(warning.otherColour));
+}
+
+}  // namespace tq

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "band_code.h"
+#include "decimal.h"
+#include "outcome.h"
+#include "standard_series.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tq {
+
+// One resistor row of a parts list, as read.
+struct ListedResistor {
+    std::vector<std::string> references;  // may be empty when the list gives only a count
+    int quantity = 1;                     // the references' count where there are any
+    Decimal ohms;
+    std::optional<Decimal> tolerancePercent;
+    bool surfaceMount = false;
+    int line = 0;  // where the row starts in the file, from 1
+};
+
+// A trap between two values of the list.
+struct ValueWarning {
+    enum class Kind { MirrorTwins, Confusable };
+    Kind kind;
+    std::size_t other;  // index of the other group
+    int band = 0;       // Confusable: the band (from 0) that differs
+    int colour = 0;     // Confusable: this group's colour there
+    int otherColour = 0;
+
+    bool operator==(const ValueWarning&) const = default;
+};
+
+// All resistors of one exact value and tolerance.
+struct ValueGroup {
+    Decimal ohms;
+    std::optional<Decimal> tolerancePercent;
+    std::vector<std::string> references;
+    int count = 0;
+    std::vector<int> lines;
+    bool surfaceMount = false;
+
+    std::string valueLine;             // as the window shows it: "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance)
+    Outcome<BandCode> fourBands;       // with the tolerance band where the tolerance has one
+    Outcome<BandCode> fiveBands;
+    Mode lookFor = Mode::FourBand;     // five bands for three significant digits or 1 % and finer
+    std::vector<std::string_view> series;
+    std::optional<NearestStandard> nearestE24;  // for a value in no series
+    std::optional<NearestStandard> nearestE96;
+    std::optional<std::string> smdMarking;      // for surface-mount parts
+    std::vector<ValueWarning> warnings;
+
+    // The bands to look for, when the value has them.
+    const Outcome<BandCode>& bandsToLookFor() const { return lookFor == Mode::FourBand ? fourBands : fiveBands; }
+};
+
+// Groups the resistors by exact value and tolerance, ascending (a part without tolerance after
+// those with one), counts each part once (a reference listed twice counts once) and finds the
+// traps: mirror twins, whose bands read from the other end are each other's, and values whose
+// bands differ in one band only, between colours that are easily mistaken for each other. Linear
+// in the number of values.
+std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors);
+
+// "brown black black red brown" as German names, blank-separated.
+std::string colourNames(const BandCode& code);
+
+// "5 K: kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (−0.2 %)" without the value: the part after
+// the colon, or the series line's names ("E6, E12, E24").
+std::string seriesHint(const ValueGroup& group);
+
+// The German text of a warning on `group`, naming the other value and where it stands.
+std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup& group, const ValueWarning& warning);
+
+// Where a group stands in the list: "R1, R2 (Zeile 4, 9)", references cut after a few.
+std::string placesText(const ValueGroup& group);
+
+// Whether two colours are commonly mistaken for each other (red/orange, blue/violet, ...).
+bool easilyConfused(int colour, int otherColour);
+
+}  // namespace tq
