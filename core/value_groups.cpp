@@ -243,7 +243,7 @@ std::string placesText(const ValueGroup& group)
     for (int line : group.lines)
         lines += (lines.empty() ? "" : ", ") + std::to_string(line);
     const std::string where = (group.lines.size() == 1 ? "Zeile " : "Zeilen ") + lines;
-    return text.empty() ? where : text + " (" + where + ")";
+    return text.empty() ? where : text + "; " + where;
 }
 
 std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup&, const ValueWarning& warning)

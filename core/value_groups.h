@@ -77,7 +77,7 @@ std::string seriesHint(const ValueGroup& group);
 // The German text of a warning on `group`, naming the other value and where it stands.
 std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup& group, const ValueWarning& warning);
 
-// Where a group stands in the list: "R1, R2 (Zeile 4, 9)", references cut after a few.
+// Where a group stands in the list: "R1, R2; Zeilen 4, 9", references cut after a few.
 std::string placesText(const ValueGroup& group);
 
 // Whether two colours are commonly mistaken for each other (red/orange, blue/violet, ...).

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "outcome.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <vector>
+
+namespace tq::bom {
+
+struct CsvRow {
+    int line = 0;  // where the row starts, from 1
+    QStringList cells;
+};
+
+// Splits UTF-8 text into rows of cells at `delimiter` (libcsv: quoted cells with delimiters,
+// doubled quotes and line breaks; CRLF or LF). A quote that is never closed is refused, naming the
+// line it opens on.
+Outcome<std::vector<CsvRow>> splitCsv(const QByteArray& text, char delimiter);
+
+}  // namespace tq::bom

@@ -1,0 +1,123 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "part_kind.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace tq::bom {
+
+namespace {
+
+constexpr int kLargestRange = 10000;
+
+// Words that make any row something other than a fixed resistor, found anywhere in its text.
+const QStringList& notFixedResistorWords()
+{
+    static const QStringList words{
+        QStringLiteral("potentiometer"), QStringLiteral("poti"),       QStringLiteral("trimm"),
+        QStringLiteral("trimpot"),       QStringLiteral("rheostat"),   QStringLiteral("thermistor"),
+        QStringLiteral("ntc"),           QStringLiteral("ptc"),        QStringLiteral("ldr"),
+        QStringLiteral("photoresist"),   QStringLiteral("fotowiderstand"), QStringLiteral("varistor"),
+        QStringLiteral("fuse"),          QStringLiteral("sicherung"),  QStringLiteral("polyfuse"),
+        QStringLiteral("ferrite"),       QStringLiteral("ferrit"),     QStringLiteral("bead"),
+        QStringLiteral("inductor"),      QStringLiteral("induktivität"), QStringLiteral("spule"),
+        QStringLiteral("choke"),         QStringLiteral("drossel"),    QStringLiteral("network"),
+        QStringLiteral("netzwerk"),      QStringLiteral("array"),      QStringLiteral("r_pack"),
+    };
+    return words;
+}
+
+QString referencePrefix(const QString& references)
+{
+    static const QRegularExpression prefix(QStringLiteral("^\\s*([A-Za-z_]+)\\d"));
+    const auto match = prefix.match(references);
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
+bool containsWord(const QString& text, const QStringList& words)
+{
+    const QString lower = text.toLower();
+    for (const QString& word : words) {
+        if (lower.contains(word))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isFixedResistor(const RawPart& part)
+{
+    const QString prefix = referencePrefix(part.references);
+    const QString all = part.value + QLatin1Char(' ') + part.footprint + QLatin1Char(' ') + part.description;
+    if (containsWord(all, notFixedResistorWords()))
+        return false;
+    // Potentiometer values carry their taper letter: "B10k", "A1M".
+    static const QRegularExpression taper(QStringLiteral("^\\s*[ABC]\\d"));
+    if (taper.match(part.value).hasMatch())
+        return false;
+    // An R reference is a resistor whatever its value says; a value that is none is reported.
+    if (!prefix.isEmpty())
+        return prefix == QLatin1String("R");
+    // Without one, capacitances and inductances are no resistors, whatever the package is called.
+    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµm]?[FH]\\b"));
+    if (otherUnit.match(part.value).hasMatch())
+        return false;
+    static const QRegularExpression saysResistor(
+        QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)"),
+        QRegularExpression::CaseInsensitiveOption);
+    return saysResistor.match(part.footprint + QLatin1Char(' ') + part.description + QLatin1Char(' ') + part.value)
+        .hasMatch();
+}
+
+bool isSurfaceMount(const RawPart& part)
+{
+    static const QRegularExpression smd(QStringLiteral("\\b(SMD|SMT)\\b|(^|[^0-9])(0201|0402|0603|0805|1206|1210|"
+                                                       "1812|2010|2512)([^0-9]|$)"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return smd.match(part.footprint + QLatin1Char(' ') + part.description + QLatin1Char(' ') + part.value)
+        .hasMatch();
+}
+
+bool valueSaysDoNotPopulate(const QString& value)
+{
+    const QString v = value.trimmed().toLower();
+    for (const char* mark : {"dnp", "dnf", "nc", "n.c.", "n.b.", "nb", "nicht bestückt", "do not populate"}) {
+        if (v == QString::fromUtf8(mark))
+            return true;
+    }
+    return false;
+}
+
+QStringList expandReferences(const QString& cell)
+{
+    static const QRegularExpression range(QStringLiteral("^([A-Za-z_]+)(\\d+)\\s*-\\s*(?:\\1)?(\\d+)$"));
+    QStringList references;
+    QSet<QString> seen;
+    const auto add = [&](const QString& reference) {
+        if (!seen.contains(reference)) {
+            seen.insert(reference);
+            references << reference;
+        }
+    };
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    for (QString item : cell.split(separators, Qt::SkipEmptyParts)) {
+        // "R7 - R16" was split at its blanks; such a range is rare enough to read as written.
+        const auto match = range.match(item);
+        if (!match.hasMatch()) {
+            add(item);
+            continue;
+        }
+        const int first = match.captured(2).toInt();
+        const int last = match.captured(3).toInt();
+        if (last < first || last - first >= kLargestRange)
+            return {};
+        for (int n = first; n <= last; ++n)
+            add(match.captured(1) + QString::number(n));
+    }
+    return references;
+}
+
+}  // namespace tq::bom

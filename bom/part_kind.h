@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "raw_part.h"
+
+#include <QStringList>
+
+namespace tq::bom {
+
+// Whether a row is a fixed resistor: a reference "R" followed by digits, or a row without such a
+// reference whose description or footprint says resistor (Widerstand, R_Axial..., R_0805...). Never
+// a potentiometer or trimmer (also with an R reference: a pot footprint, a value like "B10k",
+// "Trimmpoti"), a network, thermistor, LDR, fuse, ferrite or inductor.
+bool isFixedResistor(const RawPart& part);
+
+// Whether the footprint or description names a surface-mount package: 0201 ... 2512, R_0805,
+// "SMD".
+bool isSurfaceMount(const RawPart& part);
+
+// Whether the value cell marks the part as not fitted: "DNP", "NC", "n.b.".
+bool valueSaysDoNotPopulate(const QString& value);
+
+// The references of a cell, each once: "R1,R2,R5", "R1 R2", "R7-R16", "R7-16". Nothing for a
+// range of more than 10,000 parts, which no board has.
+QStringList expandReferences(const QString& cell);
+
+}  // namespace tq::bom

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "outcome.h"
+#include "value_groups.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace tq::bom {
+
+// A resistor row whose value could not be read, and why.
+struct UnreadableRow {
+    int line = 0;
+    std::string reason;
+};
+
+// The fixed resistors of a parts list.
+struct PartsList {
+    std::vector<ListedResistor> resistors;
+    int leftOutAsDnp = 0;  // resistors marked do-not-populate
+    std::vector<UnreadableRow> unreadable;
+};
+
+// Reads a parts list: a KiCad netlist (XML), or a table saved as CSV, TSV or text, with `,`, `;`
+// or tab between the cells, found from the file, in UTF-8, UTF-16 or Windows-1252. Refuses, with
+// one German line, a file that is binary or has no row that looks like a parts list.
+Outcome<PartsList> readPartsList(const QByteArray& bytes);
+
+// The same for a file, or standard input for "-"; a file over 10 MB is refused unread.
+Outcome<PartsList> readPartsListFile(const QString& path);
+
+}  // namespace tq::bom

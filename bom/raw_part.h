@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+
+namespace tq::bom {
+
+// One row of a parts list as the file says it, before anything is made of it.
+struct RawPart {
+    int line = 0;            // where the row starts in the file, from 1
+    QString references;      // "R1", "R1,R2,R5", "R7-R16"; may be empty
+    QString value;           // the cell the value is read from
+    QString quantity;        // may be empty
+    QString tolerance;       // a tolerance column's cell, if the list has one
+    QString footprint;       // footprint or package
+    QString description;     // every other cell that says what the part is (type, library part, ...)
+    bool doNotPopulate = false;
+};
+
+}  // namespace tq::bom

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace tq::bom {
+
+// No parts list comes near this; a larger file is refused unread.
+inline constexpr qint64 kMaxListBytes = 10 * 1024 * 1024;
+
+// The bytes of a file, or of standard input for "-", at most kMaxListBytes.
+Outcome<QByteArray> readListFile(const QString& path);
+
+// The text of a parts list as UTF-8 without a byte-order mark: UTF-8 with or without one,
+// UTF-16 with one (as spreadsheets save "Unicode text"), else Windows-1252 as Excel writes it.
+// Refuses a binary file (NUL bytes or many control characters).
+Outcome<QByteArray> listText(const QByteArray& bytes);
+
+}  // namespace tq::bom

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+// Reading the parts lists people have: per kind of file the resistors and values it must find,
+// the rows it must refuse, the parts it must not take for resistors; and hostile files.
+#include "parts_list.h"
+
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+QByteArray fixture(const QString& name)
+{
+    QFile file(QStringLiteral(TQ_FIXTURES "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// "value tolerance ×count refs" per group, as a test reads easily.
+QStringList describe(const std::vector<tq::ValueGroup>& groups)
+{
+    QStringList lines;
+    for (const tq::ValueGroup& group : groups) {
+        QStringList references;
+        for (const std::string& reference : group.references)
+            references << QString::fromStdString(reference);
+        lines << QStringLiteral("%1 %2 x%3 %4")
+                     .arg(QString::fromStdString(group.ohms.toString()),
+                          group.tolerancePercent ? QString::fromStdString(group.tolerancePercent->toString()) + '%'
+                                                 : QStringLiteral("-"))
+                     .arg(group.count)
+                     .arg(references.join(QLatin1Char(',')))
+                     .trimmed();
+    }
+    return lines;
+}
+
+}  // namespace
+
+class TestPartsListReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEachKindOfList_data();
+    void readsEachKindOfList();
+    void marksSurfaceMountParts();
+    void refusesWhatIsNoPartsList_data();
+    void refusesWhatIsNoPartsList();
+    void readsAHundredThousandRows();
+};
+
+void TestPartsListReader::readsEachKindOfList_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<int>("dnp");
+    QTest::addColumn<QList<int>>("unreadableLines");
+
+    // Pots with R references, the capacitors, the thermistor and the NTC are never resistors here.
+    QTest::newRow("kicad-cli-csv") << "kicad_bom.csv"
+                                   << QStringList{"0.1 - x1 R18", "120 - x1 R3",
+                                                  "1000 - x10 R7,R8,R9,R10,R11,R12,R13,R14,R15,R16",
+                                                  "10000 - x3 R1,R2,R5"}
+                                   << 1 << QList<int>{9};
+    QTest::newRow("kicad-xml-netlist") << "kicad_netlist.xml" << QStringList{"120 1% x1 R2", "10000 1% x1 R1"} << 1
+                                       << QList<int>{43};
+    QTest::newRow("assembly-service") << "assembly_service.csv"
+                                      << QStringList{"4700 - x3 R1,R2,R3", "1000000 1% x1 R4"} << 0 << QList<int>{};
+    QTest::newRow("eagle-semicolons-quoted") << "eagle.csv" << QStringList{"4700 - x2 R1,R2", "2200000 - x1 R3"} << 0
+                                             << QList<int>{};
+    QTest::newRow("spreadsheet-windows-1252") << "spreadsheet_de.csv"
+                                              << QStringList{"220 5% x1 R2", "2200 - x1 R4", "5000 1% x1 R1"} << 1
+                                              << QList<int>{14};
+    QTest::newRow("tab-separated-with-bom") << "kit.tsv" << QStringList{"470 - x2 R1,R2", "1500 - x1 R3", "100000 - x4"}
+                                            << 0 << QList<int>{};
+    QTest::newRow("individual-and-collated") << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0
+                                             << QList<int>{};
+}
+
+void TestPartsListReader::readsEachKindOfList()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, groups);
+    QFETCH(int, dnp);
+    QFETCH(QList<int>, unreadableLines);
+
+    const QByteArray bytes = fixture(file);
+    QVERIFY(!bytes.isEmpty());
+    const auto list = tq::bom::readPartsList(bytes);
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
+    QCOMPARE(list.value->leftOutAsDnp, dnp);
+    QList<int> lines;
+    for (const tq::bom::UnreadableRow& row : list.value->unreadable) {
+        lines << row.line;
+        QVERIFY(!row.reason.empty());
+    }
+    QCOMPARE(lines, unreadableLines);
+}
+
+void TestPartsListReader::marksSurfaceMountParts()
+{
+    const auto list = tq::bom::readPartsList(fixture(QStringLiteral("spreadsheet_de.csv")));
+    QVERIFY(list);
+    const auto groups = tq::groupResistors(list.value->resistors);
+    QCOMPARE(groups.size(), std::size_t(3));
+    QCOMPARE(groups[1].smdMarking.value_or("-"), std::string("222"));  // "SMD 0805"
+    QVERIFY(!groups[0].smdMarking);                                     // 0207: through the hole
+}
+
+void TestPartsListReader::refusesWhatIsNoPartsList_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += char((i * 7919 + 13) % 256);
+    QTest::newRow("binary") << binary << "ist keine Textdatei";
+    QTest::newRow("no-header") << QByteArray("just,some\nwords,here\n") << "ist keine Stückliste";
+    QTest::newRow("one-megabyte-line") << QByteArray(1024 * 1024, 'x') << "ist keine Stückliste";
+    QTest::newRow("quote-never-closed") << QByteArray("Reference,Value\nR1,10k\n\"R2,4k7\nR3,1k\n")
+                                        << "Anführungszeichen in Zeile 3 wird nie geschlossen";
+    QTest::newRow("empty") << QByteArray() << "ist keine Stückliste";
+    QTest::newRow("broken-xml") << QByteArray("<?xml version=\"1.0\"?>\n<export version=\"E\">\n<components><comp ref=\"R1\">")
+                                << "XML-Fehler in Zeile 3";
+}
+
+void TestPartsListReader::refusesWhatIsNoPartsList()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+
+    const auto list = tq::bom::readPartsList(bytes);
+    QVERIFY(!list);
+    QVERIFY2(QString::fromStdString(list.error).contains(reason), list.error.c_str());
+    QVERIFY(!QString::fromStdString(list.error).contains(QLatin1Char('\n')));
+}
+
+void TestPartsListReader::readsAHundredThousandRows()
+{
+    QByteArray text("Reference,Value\n");
+    for (int i = 1; i <= 100000; ++i)
+        text += "R" + QByteArray::number(i) + "," + QByteArray::number(i % 9000 + 1000) + "\xE2\x84\xA6\n";
+    const auto list = tq::bom::readPartsList(text);
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(list.value->resistors.size(), std::size_t(100000));
+    QCOMPARE(tq::groupResistors(list.value->resistors).size(), std::size_t(9000));
+}
+
+QTEST_GUILESS_MAIN(TestPartsListReader)
+#include "tst_parts_list_reader.moc"
