@@ -303,7 +303,7 @@ void TestCommandLine::windowModuleThatCannotBeLoadedIsNamed_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << QString() << QStringLiteral("tarvo-quarnel-window.so: cannot open shared object file");
     QTest::newRow("foreign-library") << QStringLiteral(TQ_FOREIGN_LIBRARY)
-                                     << QStringLiteral("tarvo-quarnel-window.so ist kein Fenstermodul dieses Programms "
+                                     << QStringLiteral("tarvo-quarnel-window.so ist kein Modul dieses Programms "
                                                        "(tq_run_window fehlt)");
 }
 
