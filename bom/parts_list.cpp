@@ -31,7 +31,7 @@ Outcome<std::vector<RawPart>> tableParts(const QByteArray& text)
             best.emplace(std::move(*rows.value), *columns);
     }
     if (!best)
-        return Result::failure(csvError.empty() ? "ist keine Stückliste: keine Kopfzeile mit Spalten wie "
+        return Result::failure(csvError.empty() ? "Die Datei ist keine Stückliste: keine Kopfzeile mit Spalten wie "
                                                   "„Reference“ und „Value“ (oder „Bauteil“ und „Wert“)"
                                                 : csvError);
     return Result::success(partsBelowHeader(best->first, best->second));

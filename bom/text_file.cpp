@@ -52,13 +52,13 @@ Outcome<QByteArray> readListFile(const QString& path)
     const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
-        return Result::failure("lässt sich nicht lesen: " + file.errorString().toStdString());
+        return Result::failure("Die Datei lässt sich nicht lesen: " + file.errorString().toStdString());
     // One byte more than allowed tells a file that is too large, without reading it all.
     const QByteArray bytes = file.read(kMaxListBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return Result::failure("lässt sich nicht lesen: " + file.errorString().toStdString());
+        return Result::failure("Die Datei lässt sich nicht lesen: " + file.errorString().toStdString());
     if (bytes.size() > kMaxListBytes)
-        return Result::failure("ist größer als 10 MB; so lang ist keine Stückliste");
+        return Result::failure("Die Datei ist größer als 10 MB; so lang ist keine Stückliste");
     return Result::success(bytes);
 }
 
@@ -70,7 +70,7 @@ Outcome<QByteArray> listText(const QByteArray& bytes)
         QStringDecoder utf16(QStringDecoder::Utf16);
         text = utf16(bytes);
         if (utf16.hasError())
-            return Result::failure("ist kein gültiges UTF-16");
+            return Result::failure("Die Datei ist kein gültiges UTF-16");
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         text = utf8(bytes);
@@ -80,7 +80,7 @@ Outcome<QByteArray> listText(const QByteArray& bytes)
     if (!text.isEmpty() && text.front() == QChar(0xFEFF))
         text.remove(0, 1);
     if (looksBinary(text))
-        return Result::failure("ist keine Textdatei");
+        return Result::failure("Die Datei ist keine Textdatei");
     return Result::success(text.toUtf8());
 }
 

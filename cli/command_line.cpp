@@ -3,13 +3,21 @@
 
 #include "command_line.h"
 
+#include "bom_report.h"
+#include "module_loader.h"
+#include "parts_list.h"
 #include "prog_ver.h"
 #include "quoted_text.h"
 #include "reports.h"
+#include "sorting_sheet.h"
 #include "temperature_coefficient.h"
 
 #include <QCommandLineParser>
+#include <QDate>
+#include <QFileInfo>
 #include <QStringDecoder>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -22,7 +30,8 @@ namespace {
 constexpr char kProgram[] = "tarvo-quarnel";
 
 constexpr char kHelp[] = R"(Aufruf: tarvo-quarnel [--decode FARBE... [--bands 4|5|6]
-                      | --encode WERT... [--bands 4|5|6] [--tk PPM]]
+                      | --encode WERT... [--bands 4|5|6] [--tk PPM]
+                      | --bom DATEI [--csv] [--sheet BLATT.pdf|.svg|.png]]
 
 Ohne Option öffnet sich das Fenster: Farbringe anklicken oder tippen, Wert und
 Toleranz ablesen.
@@ -37,6 +46,12 @@ Toleranz ablesen.
   --tk PPM            mit --encode: sechs Ringe, der sechste für den
                       Temperaturkoeffizienten (1, 5, 10, 15, 20, 25, 50, 100,
                       250 ppm/K)
+  --bom DATEI         eine Stückliste lesen (KiCad-CSV oder -XML, CSV/TSV aus
+                      Tabellen und Bestückern; - für die Eingabe): je Wert die
+                      Farben, Anzahl, Referenzen, SMD-Aufdruck und Fallen
+  --csv               mit --bom: dasselbe als CSV für Tabellen und Skripte
+  --sheet BLATT       mit --bom: ein Sortierblatt zum Ausdrucken (.pdf, .svg
+                      oder .png)
   -h, --help          diese Hilfe zeigen
   -v, --version       Programmname und Version zeigen
 
@@ -51,9 +66,11 @@ Beispiele:
   tarvo-quarnel --decode gelb violett rot gold
   tarvo-quarnel --encode 4k7 5%
   tarvo-quarnel --encode 4k7 1% --bands 6 --tk 50
+  tarvo-quarnel --bom bausatz.csv --sheet sortierblatt.pdf
 
-Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe nicht geschrieben werden kann,
-2 bei falscher Eingabe.
+Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe nicht geschrieben werden kann
+oder Zeilen einer Stückliste unlesbar sind, 2 bei falscher Eingabe oder einer
+unbrauchbaren Datei.
 )";
 
 CommandResult refused(const std::string& message)
@@ -85,8 +102,9 @@ struct OptionName {
     bool takesValue;
 };
 constexpr OptionName kOptions[] = {
-    {"decode", false}, {"encode", false}, {"bands", true}, {"tk", true},
-    {"h", false},      {"help", false},   {"v", false},    {"version", false},
+    {"decode", false}, {"encode", false}, {"bands", true}, {"tk", true},     {"bom", true},
+    {"csv", false},    {"sheet", true},   {"h", false},    {"help", false}, {"v", false},
+    {"version", false},
 };
 
 const OptionName* optionNamed(const QString& name)
@@ -155,6 +173,49 @@ std::optional<int> readPpm(QString text)
     return ok && plainDigits ? std::optional<int>(ppm) : std::nullopt;
 }
 
+// Colour blocks only for a person at a terminal who has not asked for none (no-color.org).
+bool colourTerminal() { return isatty(STDOUT_FILENO) && qEnvironmentVariable("NO_COLOR").isEmpty(); }
+
+std::string sheetDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
+
+// Draws the sorting sheet through the sheet module, which brings the GUI libraries.
+std::optional<std::string> writeSheet(const SortingSheet& content, const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
+        return "--sheet schreibt .pdf, .svg oder .png, nicht " + quoted(QFileInfo(path).fileName());
+    const auto entry = moduleEntry(kSheetModule, kSheetEntry);
+    if (!entry)
+        return "Das Modul für Sortierblätter lässt sich nicht laden: " + entry.error;
+    std::string error;
+    if (!reinterpret_cast<SheetEntry>(*entry.value)(content, path.toStdString(), error))
+        return error;
+    return std::nullopt;
+}
+
+CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath)
+{
+    const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
+    const auto list = bom::readPartsListFile(path);
+    if (!list)
+        return refused(quoted(name) + ": " + list.error);
+    const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
+    if (sheetPath) {
+        SortingSheet content{name.toStdString(), sheetDate(), 0, groups};
+        for (const ValueGroup& group : groups)
+            content.resistors += group.count;
+        if (const auto failed = writeSheet(content, *sheetPath))
+            return refused(*failed);
+    }
+    CommandResult result;
+    result.out = csv ? bomCsv(groups) : bomTable(groups, *list.value, colourTerminal());
+    for (const bom::UnreadableRow& row : list.value->unreadable)
+        result.err += std::string(kProgram) + ": " + quoted(name) + ": Zeile " + std::to_string(row.line) + ": " +
+                      row.reason + "\n";
+    result.exitCode = list.value->unreadable.empty() ? 0 : 1;
+    return result;
+}
+
 }  // namespace
 
 CommandResult runCommandLine(const QStringList& arguments)
@@ -170,22 +231,39 @@ CommandResult runCommandLine(const QStringList& arguments)
     const QCommandLineOption encode(QStringLiteral("encode"));
     const QCommandLineOption bands(QStringLiteral("bands"), QString(), QStringLiteral("4|5|6"));
     const QCommandLineOption tk(QStringLiteral("tk"), QString(), QStringLiteral("ppm"));
+    const QCommandLineOption bom(QStringLiteral("bom"), QString(), QStringLiteral("file"));
+    const QCommandLineOption csv(QStringLiteral("csv"));
+    const QCommandLineOption sheet(QStringLiteral("sheet"), QString(), QStringLiteral("file"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({decode, encode, bands, tk, help, version});
+    parser.addOptions({decode, encode, bands, tk, bom, csv, sheet, help, version});
 
     if (!parser.parse(*checked.value)) {
         // Every word was checked above: only a value at the very end can be missing.
-        const bool lastIsBands = checked.value->last().contains(QLatin1String("bands"));
-        return refused(lastIsBands ? "--bands braucht einen Wert: 4, 5 oder 6"
-                                   : "--tk braucht einen Wert in ppm/K: " + knownTemperatureCoefficients());
+        const QString last = checked.value->last();
+        if (last.contains(QLatin1String("bands")))
+            return refused("--bands braucht einen Wert: 4, 5 oder 6");
+        if (last.contains(QLatin1String("tk")))
+            return refused("--tk braucht einen Wert in ppm/K: " + knownTemperatureCoefficients());
+        return refused(last.contains(QLatin1String("sheet")) ? "--sheet braucht eine Datei (.pdf, .svg oder .png)"
+                                                             : "--bom braucht eine Datei (oder - für die Eingabe)");
     }
     if (parser.isSet(help))
         return {0, kHelp, {}};
     if (parser.isSet(version))
         return {0, std::string(kProgram) + " " + ProgVer() + "\n", {}};
-    if (parser.isSet(decode) && parser.isSet(encode))
-        return refused("--decode und --encode gehen nicht zusammen" + seeHelp());
+    if (parser.isSet(decode) + parser.isSet(encode) + parser.isSet(bom) > 1)
+        return refused("--decode, --encode und --bom gehen nicht zusammen" + seeHelp());
+    if ((parser.isSet(csv) || parser.isSet(sheet)) && !parser.isSet(bom))
+        return refused(std::string(parser.isSet(csv) ? "--csv" : "--sheet") + " gilt nur mit --bom");
+    if (parser.isSet(bom)) {
+        if (!parser.positionalArguments().isEmpty())
+            return refused("Unbekanntes Argument " + quoted(parser.positionalArguments().first()) + seeHelp());
+        if (parser.isSet(bands) || parser.isSet(tk))
+            return refused("--bands und --tk gelten nicht mit --bom: die Liste sagt, was ein Widerstand braucht");
+        return runBom(parser.value(bom), parser.isSet(csv),
+                      parser.isSet(sheet) ? std::optional<QString>(parser.value(sheet)) : std::nullopt);
+    }
     if (parser.isSet(bands) && !parser.isSet(encode) && !parser.isSet(decode))
         return refused("--bands gilt nur mit --decode oder --encode");
     if (parser.isSet(tk) && !parser.isSet(encode))

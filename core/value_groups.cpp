@@ -219,6 +219,16 @@ std::string colourNames(const BandCode& code)
     return names;
 }
 
+std::string coloursToLookFor(const ValueGroup& group)
+{
+    const Outcome<BandCode>& code = group.bandsToLookFor();
+    if (!code)
+        return "– " + code.error;
+    const bool withToleranceBand =
+        code.value->colours.size() == static_cast<std::size_t>(digitBands(code.value->mode)) + 2;
+    return colourNames(*code.value) + (withToleranceBand ? "" : " + Toleranzring");
+}
+
 std::string seriesHint(const ValueGroup& group)
 {
     if (group.ohms.isZero())

@@ -70,6 +70,10 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
 // "brown black black red brown" as German names, blank-separated.
 std::string colourNames(const BandCode& code);
 
+// The colours to look for, as names: "gelb violett rot gold", "... + Toleranzring" where the
+// tolerance is not known, or why the value has no bands.
+std::string coloursToLookFor(const ValueGroup& group);
+
 // "5 K: kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (−0.2 %)" without the value: the part after
 // the colon, or the series line's names ("E6, E12, E24").
 std::string seriesHint(const ValueGroup& group);

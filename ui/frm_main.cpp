@@ -13,6 +13,7 @@
 #include "look.h"
 #include "palette.h"
 #include "prog_ver.h"
+#include "resistor_drawing.h"
 #include "resistor_outline.h"
 #include "settings_keys.h"
 #include "twips.h"
@@ -54,17 +55,6 @@ QString spokenColour(Rgb colour)
     return index ? fromView(paletteEntry(*index).colourName).trimmed() : QStringLiteral("leer");
 }
 
-// A band or body label of the drawing: no caption, opaque, no click handler.
-struct BandLabel {
-    int slot;  // -1: the body
-    int left, width;
-    const char* tooltip;
-};
-constexpr BandLabel kBandLabels[] = {
-    {-1, 480, 1845, nullptr},  {0, 630, 195, " Ring 1 "}, {1, 930, 195, " Ring 2 "},
-    {2, 1230, 195, " Ring 3 "}, {3, 1530, 195, " Ring 4 "}, {4, 1920, 255, " Toleranz "},
-};
-constexpr int kDrawingHeight = 555;
 
 // The bands for a written value: in the current mode when it can show them, else in the other.
 std::optional<BandCode> bandsForText(const QString& text, Mode current)

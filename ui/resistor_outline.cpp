@@ -47,7 +47,11 @@ ResistorOutline::ResistorOutline(QWidget* parent) : QWidget(parent)
 void ResistorOutline::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QColor ink = palette().color(QPalette::WindowText);
+    paintResistorOutline(painter, palette().color(QPalette::WindowText));
+}
+
+void paintResistorOutline(QPainter& painter, const QColor& ink)
+{
     for (const Line& line : kLines)
         painter.fillRect(lineArea(line), ink);
 }

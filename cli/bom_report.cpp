@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "bom_report.h"
+
+#include "palette.h"
+#include "utf8.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
+namespace tq::cli {
+
+namespace {
+
+std::size_t displayWidth(const std::string& utf8)
+{
+    std::size_t width = 0;
+    bool escape = false;
+    for (char32_t c : decodeUtf8Lenient(utf8, utf8.size())) {
+        // Terminal colour sequences take no room.
+        if (c == U'\x1b')
+            escape = true;
+        else if (escape && c == U'm')
+            escape = false;
+        else if (!escape)
+            ++width;
+    }
+    return width;
+}
+
+std::string padded(const std::string& text, std::size_t width, bool right = false)
+{
+    const std::size_t shown = displayWidth(text);
+    const std::string blanks(width > shown ? width - shown : 0, ' ');
+    return right ? blanks + text : text + blanks;
+}
+
+std::string block(int colour)
+{
+    const Rgb rgb = paletteEntry(colour).background;
+    std::array<char, 40> text{};
+    std::snprintf(text.data(), text.size(), "\x1b[48;2;%u;%u;%um  \x1b[0m", (rgb >> 16) & 0xFFu, (rgb >> 8) & 0xFFu,
+                  rgb & 0xFFu);
+    return text.data();
+}
+
+std::string joined(const std::vector<std::string>& parts, const char* separator)
+{
+    std::string text;
+    for (const std::string& part : parts)
+        text += (text.empty() ? "" : separator) + part;
+    return text;
+}
+
+std::vector<std::string> hintsOf(const std::vector<ValueGroup>& groups, const ValueGroup& group)
+{
+    std::vector<std::string> hints{seriesHint(group)};
+    if (group.smdMarking)
+        hints.push_back("SMD " + *group.smdMarking);
+    for (const ValueWarning& warning : group.warnings)
+        hints.push_back(warningText(groups, group, warning));
+    return hints;
+}
+
+std::string bandsCell(const Outcome<BandCode>& code) { return code ? colourNames(*code.value) : "– " + code.error; }
+
+// One CSV record; libcsv quotes every cell.
+std::string csvRecord(const std::vector<std::string>& cells)
+{
+    std::string record;
+    for (const std::string& cell : cells) {
+        std::string quoted(cell.size() * 2 + 2, '\0');
+        quoted.resize(csv_write(quoted.data(), quoted.size(), cell.data(), cell.size()));
+        record += (record.empty() ? "" : ",") + quoted;
+    }
+    return record + "\r\n";
+}
+
+}  // namespace
+
+std::string bomSummary(const std::vector<ValueGroup>& groups, const bom::PartsList& list)
+{
+    int resistors = 0;
+    for (const ValueGroup& group : groups)
+        resistors += group.count;
+    std::string summary = std::to_string(resistors) + (resistors == 1 ? " Widerstand in " : " Widerstände in ") +
+                          std::to_string(groups.size()) + (groups.size() == 1 ? " Wert" : " Werten");
+    if (list.leftOutAsDnp > 0)
+        summary += "; " + std::to_string(list.leftOutAsDnp) + " als DNP ausgelassen";
+    if (!list.unreadable.empty()) {
+        std::vector<std::string> lines;
+        for (const bom::UnreadableRow& row : list.unreadable)
+            lines.push_back(std::to_string(row.line));
+        summary += "; unlesbar: Zeile" + std::string(lines.size() == 1 ? " " : "n ") + joined(lines, ", ");
+    }
+    return summary;
+}
+
+std::string bomTable(const std::vector<ValueGroup>& groups, const bom::PartsList& list, bool colour)
+{
+    std::vector<std::array<std::string, 5>> rows{{"Wert", "Anzahl", "Farben", "Referenzen", "Hinweise"}};
+    for (const ValueGroup& group : groups) {
+        std::string colours = coloursToLookFor(group);
+        if (colour && group.bandsToLookFor()) {
+            std::string blocks;
+            for (int band : group.bandsToLookFor().value->colours)
+                blocks += block(band);
+            colours = blocks + " " + colours;
+        }
+        rows.push_back({group.valueLine, std::to_string(group.count), colours, joined(group.references, ", "),
+                        joined(hintsOf(groups, group), "; ")});
+    }
+    std::array<std::size_t, 4> widths{};
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+    }
+    std::string table;
+    for (const auto& row : rows) {
+        std::string line = padded(row[0], widths[0]) + "  " + padded(row[1], widths[1], true) + "  " +
+                           padded(row[2], widths[2]) + "  " + padded(row[3], widths[3]) + "  " + row[4];
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        table += line + "\n";
+    }
+    return table + bomSummary(groups, list) + "\n";
+}
+
+std::string bomCsv(const std::vector<ValueGroup>& groups)
+{
+    std::string csv = csvRecord({"Referenzen", "Anzahl", "Ohm", "Toleranz", "Wert", "4 Ringe", "5 Ringe", "Ringe",
+                                 "SMD", "Normreihen", "Hinweise"});
+    for (const ValueGroup& group : groups) {
+        std::vector<std::string> series;
+        for (std::string_view name : group.series)
+            series.emplace_back(name);
+        std::vector<std::string> hints = hintsOf(groups, group);
+        if (!group.series.empty())
+            hints.erase(hints.begin());  // the series have a column of their own
+        csv += csvRecord({joined(group.references, ","), std::to_string(group.count), group.ohms.toString(),
+                          group.tolerancePercent ? group.tolerancePercent->toString() : "", group.valueLine,
+                          bandsCell(group.fourBands), bandsCell(group.fiveBands),
+                          group.lookFor == Mode::FourBand ? "4" : "5", group.smdMarking.value_or(""),
+                          joined(series, ", "), joined(hints, "; ")});
+    }
+    return csv;
+}
+
+}  // namespace tq::cli

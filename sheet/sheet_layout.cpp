@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "sheet_layout.h"
+
+#include "resistor_drawing.h"
+#include "twips.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+
+#include <algorithm>
+
+namespace tq::sheet {
+
+namespace {
+
+constexpr std::size_t kWarningsShown = 6;
+
+QFont sheetFont(double points, bool bold)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+// Height in points of `lines` wrapped to the text column.
+double wrappedHeight(const QStringList& lines, const QFont& font, const QPaintDevice& device)
+{
+    const QFontMetricsF metrics(font, &device);
+    const double toPoints = 72.0 / device.logicalDpiY();
+    const double width = kTextWidth / toPoints;
+    double height = 0.0;
+    for (const QString& line : lines)
+        height += metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, line).height() * toPoints;
+    return height;
+}
+
+}  // namespace
+
+QFont titleFont() { return sheetFont(15, true); }
+QFont valueFont() { return sheetFont(12, true); }
+QFont textFont() { return sheetFont(8.5, false); }
+QFont bandNameFont() { return sheetFont(6.5, false); }
+
+double drawingBlockHeight()
+{
+    const double scale = kDrawingWidth / ui::px(ui::kDrawingWidth);
+    return ui::px(ui::kDrawingHeight) * scale + 4.0 + 2 * 8.0;
+}
+
+SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
+{
+    SheetPages pages;
+    const double valueHeight = QFontMetricsF(valueFont(), &device).height() * 72.0 / device.logicalDpiY();
+    for (const ValueGroup& group : sheet.groups) {
+        SheetRow row;
+        row.group = &group;
+        QStringList references;
+        for (const std::string& reference : group.references)
+            references << text(reference);
+        row.lines << QStringLiteral("%1 Stück%2").arg(group.count).arg(references.isEmpty() ? QString()
+                                                                                                : ": " + references.join(", "));
+        const Outcome<BandCode>& bands = group.bandsToLookFor();
+        if (bands)
+            row.lines << QStringLiteral("%1 Ringe: %2").arg(group.lookFor == Mode::FourBand ? 4 : 5)
+                             .arg(text(coloursToLookFor(group)));
+        else
+            row.lines << "Keine Farbringe: " + text(bands.error);
+        if (group.smdMarking)
+            row.lines << "SMD-Aufdruck: " + text(*group.smdMarking);
+        row.lines << text(seriesHint(group));
+        // A handful of warnings say what to watch out for; more would push the row off the page.
+        for (std::size_t w = 0; w < group.warnings.size() && w < kWarningsShown; ++w)
+            row.warnings << "Achtung: " + text(warningText(sheet.groups, group, group.warnings[w]));
+        if (group.warnings.size() > kWarningsShown)
+            row.warnings << QStringLiteral("Achtung: %1 weitere Fallen mit diesem Wert")
+                                .arg(group.warnings.size() - kWarningsShown);
+        const double textHeight = valueHeight + 2.0 + wrappedHeight(row.lines, textFont(), device) +
+                                  wrappedHeight(row.warnings, textFont(), device);
+        row.height = std::max(drawingBlockHeight(), textHeight) + 2 * kRowPadding;
+        pages.rows.push_back(std::move(row));
+    }
+
+    double y = kMargin + kTitleHeight;
+    pages.pages.emplace_back();
+    for (std::size_t i = 0; i < pages.rows.size(); ++i) {
+        if (y + pages.rows[i].height > kPageHeight - kMargin && !pages.pages.back().empty()) {
+            pages.pages.emplace_back();
+            y = kMargin;
+        }
+        pages.pages.back().push_back(i);
+        y += pages.rows[i].height;
+    }
+    return pages;
+}
+
+}  // namespace tq::sheet

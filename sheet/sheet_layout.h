@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "sorting_sheet.h"
+
+#include <QFont>
+#include <QSizeF>
+#include <QStringList>
+
+#include <vector>
+
+class QPaintDevice;
+
+namespace tq::sheet {
+
+// Page geometry in points (1/72 inch): A4 with margins wide enough for every printer.
+inline constexpr double kPageWidth = 595.0;
+inline constexpr double kPageHeight = 842.0;
+inline constexpr double kMargin = 40.0;
+
+// One value's row as it will be painted: its texts, wrapped later, and its height in points.
+struct SheetRow {
+    const ValueGroup* group = nullptr;
+    QStringList lines;     // under the value line: count and references, colours, SMD, series
+    QStringList warnings;  // the traps this value is part of
+    double height = 0.0;
+};
+
+// The rows, split into pages: a row never spans two pages; the first page starts below the title.
+struct SheetPages {
+    std::vector<SheetRow> rows;
+    std::vector<std::vector<std::size_t>> pages;  // row indexes per page
+};
+
+// Fonts of the sheet, at their point sizes.
+QFont titleFont();
+QFont valueFont();
+QFont textFont();
+QFont bandNameFont();
+
+// Lays the sheet out for a device, whose resolution decides how text is measured.
+SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device);
+
+// The width of a row's text column in points, and where it starts.
+inline constexpr double kTickBoxSize = 14.0;
+inline constexpr double kDrawingLeft = kMargin + kTickBoxSize + 12.0;
+inline constexpr double kDrawingWidth = 200.0;
+inline constexpr double kTextLeft = kDrawingLeft + kDrawingWidth + 16.0;
+inline constexpr double kTextWidth = kPageWidth - kMargin - kTextLeft;
+inline constexpr double kTitleHeight = 62.0;
+inline constexpr double kRowPadding = 7.0;
+// The drawing's height at kDrawingWidth, with two lines of band names below it.
+double drawingBlockHeight();
+
+}  // namespace tq::sheet

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "sheet_painter.h"
+
+#include "colour_names.h"
+#include "look.h"
+#include "resistor_drawing.h"
+#include "twips.h"
+
+#include <QPainter>
+
+namespace tq::sheet {
+
+namespace {
+
+const QColor kInk(Qt::black);
+const QColor kRule(0x90, 0x90, 0x90);
+
+// Points to device pixels.
+class Scale {
+public:
+    explicit Scale(const QPainter& painter) : factor_(painter.device()->logicalDpiY() / 72.0) {}
+    double operator()(double points) const { return points * factor_; }
+    QRectF rect(double x, double y, double w, double h) const { return {(*this)(x), (*this)(y), (*this)(w), (*this)(h)}; }
+
+private:
+    double factor_;
+};
+
+// Draws the text wrapped in the text column from `y` on; returns the points it took.
+double drawWrapped(QPainter& painter, const Scale& s, double y, const QString& text)
+{
+    const QRectF area = s.rect(kTextLeft, y, kTextWidth, kPageHeight);
+    QRectF used;
+    painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &used);
+    return used.height() / s(1.0);
+}
+
+void paintTitle(QPainter& painter, const Scale& s, const SortingSheet& sheet)
+{
+    painter.setFont(titleFont());
+    painter.drawText(s.rect(kMargin, kMargin, kPageWidth - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignTop,
+                     "Sortierblatt: " + QString::fromStdString(sheet.listName));
+    painter.setFont(textFont());
+    painter.drawText(s.rect(kMargin, kMargin + 24, kPageWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Stand %1 · %2 Widerstände in %3 Werten · gefundene abhaken")
+                         .arg(QString::fromStdString(sheet.date))
+                         .arg(sheet.resistors)
+                         .arg(sheet.groups.size()));
+}
+
+void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, std::size_t page, std::size_t pages)
+{
+    painter.setFont(bandNameFont());
+    painter.drawText(s.rect(kMargin, kPageHeight - kMargin + 12, kPageWidth - 2 * kMargin, 10), Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("%1 · Seite %2 von %3").arg(QString::fromStdString(sheet.listName)).arg(page + 1).arg(pages));
+}
+
+// The resistor as the window draws it, each band framed and named below it (names on two
+// staggered lines, so that they never run into each other).
+void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGroup& group)
+{
+    const Outcome<BandCode>& code = group.bandsToLookFor();
+    if (!code)
+        return;
+    const ui::ResistorPicture picture = ui::pictureOf(*code.value);
+    const double scale = kDrawingWidth / ui::px(ui::kDrawingWidth);
+    painter.save();
+    painter.translate(s(kDrawingLeft), s(top));
+    painter.scale(s(scale), s(scale));
+    ui::paintResistor(painter, picture, kInk, true);
+    painter.restore();
+
+    painter.setFont(bandNameFont());
+    const double namesTop = top + ui::px(ui::kDrawingHeight) * scale + 4.0;
+    int named = 0;
+    for (int slot = 0; slot < kBandSlots; ++slot) {
+        if (slot == 3 && !picture.slot3Visible)
+            continue;
+        const auto colour = paletteIndexOf(picture.bands[static_cast<std::size_t>(slot)]);
+        if (!colour)
+            continue;
+        const QRect band = ui::bandArea(slot);
+        const double centre = kDrawingLeft + band.center().x() * scale;
+        const double line = namesTop + (named++ % 2) * 8.0;
+        painter.drawText(s.rect(centre - 30, line, 60, 8), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::fromUtf8(germanColourName(*colour).data(),
+                                           static_cast<qsizetype>(germanColourName(*colour).size())));
+    }
+}
+
+void paintRow(QPainter& painter, const Scale& s, double top, const SheetRow& row)
+{
+    const double inner = top + kRowPadding;
+    painter.setPen(QPen(kInk, s(0.8)));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(s.rect(kMargin, inner + 2, kTickBoxSize, kTickBoxSize));
+    paintDrawing(painter, s, inner, *row.group);
+
+    painter.setPen(kInk);
+    painter.setFont(valueFont());
+    double y = inner;
+    y += drawWrapped(painter, s, y, QString::fromStdString(row.group->valueLine)) + 2.0;
+    painter.setFont(textFont());
+    for (const QString& line : row.lines)
+        y += drawWrapped(painter, s, y, line);
+    QFont bold = textFont();
+    bold.setBold(true);
+    painter.setFont(bold);
+    for (const QString& warning : row.warnings)
+        y += drawWrapped(painter, s, y, warning);
+
+    painter.setPen(QPen(kRule, s(0.5)));
+    painter.drawLine(QPointF(s(kMargin), s(top + row.height)), QPointF(s(kPageWidth - kMargin), s(top + row.height)));
+}
+
+}  // namespace
+
+void paintPage(QPainter& painter, const SortingSheet& sheet, const SheetPages& pages, std::size_t page)
+{
+    const Scale s(painter);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(s.rect(0, 0, kPageWidth, kPageHeight), Qt::white);
+    painter.setPen(kInk);
+    double y = kMargin;
+    if (page == 0) {
+        paintTitle(painter, s, sheet);
+        y += kTitleHeight;
+    }
+    paintFooter(painter, s, sheet, page, pages.pages.size());
+    for (std::size_t index : pages.pages[page]) {
+        paintRow(painter, s, y, pages.rows[index]);
+        y += pages.rows[index].height;
+    }
+}
+
+}  // namespace tq::sheet
