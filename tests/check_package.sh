@@ -19,11 +19,12 @@ deb=$(ls "$out"/tarvo-quarnel_*.deb)
 
 fail() { echo "FAIL: $*"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
+for need in libqt6widgets6 libqt6svg6 libcsv3 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
     [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tarvo-quarnel ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-window.so \
+            ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-sheet.so \
             ./usr/share/man/man1/tarvo-quarnel.1.gz ./usr/share/applications/$app_id.desktop \
             ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/doc/tarvo-quarnel/copyright \
             ./usr/share/doc/tarvo-quarnel/changelog.gz \
@@ -31,7 +32,7 @@ for path in ./usr/bin/tarvo-quarnel ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tar
     grep -qF " $path" <<<"$contents" || fail "package lacks $path"
 done
 # The manual documents every command-line option.
-for option in --decode --encode --bands --tk --help --version; do
+for option in --decode --encode --bands --tk --bom --csv --sheet --help --version; do
     grep -qF -- "${option//-/\\-}" "$source_dir/docs/tarvo-quarnel.1" || fail "man page lacks $option"
 done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"

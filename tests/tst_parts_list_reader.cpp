@@ -5,6 +5,7 @@
 #include "parts_list.h"
 
 #include <QFile>
+#include <QTemporaryFile>
 #include <QTest>
 
 namespace {
@@ -46,6 +47,7 @@ private slots:
     void refusesWhatIsNoPartsList_data();
     void refusesWhatIsNoPartsList();
     void readsAHundredThousandRows();
+    void refusesAFileOverTenMegabytesUnread();
 };
 
 void TestPartsListReader::readsEachKindOfList_data()
@@ -145,6 +147,24 @@ void TestPartsListReader::readsAHundredThousandRows()
     QVERIFY2(list, list.error.c_str());
     QCOMPARE(list.value->resistors.size(), std::size_t(100000));
     QCOMPARE(tq::groupResistors(list.value->resistors).size(), std::size_t(9000));
+}
+
+void TestPartsListReader::refusesAFileOverTenMegabytesUnread()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    QByteArray text("Reference,Value\n");
+    text += QByteArray(10 * 1024 * 1024 + 1 - text.size(), ' ');
+    file.write(text);
+    file.close();
+    const auto list = tq::bom::readPartsListFile(file.fileName());
+    QVERIFY(!list);
+    QVERIFY2(QString::fromStdString(list.error).contains("größer als 10 MB"), list.error.c_str());
+    // One byte less is a list (without resistors).
+    QVERIFY(file.open());
+    QVERIFY(file.resize(10 * 1024 * 1024));
+    file.close();
+    QVERIFY(tq::bom::readPartsListFile(file.fileName()));
 }
 
 QTEST_GUILESS_MAIN(TestPartsListReader)

@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+// The real program reading parts lists on the command line, without a display: the table, the
+// CSV, the exit status, and the sorting sheet read back with poppler's tools.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out;
+    QString err;
+};
+
+Run run(const QString& program, const QStringList& args, const QByteArray& input = {}, const QStringList& env = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "NO_COLOR"})
+        environment.remove(QString::fromLatin1(name));
+    for (const QString& variable : env)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    process.setProcessEnvironment(environment);
+    process.start(program, args);
+    process.write(input);
+    process.closeWriteChannel();
+    Run result;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+Run tarvo(const QStringList& args, const QByteArray& input = {}, const QStringList& env = {})
+{
+    return run(QStringLiteral(TQ_PROGRAM_PATH), args, input, env);
+}
+
+QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
+
+// A kit of `values` distinct values, two parts each, 1 % on five bands.
+QByteArray kitList(int values)
+{
+    QByteArray text("Reference,Value,Qty\n");
+    int reference = 1;
+    for (int i = 0; i < values; ++i) {
+        const QByteArray value = QByteArray::number(100 + 7 * i) + "R 1%";
+        text += "\"R" + QByteArray::number(reference) + ",R" + QByteArray::number(reference + 1) + "\"," + value + ",2\n";
+        reference += 2;
+    }
+    return text;
+}
+
+}  // namespace
+
+class TestBomCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void printsATableAndAnExitStatus_data();
+    void printsATableAndAnExitStatus();
+    void readsStandardInput();
+    void showsColourBlocksOnlyAtATerminal();
+    void writesCsvForSpreadsheets();
+    void writesASortingSheet();
+    void sheetRowsStayOnTheirPages();
+    void sheetShowsThePaletteColours();
+    void refusesWhatCannotBeUsed_data();
+    void refusesWhatCannotBeUsed();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestBomCommand::initTestCase() { QVERIFY(dir_.isValid()); }
+
+void TestBomCommand::printsATableAndAnExitStatus_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QString>("err");
+
+    QTest::newRow("clean-list") << fixture("eagle.csv") << 0 << "3 Widerstände in 2 Werten" << QString();
+    QTest::newRow("unreadable-row")
+        << fixture("kicad_bom.csv") << 1 << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; unlesbar: Zeile 9"
+        << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9: „0.2pF“ ist kein Widerstandswert\n";
+}
+
+void TestBomCommand::printsATableAndAnExitStatus()
+{
+    QFETCH(QString, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, summary);
+    QFETCH(QString, err);
+
+    const Run result = tarvo({"--bom", file});
+    QCOMPARE(result.exitCode, exitCode);
+    QCOMPARE(result.err, err);
+    const QStringList lines = QString::fromUtf8(result.out).split('\n', Qt::SkipEmptyParts);
+    QVERIFY(lines.first().startsWith("Wert"));
+    QCOMPARE(lines.last(), summary);
+    QVERIFY(!result.out.contains('\x1b'));
+}
+
+void TestBomCommand::readsStandardInput()
+{
+    QFile list(fixture("kicad_netlist.xml"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const Run result = tarvo({"--bom", "-"}, list.readAll());
+    QCOMPARE(result.exitCode, 1);
+    const QString out = QString::fromUtf8(result.out);
+    QVERIFY2(out.contains("Spiegelzwilling: von der anderen Seite gelesen 10 KΩ 1 % (R1; Zeile 8)"), qPrintable(out));
+    QVERIFY2(out.contains("Spiegelzwilling: von der anderen Seite gelesen 120 Ω 1 % (R2; Zeile 19)"), qPrintable(out));
+    QVERIFY(result.err.startsWith("tarvo-quarnel: „Eingabe“: Zeile 43"));
+}
+
+void TestBomCommand::showsColourBlocksOnlyAtATerminal()
+{
+    // script(1) gives the program a terminal as its standard output.
+    const QString command = QStringLiteral("'%1' --bom '%2'").arg(TQ_PROGRAM_PATH, fixture("eagle.csv"));
+    const Run terminal = run("script", {"-qec", command, "/dev/null"});
+    QCOMPARE(terminal.exitCode, 0);
+    // Yellow, violet, red: 4.7 K.
+    for (const char* block : {"\x1b[48;2;255;255;0m  ", "\x1b[48;2;192;0;192m  ", "\x1b[48;2;255;0;0m  "})
+        QVERIFY2(terminal.out.contains(block), terminal.out.constData());
+    const Run asked = run("script", {"-qec", command, "/dev/null"}, {}, {"NO_COLOR=1"});
+    QCOMPARE(asked.exitCode, 0);
+    QVERIFY(!asked.out.contains("\x1b[48;2"));
+    QVERIFY(asked.out.contains("gelb violett rot"));
+}
+
+void TestBomCommand::writesCsvForSpreadsheets()
+{
+    const Run result = tarvo({"--bom", fixture("spreadsheet_de.csv"), "--csv"});
+    QCOMPARE(result.exitCode, 1);
+    const QList<QByteArray> records = result.out.split('\n');
+    QCOMPARE(records.size(), 5);  // header, three values, and the end of the last line
+    for (const QByteArray& record : records.mid(0, 4))
+        QVERIFY(record.endsWith('\r'));
+    QCOMPARE(records[0], QByteArray("\"Referenzen\",\"Anzahl\",\"Ohm\",\"Toleranz\",\"Wert\",\"4 Ringe\",\"5 Ringe\","
+                                    "\"Ringe\",\"SMD\",\"Normreihen\",\"Hinweise\"\r"));
+    QCOMPARE(records[1], QByteArray("\"R2\",\"1\",\"220\",\"5\",\"220 Ω 5 %\",\"rot rot braun gold\","
+                                    "\"rot rot schwarz schwarz gold\",\"4\",\"\",\"E6, E12, E24\",\"\"\r"));
+    QVERIFY2(records[3].contains("\"5000\",\"1\",\"5 KΩ 1 %\"") &&
+                 records[3].contains("kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (−0.2 %)"),
+             records[3].constData());
+}
+
+void TestBomCommand::writesASortingSheet()
+{
+    const QString pdf = dir_.filePath("sheet.pdf");
+    const Run result = tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf});
+    QCOMPARE(result.exitCode, 1);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* shown : {"Sortierblatt: kicad_bom.csv", ".1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R3",
+                              "R7, R8, R9, R10, R11, R12, R13, R14, R15, R16", "R1, R2, R5", "SMD-Aufdruck: 103",
+                              "Leicht zu verwechseln", "braun", "schwarz", "orange"})
+        QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
+    for (const char* suffix : {"svg", "png"}) {
+        const QString file = dir_.filePath(QStringLiteral("sheet.") + suffix);
+        QCOMPARE(tarvo({"--bom", fixture("eagle.csv"), "--sheet", file}).exitCode, 0);
+        QVERIFY(QFile(file).size() > 1000);
+    }
+    QVERIFY(QImage(dir_.filePath("sheet.png")).width() > 1000);
+}
+
+void TestBomCommand::sheetRowsStayOnTheirPages()
+{
+    const QString list = dir_.filePath("kit.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kitList(60));
+    file.close();
+    const QString pdf = dir_.filePath("kit.pdf");
+    QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
+
+    // Every word's box, page by page (pdftotext -bbox): inside the page's margins, and every
+    // value on exactly one page.
+    QProcess boxes;
+    boxes.start("pdftotext", {"-bbox", pdf, "-"});
+    QVERIFY(boxes.waitForFinished());
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
+                                  QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int pages = 0;
+    QStringList values;
+    for (auto p = page.globalMatch(html); p.hasNext();) {
+        const auto pageMatch = p.next();
+        ++pages;
+        const double width = pageMatch.captured(1).toDouble(), height = pageMatch.captured(2).toDouble();
+        for (auto w = word.globalMatch(pageMatch.captured(3)); w.hasNext();) {
+            const auto box = w.next();
+            QVERIFY2(box.captured(1).toDouble() >= 20 && box.captured(3).toDouble() <= width - 20 &&
+                         box.captured(2).toDouble() >= 20 && box.captured(4).toDouble() <= height - 10,
+                     qPrintable(box.captured(5) + " on page " + QString::number(pages)));
+            if (box.captured(5) == QStringLiteral("Stück:"))
+                values << QString::number(pages);
+        }
+    }
+    QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+    QCOMPARE(values.size(), 60);
+}
+
+void TestBomCommand::sheetShowsThePaletteColours()
+{
+    const QString pdf = dir_.filePath("colours.pdf");
+    QCOMPARE(tarvo({"--bom", fixture("eagle.csv"), "--sheet", pdf}).exitCode, 0);
+    const QString prefix = dir_.filePath("page");
+    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", "-aa", "no", "-aaVector", "no",
+                                            pdf, prefix}),
+             0);
+    const QStringList pngs = QDir(dir_.path()).entryList({"page*.png"});
+    QCOMPARE(pngs.size(), 1);
+    const QImage image(dir_.filePath(pngs.first()));
+    QHash<QRgb, int> seen;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++seen[image.pixel(x, y) & 0xFFFFFF];
+    // 4.7 K: yellow, violet, red; 2.2 M: red, red, green; the four-band body.
+    for (QRgb colour : {0xFFFF00u, 0xC000C0u, 0xFF0000u, 0x00FF00u, 0xFFFFC0u})
+        QVERIFY2(seen.value(colour) >= 20, qPrintable(QString::number(colour, 16)));
+}
+
+void TestBomCommand::refusesWhatCannotBeUsed_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("missing-file") << QStringList{"--bom", "/nonexistent/list.csv"}
+                                  << "tarvo-quarnel: „list.csv“: Die Datei lässt sich nicht lesen";
+    QTest::newRow("binary") << QStringList{"--bom", QStringLiteral(TQ_PROGRAM_PATH)}
+                            << "tarvo-quarnel: „tarvo-quarnel“: Die Datei ist keine Textdatei";
+    QTest::newRow("no-parts-list") << QStringList{"--bom", fixture("kit.tsv.license")}
+                                   << "tarvo-quarnel: „kit.tsv.license“: Die Datei ist keine Stückliste";
+    QTest::newRow("sheet-type") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "blatt.doc"}
+                                << "tarvo-quarnel: --sheet schreibt .pdf, .svg oder .png, nicht „blatt.doc“";
+    QTest::newRow("sheet-unwritable") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "/nonexistent/a.pdf"}
+                                      << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben";
+    QTest::newRow("csv-without-bom") << QStringList{"--csv"} << "tarvo-quarnel: --csv gilt nur mit --bom";
+    QTest::newRow("bom-and-decode") << QStringList{"--bom", "x.csv", "--decode", "rot"}
+                                    << "tarvo-quarnel: --decode, --encode und --bom gehen nicht zusammen";
+}
+
+void TestBomCommand::refusesWhatCannotBeUsed()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, err);
+    const Run result = tarvo(args);
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.out, QByteArray());
+    QVERIFY2(result.err.startsWith(err), qPrintable(result.err));
+    QCOMPARE(result.err.count('\n'), 1);
+}
+
+QTEST_GUILESS_MAIN(TestBomCommand)
+#include "tst_bom_command.moc"
