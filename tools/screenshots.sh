@@ -38,4 +38,8 @@ xdotool key Escape
 sleep 0.2
 xdotool key Escape
 wait "$app"
-echo "wrote docs/main-window.png and docs/info-window.png"
+
+# The top of the example kit's sorting sheet.
+"$build/start/tarvo-quarnel" --bom docs/example-kit.csv --sheet "$work/sheet.pdf" >/dev/null
+pdftoppm -r 80 -png -f 1 -l 1 -x 0 -y 0 -W 661 -H 520 -singlefile "$work/sheet.pdf" docs/sorting-sheet
+echo "wrote docs/main-window.png, docs/info-window.png and docs/sorting-sheet.png"
