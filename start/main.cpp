@@ -27,9 +27,11 @@ int printResult(const tq::cli::CommandResult& result)
 
 int main(int argc, char* argv[])
 {
-    // Any argument asks for the command line, which needs neither a display nor the settings;
-    // only a start without arguments loads the window and its toolkit.
-    if (argc > 1)
+    // A start without arguments, or with one file to open as a parts list ("Open with" in a file
+    // manager), loads the window and its toolkit; anything else asks for the command line, which
+    // needs neither a display nor the settings.
+    const bool window = argc == 1 || (argc == 2 && argv[1][0] != '-' && argv[1][0] != '\0');
+    if (!window)
         return printResult(tq::cli::runCommandLine(argc, argv));
     return tq::start::runWindow(argc, argv);
 }

@@ -3,6 +3,7 @@
 // The window module's entry: everything that needs the GUI libraries starts here.
 #include "app_setup.h"
 #include "frm_main.h"
+#include "list_controller.h"
 #include "platform_choice.h"
 #include "startup_failure.h"
 #include "startup_warmup.h"
@@ -26,5 +27,11 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     tq::ui::frmMain window;
     tq::start::closeOnTermination(&window);
     window.show();
+    // Parts lists open beside the decoder: a file given as the argument, dropped, or chosen.
+    tq::list::TickStore ticks;
+    tq::list::ListController lists(window, ticks);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        lists.openList(arguments.at(1));
     return app.exec();
 }

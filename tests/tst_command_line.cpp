@@ -207,7 +207,7 @@ void TestCommandLine::printsAndExits_data()
     refused("decode-and-encode", {"--decode", "--encode", "4k7"},
             "--decode und --encode gehen nicht zusammen; Hilfe: tarvo-quarnel --help");
     refused("unknown-option", {"--farbe", "gelb"}, "Unbekannte Option „--farbe“; Hilfe: tarvo-quarnel --help");
-    refused("stray-argument", {"gelb"}, "Unbekanntes Argument „gelb“; Hilfe: tarvo-quarnel --help");
+    refused("stray-arguments", {"gelb", "rot"}, "Unbekanntes Argument „gelb“; Hilfe: tarvo-quarnel --help");
 }
 
 void TestCommandLine::printsAndExits()

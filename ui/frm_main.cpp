@@ -23,6 +23,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +73,14 @@ std::optional<BandCode> bandsForText(const QString& text, Mode current)
     return code ? code.value : std::nullopt;
 }
 
+// The one local file a drag brings, if it brings exactly one.
+std::optional<QString> droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+        return std::nullopt;
+    return data->urls().first().toLocalFile();
+}
+
 }  // namespace
 
 frmMain::frmMain(settings::SettingsStore& store)
@@ -84,6 +95,8 @@ frmMain::frmMain(settings::SettingsStore& store)
             emit pasteRefused();
     });
     createControls();
+    // A parts list dropped on the window opens beside it.
+    setAcceptDrops(true);
     Form_Load();
 }
 
@@ -326,14 +339,33 @@ bool frmMain::enterResistor(const QString& text)
         QApplication::beep();
         return false;
     }
+    enterBands(*code);
+    return true;
+}
+
+void frmMain::enterBands(const BandCode& code)
+{
     // Entered as the user would: a click on the other mode, or a new entry, then each band.
-    if (code->mode != mode())
-        (code->mode == Mode::FourBand ? O1 : O2)->click();
+    if (code.mode != mode())
+        (code.mode == Mode::FourBand ? O1 : O2)->click();
     else
         RR();
-    for (int colour : code->colours)
+    for (int colour : code.colours)
         RX(colour);
-    return true;
+}
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (droppedFile(event->mimeData()))
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    if (const auto file = droppedFile(event->mimeData())) {
+        event->acceptProposedAction();
+        emit partsListDropped(*file);
+    }
 }
 
 Mode frmMain::mode() const { return O1->isChecked() ? Mode::FourBand : Mode::FiveBand; }
@@ -386,6 +418,10 @@ bool frmMain::previewKey(QKeyEvent* event)
     }
     if (event->matches(QKeySequence::Paste)) {
         pasteResistor();
+        return true;
+    }
+    if (event->matches(QKeySequence::Open)) {
+        emit partsListWanted();
         return true;
     }
     if (event->key() == Qt::Key_F1) {

@@ -10,8 +10,10 @@
 // BandDisplay this window implements (bands, body, value and tolerance labels). The mode lives
 // only in O1/O2. The settings store is read once while loading and written once while unloading;
 // the info window (frmInfo) lives from load to unload. Ctrl+C copies the value line; Ctrl+V
-// encodes a written value (core) and enters its bands through the engine, pick by pick.
+// encodes a written value (core) and enters its bands through the engine, pick by pick. Ctrl+O and
+// a dropped file only ask, by signal, for a parts list: the list window lives elsewhere.
 
+#include "band_code.h"
 #include "band_display.h"
 #include "band_entry.h"
 #include "settings_store.h"
@@ -56,6 +58,8 @@ public:
     void pasteResistor();
     // The same for a text; returns whether it was entered.
     bool enterResistor(const QString& text);
+    // Enters a resistor's bands as clicks would: the mode, a new entry, then each band.
+    void enterBands(const BandCode& code);
 
     const BandEntry& bandEntry() const { return entry_; }
     frmInfo* infoWindow() const;
@@ -75,10 +79,16 @@ public:
 signals:
     // A pasted text was no value the bands can show; the window has beeped.
     void pasteRefused();
+    // Ctrl+O: the user wants to open a parts list.
+    void partsListWanted();
+    // A file was dropped on the window, to be opened as a parts list.
+    void partsListDropped(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "band_delegate.h"
+
+#include "parts_list_model.h"
+#include "resistor_drawing.h"
+#include "twips.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+
+namespace tq::list {
+
+namespace {
+
+constexpr int kPadding = 3;
+
+}  // namespace
+
+void BandDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // The cell's background and selection as the style draws them, then the drawing.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &cell, painter, cell.widget);
+    const QVariant bands = index.data(PartsListModel::kBandsRole);
+    if (!bands.isValid())
+        return;
+    const ui::ResistorPicture picture = ui::pictureOf(bands.value<BandCode>());
+    painter->save();
+    painter->translate(option.rect.left() + kPadding,
+                       option.rect.top() + (option.rect.height() - ui::px(ui::kDrawingHeight)) / 2);
+    painter->setClipRect(QRect(0, 0, ui::px(ui::kDrawingWidth), ui::px(ui::kDrawingHeight)));
+    ui::paintResistor(*painter, picture, Qt::black, false);
+    painter->restore();
+}
+
+QSize BandDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
+{
+    return {ui::px(ui::kDrawingWidth) + 2 * kPadding, ui::px(ui::kDrawingHeight) + 2 * kPadding};
+}
+
+}  // namespace tq::list

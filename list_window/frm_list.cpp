@@ -1,0 +1,224 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "frm_list.h"
+
+#include "band_delegate.h"
+#include "look.h"
+#include "parts_list_model.h"
+#include "sheet_writer.h"
+
+#include <QCryptographicHash>
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace tq::list {
+
+namespace {
+
+QPushButton* createButton(QWidget* parent, const char* name, const QString& text)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+}  // namespace
+
+frmList::frmList(TickStore& ticks, QWidget* parent) : QWidget(parent, Qt::Window), ticks_(ticks)
+{
+    setObjectName(QStringLiteral("frmList"));
+    setWindowTitle(QStringLiteral("Stückliste"));
+    // The decoder's colours and font, whatever the desktop's scheme.
+    setPalette(ui::designedPalette());
+    setFont(ui::dialogFont());
+    setWindowIcon(ui::programIcon());
+    // The program ends with the decoder window, also while a list is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    createControls();
+    resize(980, 520);
+}
+
+void frmList::createControls()
+{
+    model_ = new PartsListModel(this);
+    sorted_ = new QSortFilterProxyModel(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(PartsListModel::kOhmsRole);
+
+    summary_ = new QLabel(this);
+    summary_->setObjectName(QStringLiteral("summary"));
+
+    table_ = new QTableView(this);
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setAccessibleName(QStringLiteral("Stückliste"));
+    table_->setModel(sorted_);
+    auto* delegate = new BandDelegate(table_);
+    table_->setItemDelegateForColumn(PartsListModel::Drawing, delegate);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    table_->setSortingEnabled(true);
+    table_->sortByColumn(PartsListModel::Value, Qt::AscendingOrder);
+    table_->verticalHeader()->hide();
+    table_->verticalHeader()->setDefaultSectionSize(delegate->sizeHint({}, {}).height());
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->setWordWrap(false);
+    table_->installEventFilter(this);
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (const auto code = bandsOfRow(current.row()))
+                    emit resistorChosen(*code);
+            });
+    connect(model_, &PartsListModel::tickedChanged, this, &frmList::storeTicks);
+
+    unreadable_ = new QLabel(this);
+    unreadable_->setObjectName(QStringLiteral("unreadable"));
+    unreadable_->setTextFormat(Qt::PlainText);
+    unreadable_->setWordWrap(true);
+
+    auto* pdf = createButton(this, "savePdf", QStringLiteral("Als PDF speichern…"));
+    auto* print = createButton(this, "print", QStringLiteral("Drucken…"));
+    auto* close = createButton(this, "close", QStringLiteral("Schließen"));
+    connect(pdf, &QPushButton::clicked, this, &frmList::askForPdf);
+    connect(print, &QPushButton::clicked, this, &frmList::askForPrinter);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(pdf);
+    buttons->addWidget(print);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(summary_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(unreadable_);
+    layout->addLayout(buttons);
+}
+
+void frmList::showList(const QString& path, const QByteArray& content, const bom::PartsList& list)
+{
+    path_ = QFileInfo(path).absoluteFilePath();
+    hash_ = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    std::vector<ValueGroup> groups = groupResistors(list.resistors);
+    int resistors = 0;
+    for (const ValueGroup& group : groups)
+        resistors += group.count;
+    model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
+    table_->resizeColumnsToContents();
+    setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
+
+    QString summary = QStringLiteral("%1 Widerstände in %2 Werten").arg(resistors).arg(model_->rowCount());
+    if (list.leftOutAsDnp > 0)
+        summary += QStringLiteral("; %1 als DNP ausgelassen").arg(list.leftOutAsDnp);
+    summary_->setText(summary);
+    QStringList rows;
+    for (const bom::UnreadableRow& row : list.unreadable)
+        rows << QStringLiteral("Zeile %1: %2").arg(row.line).arg(QString::fromStdString(row.reason));
+    unreadable_->setText(rows.isEmpty() ? QString() : "Unlesbare Zeilen:\n" + rows.join(QLatin1Char('\n')));
+    unreadable_->setVisible(!rows.isEmpty());
+    if (model_->rowCount() > 0)
+        table_->setCurrentIndex(sorted_->index(0, PartsListModel::Value));
+}
+
+std::optional<BandCode> frmList::bandsOfRow(int viewRow) const
+{
+    const QVariant bands = sorted_->index(viewRow, PartsListModel::Drawing).data(PartsListModel::kBandsRole);
+    return bands.isValid() ? std::optional<BandCode>(bands.value<BandCode>()) : std::nullopt;
+}
+
+bool frmList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const int row = table_->currentIndex().row();
+        if (key->key() == Qt::Key_Space && row >= 0) {
+            model_->toggle(sorted_->mapToSource(sorted_->index(row, 0)).row());
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && row >= 0) {
+            if (const auto code = bandsOfRow(row))
+                emit resistorActivated(*code);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmList::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void frmList::storeTicks()
+{
+    if (!ticks_.setTicked(path_, hash_, model_->ticked()))
+        summary_->setText(summary_->text().section(QStringLiteral(" – "), 0, 0) +
+                          QStringLiteral(" – die Häkchen lassen sich nicht speichern"));
+}
+
+SortingSheet frmList::sheet() const
+{
+    SortingSheet content;
+    content.listName = QFileInfo(path_).fileName().toStdString();
+    content.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+    content.groups = model_->groups();
+    for (const ValueGroup& group : content.groups)
+        content.resistors += group.count;
+    return content;
+}
+
+bool frmList::savePdf(const QString& path, QString* error)
+{
+    std::string why;
+    const bool written = sheet::writeSheet(sheet(), path, why);
+    if (error)
+        *error = QString::fromStdString(why);
+    return written;
+}
+
+bool frmList::printTo(QPrinter& printer)
+{
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Sortierblatt ") + QFileInfo(path_).fileName());
+    return sheet::printSheet(sheet(), printer);
+}
+
+void frmList::askForPdf()
+{
+    const QString suggested = QFileInfo(path_).dir().filePath(QFileInfo(path_).completeBaseName() +
+                                                               QStringLiteral(" Sortierblatt.pdf"));
+    const QString path =
+        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), suggested, QStringLiteral("PDF (*.pdf)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!savePdf(path, &error))
+        QMessageBox::warning(this, QStringLiteral("Stückliste"), error);
+}
+
+void frmList::askForPrinter()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted && !printTo(printer))
+        QMessageBox::warning(this, QStringLiteral("Stückliste"), QStringLiteral("Das Sortierblatt ließ sich nicht drucken"));
+}
+
+}  // namespace tq::list

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// frmList: the parts list window ("Stückliste"), beside the decoder window. It shows what the
+// parts-list reader found, grouped by the core, in a table (PartsListModel, BandDelegate); the
+// ticks go to the TickStore; selecting a row asks the decoder, by signal, to show that resistor.
+
+#include "band_code_metatype.h"
+#include "parts_list.h"
+#include "sorting_sheet.h"
+#include "tick_store.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QLabel;
+class QPrinter;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTableView;
+
+namespace tq::list {
+
+class PartsListModel;
+
+class frmList : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit frmList(TickStore& ticks, QWidget* parent = nullptr);
+
+    // Shows a list read from `path`; `content` is the file's bytes, for its hash.
+    void showList(const QString& path, const QByteArray& content, const bom::PartsList& list);
+
+    // The sorting sheet of what is shown, as a PDF file / on a printer (no dialog).
+    bool savePdf(const QString& path, QString* error = nullptr);
+    bool printTo(QPrinter& printer);
+
+    QTableView* table() const { return table_; }
+    QString listPath() const { return path_; }
+
+signals:
+    // The user selected a value: show its bands in the decoder.
+    void resistorChosen(const tq::BandCode& code);
+    // Enter on a value: show it and bring the decoder to the front.
+    void resistorActivated(const tq::BandCode& code);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void createControls();
+    void askForPdf();
+    void askForPrinter();
+    void storeTicks();
+    std::optional<BandCode> bandsOfRow(int viewRow) const;
+    SortingSheet sheet() const;
+
+    TickStore& ticks_;
+    PartsListModel* model_ = nullptr;
+    QSortFilterProxyModel* sorted_ = nullptr;
+    QTableView* table_ = nullptr;
+    QLabel* unreadable_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QString path_;
+    QByteArray hash_;
+};
+
+}  // namespace tq::list

@@ -1,0 +1,48 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "tick_store.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace tq::ui {
+class frmMain;
+}
+
+namespace tq::list {
+
+class frmList;
+
+// Brings parts lists into the program beside the decoder window: from a file argument, a file
+// dropped on the decoder or Ctrl+O there. A file that cannot be used gives a message box with the
+// command line's one-line reason and changes nothing; a list that can opens the list window, whose
+// chosen values the decoder shows through its engine.
+class ListController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ListController(ui::frmMain& decoder, TickStore& ticks);
+    ~ListController() override;
+
+    // Reads the list and shows it; returns whether it could be used.
+    bool openList(const QString& path);
+    // Asks for a file (Ctrl+O) and opens it.
+    void chooseList();
+
+    frmList* listWindow() const;
+
+    // How a file is chosen; a native dialog unless a test says otherwise.
+    std::function<QString(QWidget* parent)> chooseFile;
+
+private:
+    ui::frmMain& decoder_;
+    TickStore& ticks_;
+    QPointer<frmList> window_;
+};
+
+}  // namespace tq::list

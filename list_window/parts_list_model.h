@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "band_code_metatype.h"
+#include "value_groups.h"
+
+#include <QAbstractTableModel>
+#include <QSet>
+
+#include <vector>
+
+namespace tq::list {
+
+// One row per value of a parts list: a box to tick, the drawn resistor, value, count, references,
+// the four- and five-band colours, the SMD marking and the hints with the warnings.
+class PartsListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    enum Column { Found, Drawing, Value, Count, References, FourBands, FiveBands, Smd, Hints, ColumnCount };
+    // The exact value in ohms, for sorting the value column numerically.
+    static constexpr int kOhmsRole = Qt::UserRole;
+    // The bands to draw (a BandCode, empty when the value has none).
+    static constexpr int kBandsRole = Qt::UserRole + 1;
+
+    explicit PartsListModel(QObject* parent = nullptr);
+
+    void setGroups(std::vector<ValueGroup> groups, const QSet<QString>& ticked);
+    const std::vector<ValueGroup>& groups() const { return groups_; }
+    QSet<QString> ticked() const { return ticked_; }
+    // The key a value is ticked under: its exact ohms and tolerance, "4700|5".
+    static QString keyOf(const ValueGroup& group);
+    void toggle(int row);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void tickedChanged();
+
+private:
+    QVariant displayText(const ValueGroup& group, int column) const;
+    QString accessibleText(const ValueGroup& group, int column) const;
+
+    std::vector<ValueGroup> groups_;
+    QSet<QString> ticked_;
+};
+
+}  // namespace tq::list
+
