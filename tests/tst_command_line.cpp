@@ -205,7 +205,7 @@ void TestCommandLine::printsAndExits_data()
     refused("bands-without-value", {"--encode", "4k7", "--bands"}, "--bands braucht einen Wert: 4, 5 oder 6");
     refused("bands-alone", {"--bands", "4"}, "--bands gilt nur mit --decode oder --encode");
     refused("decode-and-encode", {"--decode", "--encode", "4k7"},
-            "--decode und --encode gehen nicht zusammen; Hilfe: tarvo-quarnel --help");
+            "--decode, --encode und --bom gehen nicht zusammen; Hilfe: tarvo-quarnel --help");
     refused("unknown-option", {"--farbe", "gelb"}, "Unbekannte Option „--farbe“; Hilfe: tarvo-quarnel --help");
     refused("stray-arguments", {"gelb", "rot"}, "Unbekanntes Argument „gelb“; Hilfe: tarvo-quarnel --help");
 }

@@ -1,0 +1,288 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+// The parts list window beside the decoder (offscreen): how a list gets in (argument, drop,
+// Ctrl+O), what a file that cannot be used does, ticks that outlive the window, a chosen value in
+// the decoder, the sheet saved and printed, and the decoder's settings left as they were.
+#include "widget_helpers.h"
+
+#include "app_setup.h"
+#include "frm_list.h"
+#include "frm_main.h"
+#include "list_controller.h"
+#include "parts_list_model.h"
+#include "tick_store.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+using tq::list::frmList;
+using tq::list::ListController;
+using tq::list::PartsListModel;
+using tq::list::TickStore;
+using tq::ui::frmMain;
+
+namespace {
+
+QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
+
+// The texts of one column, top to bottom, as the table shows them.
+QStringList column(const QTableView* table, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        texts << table->model()->index(row, column).data().toString();
+    return texts;
+}
+
+// The decoder's band colours, slot by slot, hidden slots left out.
+QStringList decoderBands(const frmMain& decoder)
+{
+    QStringList bands;
+    for (int slot = 0; slot < 5; ++slot) {
+        const QWidget* band = child(&decoder, QStringLiteral("RCx(%1)").arg(slot));
+        if (!band->isHidden())
+            bands << background(band);
+    }
+    return bands;
+}
+
+QString pdfText(const QString& pdf)
+{
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.waitForFinished();
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestListWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { tq::ui::prepareApplication(); }
+    void init();
+    void cleanup();
+    void opensAListWithItsRows();
+    void aDroppedFileOpens();
+    void ctrlOOpensTheChosenFile();
+    void aFileThatCannotBeUsedChangesNothing();
+    void ticksOutliveTheWindow();
+    void aChosenValueShowsInTheDecoder();
+    void savesAndPrintsTheSheet();
+    void escapeClosesTheListOnly();
+    void decoderSettingsKeepTheirKeys();
+    void everyCellHasAnAccessibleText();
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<frmMain> decoder_;
+    std::unique_ptr<TickStore> ticks_;
+    std::unique_ptr<ListController> lists_;
+};
+
+void TestListWindow::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath("config")));
+    decoder_ = std::make_unique<frmMain>();
+    decoder_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(decoder_.get()));
+    ticks_ = std::make_unique<TickStore>(dir_->filePath("data/ticks.json"));
+    lists_ = std::make_unique<ListController>(*decoder_, *ticks_);
+}
+
+void TestListWindow::cleanup()
+{
+    lists_.reset();
+    decoder_.reset();
+    ticks_.reset();
+    dir_.reset();
+}
+
+void TestListWindow::opensAListWithItsRows()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* window = lists_->listWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), "Stückliste – kicad_bom.csv");
+    QCOMPARE(column(window->table(), PartsListModel::Value), (QStringList{".1 Ω", "120 Ω", "1 KΩ", "10 KΩ"}));
+    QCOMPARE(column(window->table(), PartsListModel::Count), (QStringList{"1", "1", "10", "3"}));
+    QCOMPARE(column(window->table(), PartsListModel::Smd), (QStringList{"R10", "121", "", "103"}));
+    // The trap is marked on both rows it concerns.
+    const QStringList hints = column(window->table(), PartsListModel::Hints);
+    QVERIFY(hints[2].contains("Leicht zu verwechseln mit 10 KΩ"));
+    QVERIFY(hints[3].contains("Leicht zu verwechseln mit 1 KΩ"));
+    const auto* unreadable = child<QLabel>(window, "unreadable");
+    QVERIFY(unreadable->isVisible());
+    QVERIFY(unreadable->text().contains("Zeile 9: „0.2pF“ ist kein Widerstandswert"));
+}
+
+void TestListWindow::aDroppedFileOpens()
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(fixture("eagle.csv"))});
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(decoder_.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(decoder_.get(), &drop);
+    QVERIFY(lists_->listWindow());
+    QCOMPARE(column(lists_->listWindow()->table(), PartsListModel::Value), (QStringList{"4.7 KΩ", "2.2 MΩ"}));
+
+    // Anything but one local file is not taken.
+    QMimeData text;
+    text.setText(QStringLiteral("4k7"));
+    QDragEnterEvent words(QPoint(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    words.setAccepted(false);
+    QApplication::sendEvent(decoder_.get(), &words);
+    QVERIFY(!words.isAccepted());
+}
+
+void TestListWindow::ctrlOOpensTheChosenFile()
+{
+    QWidget* askedFrom = nullptr;
+    lists_->chooseFile = [&](QWidget* parent) {
+        askedFrom = parent;
+        return fixture("kit.tsv");
+    };
+    decoder_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(decoder_.get()));
+    typeKey(Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(askedFrom, decoder_.get());
+    QVERIFY(lists_->listWindow());
+    QCOMPARE(column(lists_->listWindow()->table(), PartsListModel::Value), (QStringList{"470 Ω", "1.5 KΩ", "100 KΩ"}));
+}
+
+void TestListWindow::aFileThatCannotBeUsedChangesNothing()
+{
+    const QStringList before = decoderBands(*decoder_);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!lists_->openList(QStringLiteral(TQ_PROGRAM_PATH)));
+    QCOMPARE(shown, "„tarvo-quarnel“: Die Datei ist keine Textdatei");
+    QVERIFY(!lists_->listWindow());
+    QCOMPARE(decoderBands(*decoder_), before);
+}
+
+void TestListWindow::ticksOutliveTheWindow()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QTableView* table = lists_->listWindow()->table();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(table->model()->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(table->model()->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+
+    // A new window on a new store reads them back; the same content under another name does not.
+    lists_.reset();
+    TickStore again(dir_->filePath("data/ticks.json"));
+    ListController reopened(*decoder_, again);
+    QVERIFY(reopened.openList(fixture("eagle.csv")));
+    const QAbstractItemModel* model = reopened.listWindow()->table()->model();
+    QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QCOMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    const QString copy = dir_->filePath("copy.csv");
+    QVERIFY(QFile::copy(fixture("eagle.csv"), copy));
+    QVERIFY(reopened.openList(copy));
+    QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+void TestListWindow::aChosenValueShowsInTheDecoder()
+{
+    QVERIFY(lists_->openList(fixture("kicad_netlist.xml")));
+    QTableView* table = lists_->listWindow()->table();
+    // The first row is chosen as the list opens: 120 Ω 1 % on five bands.
+    QCOMPARE(decoderBands(*decoder_), (QStringList{"#804000", "#FF0000", "#000000", "#000000", "#804000"}));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    // 10 K 1 %: brown black black red brown, through the engine as if clicked.
+    QCOMPARE(decoderBands(*decoder_), (QStringList{"#804000", "#000000", "#000000", "#FF0000", "#804000"}));
+    QCOMPARE(child<QLabel>(decoder_.get(), "RL")->text(), "10 K");
+    QCOMPARE(decoder_->bandEntry().RingPos, 0);
+}
+
+void TestListWindow::savesAndPrintsTheSheet()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* window = lists_->listWindow();
+    const QString saved = dir_->filePath("saved.pdf");
+    QVERIFY(window->savePdf(saved));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString printed = dir_->filePath("printed.pdf");
+    printer.setOutputFileName(printed);
+    QVERIFY(window->printTo(printer));
+    for (const QString& pdf : {saved, printed}) {
+        const QString text = pdfText(pdf);
+        for (const char* value : {".1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R1, R2, R5"})
+            QVERIFY2(text.contains(QString::fromUtf8(value)), qPrintable(pdf + ": " + value));
+    }
+}
+
+void TestListWindow::escapeClosesTheListOnly()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    frmList* window = lists_->listWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    typeKey(Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(decoder_->isVisible());
+}
+
+void TestListWindow::decoderSettingsKeepTheirKeys()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    lists_->listWindow()->table()->setFocus();
+    QTest::keyClick(lists_->listWindow()->table(), Qt::Key_Space);
+    decoder_->close();
+    QFile settings(dir_->filePath("config/Raded-Irirevev.ini"));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QStringList keys;
+    for (const QByteArray& line : settings.readAll().split('\n')) {
+        if (!line.trimmed().isEmpty())
+            keys << QString::fromUtf8(line).trimmed().section('=', 0, 0);
+    }
+    keys.sort();
+    QCOMPARE(keys, (QStringList{"Typ", "WinLeft", "WinTop", "[Quarnel]"}));
+}
+
+void TestListWindow::everyCellHasAnAccessibleText()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    const QAbstractItemModel* model = lists_->listWindow()->table()->model();
+    for (int row = 0; row < model->rowCount(); ++row) {
+        for (int col = 0; col < model->columnCount(); ++col) {
+            const QString text = model->index(row, col).data(Qt::AccessibleTextRole).toString();
+            QVERIFY2(!text.isEmpty() || col == PartsListModel::Smd, qPrintable(QStringLiteral("%1/%2").arg(row).arg(col)));
+        }
+    }
+    QCOMPARE(model->index(0, PartsListModel::Drawing).data(Qt::AccessibleTextRole).toString(),
+             "Farbringe: braun schwarz silber + Toleranzring");
+    QCOMPARE(model->index(0, PartsListModel::Found).data(Qt::AccessibleTextRole).toString(), "nicht gefunden");
+}
+
+QTEST_MAIN(TestListWindow)
+#include "tst_list_window.moc"
