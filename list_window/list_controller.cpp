@@ -12,6 +12,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace tq::list {
 
@@ -21,6 +24,26 @@ QString askForList(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Stückliste öffnen"), QString(),
                                         QStringLiteral("Stücklisten (*.csv *.txt *.tsv *.xml);;Alle Dateien (*)"));
+}
+
+// Below the decoder window where the screen has room, else to its right; the window manager
+// may still decide otherwise.
+void placeBeside(QWidget& window, const QWidget& decoder)
+{
+    const QScreen* screen = decoder.screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = decoder.frameGeometry();
+    constexpr int kGap = 8;
+    const QRect below(frame.bottomLeft() + QPoint(0, kGap), window.size());
+    const QRect right(frame.topRight() + QPoint(kGap, 0), window.size());
+    if (available.contains(below))
+        window.move(below.topLeft());
+    else if (available.contains(right))
+        window.move(right.topLeft());
+    else
+        window.move(available.topLeft() + QPoint(frame.left() - available.left(), std::min(below.top(), available.bottom() - window.height())));
 }
 
 }  // namespace
@@ -63,6 +86,8 @@ bool ListController::openList(const QString& path)
         });
     }
     window_->showList(path, *bytes.value, *list.value);
+    if (!window_->isVisible())
+        placeBeside(*window_, decoder_);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Runs the real program in a private X server, drives it with real key and mouse events
 // (xdotool) and reads back what it drew and what it stored.
+#include "x11_helpers.h"
 #include "xvfb_server.h"
 
 #include <QClipboard>
@@ -25,47 +26,6 @@
 
 namespace {
 
-// Window-relative centres of the drawn band slots: Frame1 (6,2) + drawing (12,38) + slot centre.
-constexpr int kBandY = 2 + 38 + 18;
-constexpr int kBandX[] = {6 + 12 + 48, 6 + 12 + 68, 6 + 12 + 88, 6 + 12 + 108, 6 + 12 + 136};
-// Window-relative centre of palette label i.
-QPoint paletteCentre(int i) { return {6 + 10 + 2 + 32 * i + 13, 2 + 84 + 2 + 7}; }
-
-QString run(const QStringList& args, int timeoutMs = 10000)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), args);
-    if (!process.waitForFinished(timeoutMs))
-        return QStringLiteral("<timeout>");
-    QString out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    while (out.endsWith('\n'))
-        out.chop(1);
-    return out;
-}
-
-struct Geometry {
-    QRect rect;
-    bool ok = false;
-};
-
-Geometry windowGeometry(const QString& id)
-{
-    Geometry g;
-    int x = 0, y = 0, w = 0, h = 0, found = 0;
-    for (const QString& line : run({"getwindowgeometry", "--shell", id}).split('\n')) {
-        const QString key = line.section('=', 0, 0);
-        const int value = line.section('=', 1).toInt();
-        if (key == "X") x = value, ++found;
-        if (key == "Y") y = value, ++found;
-        if (key == "WIDTH") w = value, ++found;
-        if (key == "HEIGHT") h = value, ++found;
-    }
-    g.rect = QRect(x, y, w, h);
-    g.ok = found == 4;
-    return g;
-}
-
-QString colourAt(const QImage& screen, const QPoint& p) { return QColor(screen.pixel(p)).name().toUpper(); }
 
 // A clipboard owner that never answers, like a stopped program: it takes the selection on a
 // connection of its own and never reads a request.

@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+// The real program with a parts list, in a private X server: a file argument opens both windows,
+// a value chosen in the list is drawn in the decoder, ticks survive a restart, and Ctrl+O opens
+// the file chosen in the dialog.
+#include "x11_helpers.h"
+#include "xvfb_server.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
+
+QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
+
+}  // namespace
+
+class TestX11List : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void aChosenValueIsDrawnAndTicksSurviveARestart();
+    void ctrlOOpensTheChosenFile();
+
+private:
+    // Starts the program with `args`; returns the decoder's X window id.
+    QString start(const QStringList& args);
+    QString ticksFile() const;
+    // The decoder's five band colours as drawn.
+    QStringList drawnBands(const QString& decoder) const;
+    bool quit(const QString& decoder);
+
+    std::unique_ptr<QTemporaryDir> home_;
+    std::unique_ptr<QProcess> program_;
+};
+
+void TestX11List::init()
+{
+    home_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(home_->isValid());
+}
+
+void TestX11List::cleanup()
+{
+    if (program_ && program_->state() != QProcess::NotRunning) {
+        program_->kill();
+        program_->waitForFinished();
+    }
+    program_.reset();
+    home_.reset();
+}
+
+QString TestX11List::start(const QStringList& args)
+{
+    program_ = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", home_->filePath("config"));
+    env.insert("XDG_DATA_HOME", home_->filePath("data"));
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    program_->setProcessEnvironment(env);
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(QStringLiteral(TQ_PROGRAM_PATH), args);
+    if (!program_->waitForStarted())
+        return {};
+    return run({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"}).section('\n', 0, 0);
+}
+
+QString TestX11List::ticksFile() const
+{
+    QFile file(home_->filePath("data/tarvo-quarnel/ticks.json"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+QStringList TestX11List::drawnBands(const QString& decoder) const
+{
+    const QPoint origin = windowGeometry(decoder).rect.topLeft();
+    const QImage shot = screen();
+    QStringList bands;
+    for (int x : kBandX)
+        bands << colourAt(shot, origin + QPoint(x, kBandY));
+    return bands;
+}
+
+bool TestX11List::quit(const QString& decoder)
+{
+    run({"windowfocus", "--sync", decoder});
+    run({"key", "Escape"});
+    return program_->waitForFinished(10000) && program_->exitStatus() == QProcess::NormalExit &&
+           program_->exitCode() == 0;
+}
+
+void TestX11List::aChosenValueIsDrawnAndTicksSurviveARestart()
+{
+    QString decoder = start({fixture("kicad_netlist.xml")});
+    QVERIFY(!decoder.isEmpty());
+    QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – kicad_netlist.xml$"});
+    QVERIFY(!list.isEmpty());
+    // The first value, 120 Ω 1 %, is drawn in the decoder as the list opens.
+    const QStringList first{"#804000", "#FF0000", "#000000", "#000000", "#804000"};
+    QTRY_COMPARE(drawnBands(decoder), first);
+
+    // Down to 10 K 1 %, and tick it.
+    run({"windowfocus", "--sync", list});
+    run({"key", "--delay", "50", "Down", "space"});
+    const QStringList second{"#804000", "#000000", "#000000", "#FF0000", "#804000"};
+    QTRY_COMPARE(drawnBands(decoder), second);
+    QTRY_VERIFY(ticksFile().contains("\"10000|1\""));
+    QVERIFY(quit(decoder));
+
+    // After a restart the tick is there: Space takes it off again.
+    decoder = start({fixture("kicad_netlist.xml")});
+    QVERIFY(!decoder.isEmpty());
+    list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – kicad_netlist.xml$"});
+    run({"windowfocus", "--sync", list});
+    run({"key", "--delay", "50", "Down", "space"});
+    QTRY_VERIFY(!ticksFile().contains("\"10000|1\""));
+    QVERIFY(ticksFile().contains("\"ticked\""));
+    QVERIFY(quit(decoder));
+}
+
+void TestX11List::ctrlOOpensTheChosenFile()
+{
+    const QString decoder = start({});
+    QVERIFY(!decoder.isEmpty());
+    run({"windowfocus", "--sync", decoder});
+    run({"key", "ctrl+o"});
+    const QString dialog = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste öffnen$"});
+    QVERIFY(!dialog.isEmpty());
+    // The dialog's file name field has the keyboard.
+    run({"windowfocus", "--sync", dialog});
+    run({"type", "--delay", "5", fixture("eagle.csv")});
+    run({"key", "Return"});
+    const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"});
+    QVERIFY(!list.isEmpty());
+    // 4.7 K without a tolerance: yellow, violet, red.
+    QTRY_COMPARE(drawnBands(decoder).mid(0, 3), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}));
+    QVERIFY(quit(decoder));
+}
+
+int main(int argc, char* argv[]) { return runTestUnderXvfb<TestX11List>(argc, argv); }
+
+#include "tst_x11_list.moc"
