@@ -48,7 +48,7 @@ frmList::frmList(TickStore& ticks, QWidget* parent) : QWidget(parent, Qt::Window
     // The program ends with the decoder window, also while a list is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     createControls();
-    resize(980, 520);
+    resize(1080, 520);
 }
 
 void frmList::createControls()
@@ -74,7 +74,8 @@ void frmList::createControls()
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(delegate->sizeHint({}, {}).height());
     table_->horizontalHeader()->setStretchLastSection(true);
-    table_->setWordWrap(false);
+    // Hints and warnings wrap within the drawing's row height.
+    table_->setWordWrap(true);
     table_->installEventFilter(this);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {

@@ -9,6 +9,9 @@ resources=$1/resources
 app_id=org.example.TarvoQuarnel
 
 desktop-file-validate "$resources/$app_id.desktop"
+# "Open with" in a file manager hands a parts list over as the one argument.
+grep -qx 'Exec=tarvo-quarnel %f' "$resources/$app_id.desktop" || { echo "FAIL: Exec takes no file"; exit 1; }
+grep -q '^MimeType=.*text/csv;' "$resources/$app_id.desktop" || { echo "FAIL: no MIME type for parts lists"; exit 1; }
 
 report=$(appstreamcli validate --no-net "$resources/$app_id.metainfo.xml" 2>&1) || { echo "$report"; exit 1; }
 echo "$report"

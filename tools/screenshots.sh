@@ -4,7 +4,9 @@
 # Makes the README's screenshots under a private X server:
 #   docs/main-window.png   the main window with a resistor entered (yellow, violet, red, gold)
 #   docs/info-window.png   the info window
-# Needs a build (./build.sh test or run makes one) and the xvfb and xdotool packages.
+#   docs/list-window.png   the parts list window with the example kit
+#   docs/sorting-sheet.png the top of the example kit's sorting sheet
+# Needs a build (./build.sh test or run makes one) and the xvfb, xdotool and poppler-utils packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +19,7 @@ build=build
 work=$(mktemp -d)
 trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 1100x900x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
@@ -39,7 +41,20 @@ sleep 0.2
 xdotool key Escape
 wait "$app"
 
+# The example kit in the list window, 10 K 1 % chosen.
+XDG_CONFIG_HOME="$work" XDG_DATA_HOME="$work" QT_QPA_PLATFORM=xcb "$build/start/tarvo-quarnel" docs/example-kit.csv &
+app=$!
+main=$(xdotool search --sync --onlyvisible --name 'Tarvo Quarnel' | head -n 1)
+list=$(xdotool search --sync --onlyvisible --name '^Stückliste' | head -n 1)
+xdotool windowfocus --sync "$list"
+xdotool key --delay 50 Down Down Down Down space
+sleep 0.5
+"$build/tools/x11-grab" docs/list-window.png "$list"
+xdotool windowfocus --sync "$main"
+xdotool key Escape
+wait "$app"
+
 # The top of the example kit's sorting sheet.
 "$build/start/tarvo-quarnel" --bom docs/example-kit.csv --sheet "$work/sheet.pdf" >/dev/null
 pdftoppm -r 80 -png -f 1 -l 1 -x 0 -y 0 -W 661 -H 520 -singlefile "$work/sheet.pdf" docs/sorting-sheet
-echo "wrote docs/main-window.png, docs/info-window.png and docs/sorting-sheet.png"
+echo "wrote docs/main-window.png, docs/info-window.png, docs/list-window.png and docs/sorting-sheet.png"
