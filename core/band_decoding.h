@@ -4,6 +4,10 @@
 #pragma once
 
 #include "band_code.h"
+#include "band_entry.h"
+#include "rgb.h"
+
+#include <array>
 
 #include <string>
 #include <string_view>
@@ -21,6 +25,16 @@ struct DecodedBands {
 // Expects palette indexes 0-11. Starts from a reset display of the mode. A whole resistor without
 // a tolerance band shows kNoToleranceBandText as its tolerance.
 DecodedBands decodeBands(const BandCode& code);
+
+// What the window's drawing shows of a resistor: the body and band colours the engine sets.
+struct BandDrawing {
+    Rgb body = 0;
+    std::array<Rgb, kBandSlots> bands{};
+    bool slot3Visible = false;
+};
+
+// The same picks through the engine, for the drawing: what the window would draw for them.
+BandDrawing drawBands(const BandCode& code);
 
 // The line that names a resistor's value and tolerance: value text, "Ω", a blank, tolerance text
 // ("4.7 KΩ 5 %", "470 Ω 2 %").

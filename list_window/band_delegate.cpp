@@ -29,7 +29,7 @@ void BandDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QVariant bands = index.data(PartsListModel::kBandsRole);
     if (!bands.isValid())
         return;
-    const ui::ResistorPicture picture = ui::pictureOf(bands.value<BandCode>());
+    const ui::ResistorPicture picture = drawBands(bands.value<BandCode>());
     painter->save();
     painter->translate(option.rect.left() + kPadding,
                        option.rect.top() + (option.rect.height() - ui::px(ui::kDrawingHeight)) / 2);

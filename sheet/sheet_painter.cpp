@@ -64,7 +64,7 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
     const Outcome<BandCode>& code = group.bandsToLookFor();
     if (!code)
         return;
-    const ui::ResistorPicture picture = ui::pictureOf(*code.value);
+    const ui::ResistorPicture picture = drawBands(*code.value);
     const double scale = kDrawingWidth / ui::px(ui::kDrawingWidth);
     painter.save();
     painter.translate(s(kDrawingLeft), s(top));

@@ -3,7 +3,6 @@
 
 #include "resistor_drawing.h"
 
-#include "band_display.h"
 #include "look.h"
 #include "resistor_outline.h"
 #include "twips.h"
@@ -12,38 +11,6 @@
 #include <QRect>
 
 namespace tq::ui {
-
-namespace {
-
-// A display that only remembers what the engine drew.
-class PictureDisplay : public BandDisplay {
-public:
-    explicit PictureDisplay(Mode mode) : mode_(mode) {}
-    Mode mode() const override { return mode_; }
-    Rgb paletteColour(int index) const override { return paletteEntry(index).background; }
-    void setBodyColour(Rgb colour) override { picture.body = colour; }
-    void setBandColour(int slot, Rgb colour) override { picture.bands[static_cast<std::size_t>(slot)] = colour; }
-    void setSlot3Visible(bool visible) override { picture.slot3Visible = visible; }
-    void setValueText(const std::string&) override {}
-    void setToleranceText(const std::string&) override {}
-
-    ResistorPicture picture;
-
-private:
-    Mode mode_;
-};
-
-}  // namespace
-
-ResistorPicture pictureOf(const BandCode& code)
-{
-    PictureDisplay display(code.mode);
-    BandEntry entry(display);
-    entry.RR();
-    for (int colour : code.colours)
-        entry.RX(colour);
-    return display.picture;
-}
 
 QRect bandArea(int slot)
 {

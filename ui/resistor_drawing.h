@@ -3,11 +3,7 @@
 
 #pragma once
 
-#include "band_code.h"
-#include "band_entry.h"
-#include "rgb.h"
-
-#include <array>
+#include "band_decoding.h"
 
 class QColor;
 class QRect;
@@ -29,16 +25,9 @@ inline constexpr BandLabel kBandLabels[] = {
 inline constexpr int kDrawingWidth = 2835;
 inline constexpr int kDrawingHeight = 555;
 
-// What the drawing shows of a resistor: body and band colours as the engine sets them.
-struct ResistorPicture {
-    Rgb body = 0;
-    std::array<Rgb, kBandSlots> bands{};
-    bool slot3Visible = false;
-};
-
-// The drawing of a whole resistor, its bands entered through the band-entry engine as the window
-// enters clicks, so it shows exactly what the window would.
-ResistorPicture pictureOf(const BandCode& code);
+// What the drawing shows of a resistor; drawBands() enters its bands through the engine as the
+// window enters clicks, so it shows exactly what the window would.
+using ResistorPicture = BandDrawing;
 
 // Paints the drawing at the painter's origin, in the window's logical pixels (189 × 37): body,
 // bands, then the outline and leads in `ink`. With `outlineBands`, each band gets a thin frame too,
