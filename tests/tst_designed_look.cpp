@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The real program in a real X server, once plain and once under a dark desktop (qt6ct with its
-// "darker" colour scheme, the Fusion style and a 14 pt font): both windows must look the same to
+// "darker" colour scheme, the Fusion style and a 14 pt font): every window must look the same to
 // the pixel, at scale 1 and 2.
 #include "xvfb_server.h"
 
@@ -70,6 +70,7 @@ general="Sans Serif,14,-1,5,50,0,0,0,0,0"
 struct Pictures {
     QImage main;
     QImage info;
+    QImage list;
 };
 
 }  // namespace
@@ -78,11 +79,11 @@ class TestDesignedLook : public QObject {
     Q_OBJECT
 
 private slots:
-    void bothWindowsIgnoreADarkDesktop_data();
-    void bothWindowsIgnoreADarkDesktop();
+    void everyWindowIgnoresADarkDesktop_data();
+    void everyWindowIgnoresADarkDesktop();
 
 private:
-    // Starts the program, photographs both windows' client areas, and closes it.
+    // Starts the program with a parts list, photographs the three windows' client areas, and closes it.
     Pictures photograph(const QByteArray& scale, bool darkDesktop);
 };
 
@@ -105,10 +106,13 @@ Pictures TestDesignedLook::photograph(const QByteArray& scale, bool darkDesktop)
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TQ_PROGRAM_PATH), {});
+    program.start(QStringLiteral(TQ_PROGRAM_PATH), {QStringLiteral(TQ_EXAMPLE_LIST)});
     Pictures pictures;
     const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"});
-    if (!main.isEmpty()) {
+    const QString list = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Stückliste"});
+    if (!main.isEmpty() && !list.isEmpty()) {
+        QTest::qWait(300);
+        pictures.list = grab(list);
         xdotool({"windowfocus", "--sync", main});
         QTest::qWait(300);
         pictures.main = grab(main);
@@ -126,36 +130,40 @@ Pictures TestDesignedLook::photograph(const QByteArray& scale, bool darkDesktop)
     return pictures;
 }
 
-void TestDesignedLook::bothWindowsIgnoreADarkDesktop_data()
+void TestDesignedLook::everyWindowIgnoresADarkDesktop_data()
 {
     QTest::addColumn<QByteArray>("scale");
     QTest::newRow("scale-1") << QByteArray("1");
     QTest::newRow("scale-2") << QByteArray("2");
 }
 
-void TestDesignedLook::bothWindowsIgnoreADarkDesktop()
+void TestDesignedLook::everyWindowIgnoresADarkDesktop()
 {
     QFETCH(QByteArray, scale);
 
     const Pictures plain = photograph(scale, false);
     const Pictures dark = photograph(scale, true);
-    QVERIFY(!plain.main.isNull() && !plain.info.isNull());
-    QVERIFY(!dark.main.isNull() && !dark.info.isNull());
+    QVERIFY(!plain.main.isNull() && !plain.info.isNull() && !plain.list.isNull());
+    QVERIFY(!dark.main.isNull() && !dark.info.isNull() && !dark.list.isNull());
     const int factor = scale.toInt();
     QCOMPARE(plain.main.size(), QSize(415, 121) * factor);
     QCOMPARE(plain.info.size(), QSize(259, 253) * factor);
 
     const QString mainDiff = differences(plain.main, dark.main);
     const QString infoDiff = differences(plain.info, dark.info);
-    if (!mainDiff.isEmpty() || !infoDiff.isEmpty()) {
+    const QString listDiff = differences(plain.list, dark.list);
+    if (!mainDiff.isEmpty() || !infoDiff.isEmpty() || !listDiff.isEmpty()) {
         const QString prefix = QDir::temp().filePath(QStringLiteral("tst_designed_look-scale") + scale);
         plain.main.save(prefix + "-main-plain.png");
         dark.main.save(prefix + "-main-dark.png");
         plain.info.save(prefix + "-info-plain.png");
         dark.info.save(prefix + "-info-dark.png");
+        plain.list.save(prefix + "-list-plain.png");
+        dark.list.save(prefix + "-list-dark.png");
     }
     QVERIFY2(mainDiff.isEmpty(), qPrintable("main window: " + mainDiff));
     QVERIFY2(infoDiff.isEmpty(), qPrintable("info window: " + infoDiff));
+    QVERIFY2(listDiff.isEmpty(), qPrintable("list window: " + listDiff));
 }
 
 int main(int argc, char* argv[]) { return runTestUnderXvfb<TestDesignedLook>(argc, argv); }
