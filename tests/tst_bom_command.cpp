@@ -81,7 +81,14 @@ private:
     QTemporaryDir dir_;
 };
 
-void TestBomCommand::initTestCase() { QVERIFY(dir_.isValid()); }
+void TestBomCommand::initTestCase()
+{
+    QVERIFY(dir_.isValid());
+    // What a file manager may hand over by mistake: a picture.
+    QFile binary(dir_.filePath("binary.png"));
+    QVERIFY(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24).repeated(50));
+}
 
 void TestBomCommand::printsATableAndAnExitStatus_data()
 {
@@ -242,8 +249,8 @@ void TestBomCommand::refusesWhatCannotBeUsed_data()
     QTest::addColumn<QString>("err");
     QTest::newRow("missing-file") << QStringList{"--bom", "/nonexistent/list.csv"}
                                   << "tarvo-quarnel: „list.csv“: Die Datei lässt sich nicht lesen";
-    QTest::newRow("binary") << QStringList{"--bom", QStringLiteral(TQ_PROGRAM_PATH)}
-                            << "tarvo-quarnel: „tarvo-quarnel“: Die Datei ist keine Textdatei";
+    QTest::newRow("binary") << QStringList{"--bom", dir_.filePath("binary.png")}
+                            << "tarvo-quarnel: „binary.png“: Die Datei ist keine Textdatei";
     QTest::newRow("no-parts-list") << QStringList{"--bom", fixture("kit.tsv.license")}
                                    << "tarvo-quarnel: „kit.tsv.license“: Die Datei ist keine Stückliste";
     QTest::newRow("sheet-type") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "blatt.doc"}

@@ -178,8 +178,13 @@ void TestListWindow::aFileThatCannotBeUsedChangesNothing()
             box->accept();
         }
     });
-    QVERIFY(!lists_->openList(QStringLiteral(TQ_PROGRAM_PATH)));
-    QCOMPARE(shown, "„tarvo-quarnel“: Die Datei ist keine Textdatei");
+    const QString picture = dir_->filePath("picture.png");
+    QFile binary(picture);
+    QVERIFY(binary.open(QIODevice::WriteOnly));
+    binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16).repeated(50));
+    binary.close();
+    QVERIFY(!lists_->openList(picture));
+    QCOMPARE(shown, "„picture.png“: Die Datei ist keine Textdatei");
     QVERIFY(!lists_->listWindow());
     QCOMPARE(decoderBands(*decoder_), before);
 }
