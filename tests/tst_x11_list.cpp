@@ -138,7 +138,12 @@ void TestX11List::ctrlOOpensTheChosenFile()
     // The dialog's file name field has the keyboard.
     run({"windowfocus", "--sync", dialog});
     run({"type", "--delay", "5", fixture("eagle.csv")});
-    run({"key", "Return"});
+    // Return until the dialog is gone: the first may go to the file name completer's pop-up.
+    for (int tries = 0; tries < 10 && run({"search", "--onlyvisible", "--name", "^Stückliste öffnen$"}) == dialog;
+         ++tries) {
+        run({"key", "Return"});
+        QTest::qWait(500);
+    }
     const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"});
     QVERIFY(!list.isEmpty());
     // 4.7 K without a tolerance: yellow, violet, red.
