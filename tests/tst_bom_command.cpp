@@ -87,7 +87,7 @@ void TestBomCommand::initTestCase()
     // What a file manager may hand over by mistake: a picture.
     QFile binary(dir_.filePath("binary.png"));
     QVERIFY(binary.open(QIODevice::WriteOnly));
-    binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24).repeated(50));
+    binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20).repeated(50));
 }
 
 void TestBomCommand::printsATableAndAnExitStatus_data()
