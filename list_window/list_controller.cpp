@@ -4,7 +4,6 @@
 #include "list_controller.h"
 
 #include "frm_list.h"
-#include "frm_main.h"
 #include "parts_list.h"
 #include "quoted_text.h"
 #include "text_file.h"
@@ -48,11 +47,9 @@ void placeBeside(QWidget& window, const QWidget& decoder)
 
 }  // namespace
 
-ListController::ListController(ui::frmMain& decoder, TickStore& ticks)
-    : chooseFile(askForList), decoder_(decoder), ticks_(ticks)
+ListController::ListController(DecoderHooks decoder, TickStore& ticks)
+    : chooseFile(askForList), decoder_(std::move(decoder)), ticks_(ticks)
 {
-    connect(&decoder_, &ui::frmMain::partsListWanted, this, &ListController::chooseList);
-    connect(&decoder_, &ui::frmMain::partsListDropped, this, &ListController::openList);
 }
 
 ListController::~ListController() { delete window_.data(); }
@@ -61,7 +58,7 @@ frmList* ListController::listWindow() const { return window_.data(); }
 
 void ListController::chooseList()
 {
-    const QString path = chooseFile(&decoder_);
+    const QString path = chooseFile(decoder_.decoder);
     if (!path.isEmpty())
         openList(path);
 }
@@ -71,23 +68,20 @@ bool ListController::openList(const QString& path)
     const auto bytes = bom::readListFile(path);
     const auto list = bytes ? bom::readPartsList(*bytes.value) : Outcome<bom::PartsList>::failure(bytes.error);
     if (!list) {
-        QMessageBox::warning(&decoder_, QStringLiteral("Stückliste"),
+        QMessageBox::warning(decoder_.decoder, QStringLiteral("Stückliste"),
                              QString::fromStdString(quotedText(QFileInfo(path).fileName().toStdString()) + ": " +
                                                     list.error));
         return false;
     }
     if (!window_) {
         window_ = new frmList(ticks_);
-        connect(window_, &frmList::resistorChosen, &decoder_, &ui::frmMain::enterBands);
-        connect(window_, &frmList::resistorActivated, &decoder_, [this](const BandCode& code) {
-            decoder_.enterBands(code);
-            decoder_.raise();
-            decoder_.activateWindow();
-        });
+        connect(window_, &frmList::resistorChosen, this, [this](const BandCode& code) { decoder_.show(code); });
+        connect(window_, &frmList::resistorActivated, this,
+                [this](const BandCode& code) { decoder_.showAndRaise(code); });
     }
     window_->showList(path, *bytes.value, *list.value);
     if (!window_->isVisible())
-        placeBeside(*window_, decoder_);
+        placeBeside(*window_, *decoder_.decoder);
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "list_hooks.h"
 #include "tick_store.h"
 
 #include <QObject>
@@ -10,23 +11,19 @@
 
 #include <functional>
 
-namespace tq::ui {
-class frmMain;
-}
-
 namespace tq::list {
 
 class frmList;
 
-// Brings parts lists into the program beside the decoder window: from a file argument, a file
-// dropped on the decoder or Ctrl+O there. A file that cannot be used gives a message box with the
+// Brings parts lists into the program beside the decoder window (a file argument, a file dropped
+// on the decoder or Ctrl+O there, wired by whoever owns the decoder). A file that cannot be used gives a message box with the
 // command line's one-line reason and changes nothing; a list that can opens the list window, whose
 // chosen values the decoder shows through its engine.
 class ListController : public QObject {
     Q_OBJECT
 
 public:
-    explicit ListController(ui::frmMain& decoder, TickStore& ticks);
+    ListController(DecoderHooks decoder, TickStore& ticks);
     ~ListController() override;
 
     // Reads the list and shows it; returns whether it could be used.
@@ -40,7 +37,7 @@ public:
     std::function<QString(QWidget* parent)> chooseFile;
 
 private:
-    ui::frmMain& decoder_;
+    DecoderHooks decoder_;
     TickStore& ticks_;
     QPointer<frmList> window_;
 };

@@ -3,7 +3,7 @@
 // The window module's entry: everything that needs the GUI libraries starts here.
 #include "app_setup.h"
 #include "frm_main.h"
-#include "list_controller.h"
+#include "parts_lists.h"
 #include "platform_choice.h"
 #include "startup_failure.h"
 #include "startup_warmup.h"
@@ -28,10 +28,9 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     tq::start::closeOnTermination(&window);
     window.show();
     // Parts lists open beside the decoder: a file given as the argument, dropped, or chosen.
-    tq::list::TickStore ticks;
-    tq::list::ListController lists(window, ticks);
+    tq::start::PartsLists lists(window);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
-        lists.openList(arguments.at(1));
+        lists.open(arguments.at(1));
     return app.exec();
 }

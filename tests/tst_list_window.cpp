@@ -58,6 +58,17 @@ QStringList decoderBands(const frmMain& decoder)
     return bands;
 }
 
+// A controller wired to the decoder as the program wires it: Ctrl+O and drops ask it for a list,
+// chosen values go to the decoder's engine.
+std::unique_ptr<ListController> wiredTo(frmMain& decoder, TickStore& ticks)
+{
+    const auto show = [&decoder](const tq::BandCode& code) { decoder.enterBands(code); };
+    auto controller = std::make_unique<ListController>(tq::list::DecoderHooks{&decoder, show, show}, ticks);
+    QObject::connect(&decoder, &frmMain::partsListWanted, controller.get(), &ListController::chooseList);
+    QObject::connect(&decoder, &frmMain::partsListDropped, controller.get(), &ListController::openList);
+    return controller;
+}
+
 QString pdfText(const QString& pdf)
 {
     QProcess text;
@@ -102,7 +113,7 @@ void TestListWindow::init()
     decoder_->show();
     QVERIFY(QTest::qWaitForWindowExposed(decoder_.get()));
     ticks_ = std::make_unique<TickStore>(dir_->filePath("data/ticks.json"));
-    lists_ = std::make_unique<ListController>(*decoder_, *ticks_);
+    lists_ = wiredTo(*decoder_, *ticks_);
 }
 
 void TestListWindow::cleanup()
@@ -202,14 +213,14 @@ void TestListWindow::ticksOutliveTheWindow()
     // A new window on a new store reads them back; the same content under another name does not.
     lists_.reset();
     TickStore again(dir_->filePath("data/ticks.json"));
-    ListController reopened(*decoder_, again);
-    QVERIFY(reopened.openList(fixture("eagle.csv")));
-    const QAbstractItemModel* model = reopened.listWindow()->table()->model();
+    const auto reopened = wiredTo(*decoder_, again);
+    QVERIFY(reopened->openList(fixture("eagle.csv")));
+    const QAbstractItemModel* model = reopened->listWindow()->table()->model();
     QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
     QCOMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
     const QString copy = dir_->filePath("copy.csv");
     QVERIFY(QFile::copy(fixture("eagle.csv"), copy));
-    QVERIFY(reopened.openList(copy));
+    QVERIFY(reopened->openList(copy));
     QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+// The list module's entry: the decoder window loads it the first time a parts list is wanted.
+#include "list_controller.h"
+
+#include <QWidget>
+
+extern "C" Q_DECL_EXPORT void tq_open_parts_list(const tq::list::DecoderHooks& hooks, const QString* path)
+{
+    static tq::list::TickStore ticks;
+    // Lives as long as the decoder window, which owns it.
+    static auto* controller = [&hooks] {
+        auto* created = new tq::list::ListController(hooks, ticks);
+        created->setParent(hooks.decoder);
+        return created;
+    }();
+    if (path)
+        controller->openList(*path);
+    else
+        controller->chooseList();
+}

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "parts_lists.h"
+
+#include "frm_main.h"
+#include "list_hooks.h"
+#include "module_loader.h"
+
+#include <QMessageBox>
+
+namespace tq::start {
+
+PartsLists::PartsLists(ui::frmMain& decoder) : decoder_(decoder)
+{
+    QObject::connect(&decoder_, &ui::frmMain::partsListWanted, &decoder_, [this] { choose(); });
+    QObject::connect(&decoder_, &ui::frmMain::partsListDropped, &decoder_, [this](const QString& path) { open(path); });
+}
+
+void PartsLists::open(const QString& path) { call(&path); }
+
+void PartsLists::choose() { call(nullptr); }
+
+void PartsLists::call(const QString* path)
+{
+    const auto entry = cli::moduleEntry(list::kListModule, list::kListEntry);
+    if (!entry) {
+        QMessageBox::warning(&decoder_, QStringLiteral("Stückliste"),
+                             "Die Stückliste lässt sich nicht laden: " + QString::fromStdString(entry.error));
+        return;
+    }
+    ui::frmMain* decoder = &decoder_;
+    const list::DecoderHooks hooks{decoder, [decoder](const BandCode& code) { decoder->enterBands(code); },
+                                   [decoder](const BandCode& code) {
+                                       decoder->enterBands(code);
+                                       decoder->raise();
+                                       decoder->activateWindow();
+                                   }};
+    reinterpret_cast<list::ListEntry>(*entry.value)(hooks, path);
+}
+
+}  // namespace tq::start
