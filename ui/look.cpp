@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QMutex>
 #include <QPalette>
 #include <QPixmap>
@@ -62,6 +63,16 @@ constexpr const char* kImages[] = {
     "pointer-white-arrow",
 };
 
+// An XPM image, read by Qt's own XPM reader: told the format and not to guess it, Qt loads none of
+// its image format plugins (JPEG, SVG, ...) to probe the file, which would cost start-up time and
+// memory for nothing.
+QImage readXpm(const QString& path)
+{
+    QImageReader reader(path, QByteArrayLiteral("xpm"));
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 // ":/name.xpm" decoded once, by whichever thread asks first.
 QImage resourceImage(const QString& name)
 {
@@ -70,7 +81,7 @@ QImage resourceImage(const QString& name)
     const QMutexLocker lock(&mutex);
     auto found = decoded.find(name);
     if (found == decoded.end())
-        found = decoded.insert(name, QImage(QStringLiteral(":/%1.xpm").arg(name)));
+        found = decoded.insert(name, readXpm(QStringLiteral(":/%1.xpm").arg(name)));
     return *found;
 }
 
