@@ -34,7 +34,8 @@ constexpr char kHelp[] = R"(Aufruf: tarvo-quarnel [--decode FARBE... [--bands 4|
                       | --bom DATEI [--csv] [--sheet BLATT.pdf|.svg|.png]]
 
 Ohne Option öffnet sich das Fenster: Farbringe anklicken oder tippen, Wert und
-Toleranz ablesen.
+Toleranz ablesen. Mit einer Datei (tarvo-quarnel DATEI) öffnet sich dazu die
+Stückliste in einem zweiten Fenster; Strg+O öffnet dort eine.
 
   --decode FARBE...   Farbringe in Wert und Toleranz übersetzen: 3 oder 4
                       Farben sind vier Ringe (drei: ohne Toleranzring, also
