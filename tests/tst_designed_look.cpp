@@ -94,6 +94,8 @@ Pictures TestDesignedLook::photograph(const QByteArray& scale, bool darkDesktop)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
+    // Under the C locale Qt writes the titles' umlauts as Latin-1, which xdotool cannot match.
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     env.remove(QStringLiteral("QT_QPA_PLATFORMTHEME"));
     if (darkDesktop) {
         QDir(config.path()).mkpath(QStringLiteral("qt6ct"));

@@ -66,6 +66,8 @@ QString TestX11List::start(const QStringList& args)
     env.insert("XDG_CONFIG_HOME", home_->filePath("config"));
     env.insert("XDG_DATA_HOME", home_->filePath("data"));
     env.insert("QT_QPA_PLATFORM", "xcb");
+    // Under the C locale Qt writes the titles' umlauts as Latin-1, which xdotool cannot match.
+    env.insert("LC_ALL", "C.UTF-8");
     program_->setProcessEnvironment(env);
     program_->setProcessChannelMode(QProcess::ForwardedChannels);
     program_->start(QStringLiteral(TQ_PROGRAM_PATH), args);
