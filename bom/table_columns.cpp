@@ -15,10 +15,11 @@ namespace {
 constexpr std::size_t kHeaderSearchRows = 30;
 
 // Column names by what the column holds, best first; compared trimmed and in any case.
-constexpr std::array kReferenceNames{"reference", "references", "ref", "refs", "designator", "designators",
+constexpr std::array kReferenceNames{"reference", "references", "ref", "ref.", "refs", "designator", "designators",
                                      "bauteil", "name", "part", "parts", "referenz", "referenzen"};
-constexpr std::array kValueNames{"value", "wert", "comment", "description", "bezeichnung", "specification",
-                                 "beschreibung"};
+constexpr std::array kValueNames{"value", "wert", "comment", "description", "bezeichnung", "beschreibung"};
+// Value columns also known by a word's beginning, in English or German ("Spezifikation").
+constexpr std::array kValuePrefixes{"specif", "spezif"};
 constexpr std::array kQuantityNames{"qty", "qty.", "quantity", "anzahl", "menge", "stück", "stk", "stk."};
 constexpr std::array kToleranceNames{"tolerance", "toleranz", "tol", "tol."};
 constexpr std::array kFootprintNames{"footprint", "package", "gehäuse", "bauform", "case"};
@@ -52,6 +53,20 @@ int columnNamed(const QStringList& header, const std::array<const char*, N>& nam
     return best;
 }
 
+// The first column whose name begins with one of `prefixes`, or -1.
+template <std::size_t N>
+int columnStartingWith(const QStringList& header, const std::array<const char*, N>& prefixes)
+{
+    for (int i = 0; i < header.size(); ++i) {
+        const QString name = header[i].trimmed().toLower();
+        for (const char* prefix : prefixes) {
+            if (name.startsWith(QLatin1String(prefix)))
+                return i;
+        }
+    }
+    return -1;
+}
+
 QString cellAt(const QStringList& cells, int column) { return column >= 0 && column < cells.size() ? cells[column].trimmed() : QString(); }
 
 }  // namespace
@@ -63,6 +78,8 @@ std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
         TableColumns columns;
         columns.references = columnNamed(header, kReferenceNames);
         columns.value = columnNamed(header, kValueNames, columns.references);
+        if (columns.value < 0)
+            columns.value = columnStartingWith(header, kValuePrefixes);
         columns.quantity = columnNamed(header, kQuantityNames);
         if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
             continue;

@@ -24,7 +24,7 @@ struct TableColumns {
 };
 
 // Finds the header row among the first rows by its column names, English and German
-// (Reference/Designator/Bauteil/Part..., Value/Wert/Comment/Description..., Qty/Anzahl/Menge...,
+// (Reference/Designator/Bauteil/Part..., Value/Wert/Comment/Description/Bezeichnung..., Qty/Anzahl...,
 // Tolerance/Toleranz, Footprint/Package/Gehäuse, DNP): the first row that names a value column
 // and a reference or quantity column. Nothing when no row does.
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows);

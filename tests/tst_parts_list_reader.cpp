@@ -74,6 +74,8 @@ void TestPartsListReader::readsEachKindOfList_data()
                                               << QList<int>{14};
     QTest::newRow("tab-separated-with-bom") << "kit.tsv" << QStringList{"470 - x2 R1,R2", "1500 - x1 R3", "100000 - x4"}
                                             << 0 << QList<int>{};
+    QTest::newRow("value-column-by-its-beginning")
+        << "hand_made.csv" << QStringList{"330 - x2 R1,R2", "1000 - x1 R3"} << 0 << QList<int>{};
     QTest::newRow("individual-and-collated") << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0
                                              << QList<int>{};
 }
