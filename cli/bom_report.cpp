@@ -56,10 +56,11 @@ std::string joined(const std::vector<std::string>& parts, const char* separator)
     return text;
 }
 
-std::vector<std::string> hintsOf(const std::vector<ValueGroup>& groups, const ValueGroup& group)
+// The series (or the nearest standard values), the SMD marking where asked, and the warnings.
+std::vector<std::string> hintsOf(const std::vector<ValueGroup>& groups, const ValueGroup& group, bool withSmd)
 {
     std::vector<std::string> hints{seriesHint(group)};
-    if (group.smdMarking)
+    if (withSmd && group.smdMarking)
         hints.push_back("SMD " + *group.smdMarking);
     for (const ValueWarning& warning : group.warnings)
         hints.push_back(warningText(groups, group, warning));
@@ -112,7 +113,7 @@ std::string bomTable(const std::vector<ValueGroup>& groups, const bom::PartsList
             colours = blocks + " " + colours;
         }
         rows.push_back({group.valueLine, std::to_string(group.count), colours, joined(group.references, ", "),
-                        joined(hintsOf(groups, group), "; ")});
+                        joined(hintsOf(groups, group, true), "; ")});
     }
     std::array<std::size_t, 4> widths{};
     for (const auto& row : rows) {
@@ -138,9 +139,10 @@ std::string bomCsv(const std::vector<ValueGroup>& groups)
         std::vector<std::string> series;
         for (std::string_view name : group.series)
             series.emplace_back(name);
-        std::vector<std::string> hints = hintsOf(groups, group);
+        // The series and the marking have columns of their own.
+        std::vector<std::string> hints = hintsOf(groups, group, false);
         if (!group.series.empty())
-            hints.erase(hints.begin());  // the series have a column of their own
+            hints.erase(hints.begin());
         csv += csvRecord({joined(group.references, ","), std::to_string(group.count), group.ohms.toString(),
                           group.tolerancePercent ? group.tolerancePercent->toString() : "", group.valueLine,
                           bandsCell(group.fourBands), bandsCell(group.fiveBands),

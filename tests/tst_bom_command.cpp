@@ -158,6 +158,8 @@ void TestBomCommand::writesCsvForSpreadsheets()
                                     "\"Ringe\",\"SMD\",\"Normreihen\",\"Hinweise\"\r"));
     QCOMPARE(records[1], QByteArray("\"R2\",\"1\",\"220\",\"5\",\"220 Ω 5 %\",\"rot rot braun gold\","
                                     "\"rot rot schwarz schwarz gold\",\"4\",\"\",\"E6, E12, E24\",\"\"\r"));
+    // The marking has its column; the hints do not repeat it.
+    QVERIFY2(records[2].endsWith("\"4\",\"222\",\"E6, E12, E24\",\"\"\r"), records[2].constData());
     QVERIFY2(records[3].contains("\"5000\",\"1\",\"5 KΩ 1 %\"") &&
                  records[3].contains("kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (−0.2 %)"),
              records[3].constData());
