@@ -25,7 +25,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 # Window titles hold umlauts: in a UTF-8 locale the program writes them, and xdotool matches them,
 # as UTF-8.
-export LC_ALL=C.UTF-8
+export LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work"
 
 XDG_CONFIG_HOME="$work" QT_QPA_PLATFORM=xcb "$build/start/tarvo-quarnel" &
 app=$!
