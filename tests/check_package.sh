@@ -25,6 +25,7 @@ done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tarvo-quarnel ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-window.so \
             ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-sheet.so \
+            ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-list.so \
             ./usr/share/man/man1/tarvo-quarnel.1.gz ./usr/share/applications/$app_id.desktop \
             ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/doc/tarvo-quarnel/copyright \
             ./usr/share/doc/tarvo-quarnel/changelog.gz \
