@@ -47,11 +47,8 @@ Outcome<ListedResistor> resistorOf(const RawPart& part)
     ListedResistor resistor;
     resistor.ohms = value.value->ohms;
     resistor.tolerancePercent = value.value->tolerancePercent;
-    if (!part.tolerance.isEmpty()) {
-        const auto tolerance = readPartValue("0 " + part.tolerance.toStdString());
-        if (tolerance && tolerance.value->tolerancePercent)
-            resistor.tolerancePercent = tolerance.value->tolerancePercent;
-    }
+    if (const auto tolerance = readTolerance(part.tolerance.toStdString()))
+        resistor.tolerancePercent = tolerance;
     resistor.surfaceMount = isSurfaceMount(part);
     resistor.line = part.line;
     for (const QString& reference : expandReferences(part.references))

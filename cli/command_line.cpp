@@ -240,14 +240,15 @@ CommandResult runCommandLine(const QStringList& arguments)
     parser.addOptions({decode, encode, bands, tk, bom, csv, sheet, help, version});
 
     if (!parser.parse(*checked.value)) {
-        // Every word was checked above: only a value at the very end can be missing.
+        // Every word was checked above: only the value of the very last option can be missing.
         const QString last = checked.value->last();
-        if (last.contains(QLatin1String("bands")))
+        const QString option = last.mid(last.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (option == QLatin1String("bands"))
             return refused("--bands braucht einen Wert: 4, 5 oder 6");
-        if (last.contains(QLatin1String("tk")))
+        if (option == QLatin1String("tk"))
             return refused("--tk braucht einen Wert in ppm/K: " + knownTemperatureCoefficients());
-        return refused(last.contains(QLatin1String("sheet")) ? "--sheet braucht eine Datei (.pdf, .svg oder .png)"
-                                                             : "--bom braucht eine Datei (oder - für die Eingabe)");
+        return refused(option == QLatin1String("sheet") ? "--sheet braucht eine Datei (.pdf, .svg oder .png)"
+                                                        : "--bom braucht eine Datei (oder - für die Eingabe)");
     }
     if (parser.isSet(help))
         return {0, kHelp, {}};

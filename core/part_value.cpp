@@ -185,4 +185,9 @@ Outcome<PartValue> readPartValue(std::string_view utf8)
     return Result::success({ohms, toleranceIn(c.rest())});
 }
 
+std::optional<Decimal> readTolerance(std::string_view utf8)
+{
+    return toleranceIn(decodeUtf8Lenient(utf8, kMaxCellCharacters));
+}
+
 }  // namespace tq

@@ -27,4 +27,7 @@ struct PartValue {
 // resistance: "R", "?", "0.2pF", a part number. Never guesses.
 Outcome<PartValue> readPartValue(std::string_view utf8);
 
+// The first tolerance written in a text ("5%", "±1 %", "0,1%"), as a tolerance column holds it.
+std::optional<Decimal> readTolerance(std::string_view utf8);
+
 }  // namespace tq
