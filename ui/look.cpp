@@ -107,7 +107,15 @@ void installFontSubstitutions()
 
 QFont layoutFont(const char* family, double pointSize, bool bold)
 {
-    QFont font(QString::fromLatin1(family));
+    // Asked for by the stand-in's own name: a face the font database does not know makes Qt ask
+    // fontconfig for a sorted list of every installed font, twice per face and size, before it
+    // tries the substitution (about a millisecond each at start-up).
+    const char* installed = family;
+    for (const Substitution& s : kSubstitutions) {
+        if (qstrcmp(s.face, family) == 0)
+            installed = s.standIn;
+    }
+    QFont font(QString::fromLatin1(installed));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     for (const FaceStretch& s : kStretches) {
