@@ -39,6 +39,6 @@ awk -v n="$runs" \
     printf "  tarvo-quarnel         %7.1f ms   %7.1f ms    %7d KiB\n", pm, pf, pk
     printf "  window with one label %7.1f ms   %7.1f ms    %7d KiB\n", lm, lf, lk
     printf "  bare window           %7.1f ms   %7.1f ms    %7d KiB\n", bm, bf, bk
-    printf "  ratio to one label    %7.2f x    %7.2f x     %7.2f x   (target: complete frame 1.10 x)\n", pm / lm, pf / lf, pk / lk
+    printf "  ratio to one label    %7.2f x    %7.2f x     %7.2f x   (target: complete frame and memory 1.05 x)\n", pm / lm, pf / lf, pk / lk
     printf "  ratio to bare window  %7.2f x    %7.2f x     %7.2f x\n", pm / bm, pf / bf, pk / bk
 }'
