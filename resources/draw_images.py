@@ -25,7 +25,7 @@ def write_xpm(name, grid, colours):
     lines += [f'"{key[c]} c {colours[c]}",' for c in used]
     lines += ['"' + "".join(key[c] for c in row) + '",' for row in grid]
     lines[-1] = lines[-1].rstrip(",")
-    ident = name.replace("-", "_").replace(".xpm", "")
+    ident = name.replace("-", "_").replace("@", "_").replace(".xpm", "")
     text = "/* XPM */\nstatic const char *" + ident + "[] = {\n" + "\n".join(lines) + "\n};\n"
     (HERE / name).write_text(text)
 

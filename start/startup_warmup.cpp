@@ -12,7 +12,7 @@ namespace tq::start {
 StartupWarmup::StartupWarmup()
     : thread_([] {
           // The toolkit reads the same font configuration when it first needs a font, and finds
-          // it ready; the first image decoded looks up the image format plugins once.
+          // it ready; the icon and pointers are decoded from their compiled-in XPM text.
           FcInit();
           ui::decodeImages();
       })

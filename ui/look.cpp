@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
-#include <QImageReader>
 #include <QMutex>
 #include <QPalette>
 #include <QPixmap>
@@ -56,32 +55,46 @@ constexpr PointerImage kPointers[] = {
     {"pointer-white-arrow", 0, 0},
 };
 
-constexpr const char* kImages[] = {
-    "icon",
-    "pointer-window-arrow",
-    "pointer-hand",
-    "pointer-white-arrow",
+// The icon and the pointers at 1x and 2x, compiled in (an XPM image is C source).
+#include "icon.xpm"
+#include "icon@2x.xpm"
+#include "pointer-hand.xpm"
+#include "pointer-hand@2x.xpm"
+#include "pointer-white-arrow.xpm"
+#include "pointer-white-arrow@2x.xpm"
+#include "pointer-window-arrow.xpm"
+#include "pointer-window-arrow@2x.xpm"
+
+struct XpmImage {
+    const char* name;
+    const char* const* rows;
+};
+const XpmImage kXpmImages[] = {
+    {"icon", icon},
+    {"icon@2x", icon_2x},
+    {"pointer-hand", pointer_hand},
+    {"pointer-hand@2x", pointer_hand_2x},
+    {"pointer-white-arrow", pointer_white_arrow},
+    {"pointer-white-arrow@2x", pointer_white_arrow_2x},
+    {"pointer-window-arrow", pointer_window_arrow},
+    {"pointer-window-arrow@2x", pointer_window_arrow_2x},
 };
 
-// An XPM image, read by Qt's own XPM reader: told the format and not to guess it, Qt loads none of
-// its image format plugins (JPEG, SVG, ...) to probe the file, which would cost start-up time and
-// memory for nothing.
-QImage readXpm(const QString& path)
-{
-    QImageReader reader(path, QByteArrayLiteral("xpm"));
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
-}
-
-// ":/name.xpm" decoded once, by whichever thread asks first.
-QImage resourceImage(const QString& name)
+// The named image decoded once, by whichever thread asks first.
+QImage builtInImage(const QString& name)
 {
     static QMutex mutex;
     static QHash<QString, QImage> decoded;
     const QMutexLocker lock(&mutex);
     auto found = decoded.find(name);
-    if (found == decoded.end())
-        found = decoded.insert(name, readXpm(QStringLiteral(":/%1.xpm").arg(name)));
+    if (found == decoded.end()) {
+        QImage image;
+        for (const XpmImage& xpm : kXpmImages) {
+            if (name == QLatin1String(xpm.name))
+                image = QImage(xpm.rows);
+        }
+        found = decoded.insert(name, image);
+    }
     return *found;
 }
 
@@ -90,11 +103,11 @@ QPixmap densePixmap(const QString& name)
 {
     const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
     if (ratio > 1.0) {
-        QPixmap dense = QPixmap::fromImage(resourceImage(name + QStringLiteral("@2x")));
+        QPixmap dense = QPixmap::fromImage(builtInImage(name + QStringLiteral("@2x")));
         dense.setDevicePixelRatio(2.0);
         return dense;
     }
-    return QPixmap::fromImage(resourceImage(name));
+    return QPixmap::fromImage(builtInImage(name));
 }
 
 }  // namespace
@@ -162,10 +175,10 @@ QIcon programIcon()
 {
     static const QIcon icon = [] {
         QIcon drawn;
-        drawn.addPixmap(QPixmap::fromImage(resourceImage(QStringLiteral("icon"))));
+        drawn.addPixmap(QPixmap::fromImage(builtInImage(QStringLiteral("icon"))));
         // Read from an "@2x" name, the image counts as 32 px at double density; the window manager
         // is to be offered it as the 64 px icon it is.
-        QImage large = resourceImage(QStringLiteral("icon@2x"));
+        QImage large = builtInImage(QStringLiteral("icon@2x"));
         large.setDevicePixelRatio(1.0);
         drawn.addPixmap(QPixmap::fromImage(large));
         return drawn;
@@ -175,10 +188,8 @@ QIcon programIcon()
 
 void decodeImages()
 {
-    for (const char* image : kImages) {
-        resourceImage(QString::fromLatin1(image));
-        resourceImage(QString::fromLatin1(image) + QStringLiteral("@2x"));
-    }
+    for (const XpmImage& xpm : kXpmImages)
+        builtInImage(QString::fromLatin1(xpm.name));
 }
 
 QPalette designedPalette()
