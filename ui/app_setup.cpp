@@ -11,7 +11,6 @@ namespace tq::ui {
 
 void prepareApplication()
 {
-    installFontSubstitutions();
     QApplication::setApplicationName(QStringLiteral("tarvo-quarnel"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.TarvoQuarnel"));
     QApplication::setWindowIcon(programIcon());

@@ -5,7 +5,7 @@
 
 namespace tq::ui {
 
-// Prepares the running QApplication for the program's windows: font stand-ins, names, icon.
+// Prepares the running QApplication for the program's windows: names, icon.
 void prepareApplication();
 
 }  // namespace tq::ui

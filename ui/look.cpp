@@ -112,17 +112,11 @@ QPixmap densePixmap(const QString& name)
 
 }  // namespace
 
-void installFontSubstitutions()
-{
-    for (const Substitution& s : kSubstitutions)
-        QFont::insertSubstitution(QString::fromLatin1(s.face), QString::fromLatin1(s.standIn));
-}
-
 QFont layoutFont(const char* family, double pointSize, bool bold)
 {
-    // Asked for by the stand-in's own name: a face the font database does not know makes Qt ask
-    // fontconfig for a sorted list of every installed font, twice per face and size, before it
-    // tries the substitution (about a millisecond each at start-up).
+    // Asked for by the stand-in's own name: a face the font database does not know (such as
+    // "Arial") makes Qt ask fontconfig for a sorted list of every installed font, twice per face
+    // and size, before it settles on one (about a millisecond each at start-up).
     const char* installed = family;
     for (const Substitution& s : kSubstitutions) {
         if (qstrcmp(s.face, family) == 0)

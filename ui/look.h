@@ -16,10 +16,8 @@ namespace tq::ui {
 
 // Fonts, colours, pointers and the icon that both windows share.
 
-// Makes the faces the windows ask for resolve to fonts a Linux desktop has.
-void installFontSubstitutions();
-
-// A font by face name and point size, as the windows' layout names them.
+// A font by face name and point size, as the windows' layout names them, in the font a Linux
+// desktop has in its place.
 QFont layoutFont(const char* family, double pointSize, bool bold = false);
 
 // The face of the default dialog font, for windows and for controls without a font of their own.
