@@ -6,11 +6,15 @@
 #   docs/info-window.png   the info window
 #   docs/list-window.png   the parts list window with the example kit
 #   docs/sorting-sheet.png the top of the example kit's sorting sheet
+# Usage: tools/screenshots.sh [OUT_DIR [BUILD_DIR]]   (default: docs and build; the tests write
+# them elsewhere to compare them with those in docs)
 # Needs a build (./build.sh test or run makes one) and the xvfb, xdotool and poppler-utils packages.
 set -euo pipefail
+out=$(realpath -m "${1:-$(dirname "$0")/../docs}")
+build=$(realpath -m "${2:-$(dirname "$0")/../build}")
 cd "$(dirname "$0")/.."
+mkdir -p "$out"
 
-build=build
 [ -x "$build/start/tarvo-quarnel" ] && [ -x "$build/tools/x11-grab" ] || {
     cmake -S . -B "$build" >/dev/null
     cmake --build "$build" -j"$(nproc)"
@@ -33,12 +37,12 @@ main=$(xdotool search --sync --onlyvisible --name 'Tarvo Quarnel' | head -n 1)
 xdotool windowfocus --sync "$main"
 xdotool key --delay 50 4 7 2 g
 sleep 0.5
-"$build/tools/x11-grab" docs/main-window.png "$main"
+"$build/tools/x11-grab" "$out/main-window.png" "$main"
 
 xdotool key question
 info=$(xdotool search --sync --onlyvisible --name '^ Info \.\.\.$' | head -n 1)
 sleep 0.5
-"$build/tools/x11-grab" docs/info-window.png "$info"
+"$build/tools/x11-grab" "$out/info-window.png" "$info"
 xdotool key Escape
 sleep 0.2
 xdotool key Escape
@@ -52,12 +56,12 @@ list=$(xdotool search --sync --onlyvisible --name '^Stückliste' | head -n 1)
 xdotool windowfocus --sync "$list"
 xdotool key --delay 50 Down Down Down Down space
 sleep 0.5
-"$build/tools/x11-grab" docs/list-window.png "$list"
+"$build/tools/x11-grab" "$out/list-window.png" "$list"
 xdotool windowfocus --sync "$main"
 xdotool key Escape
 wait "$app"
 
 # The top of the example kit's sorting sheet.
 "$build/start/tarvo-quarnel" --bom docs/example-kit.csv --sheet "$work/sheet.pdf" >/dev/null
-pdftoppm -r 80 -png -f 1 -l 1 -x 0 -y 0 -W 661 -H 520 -singlefile "$work/sheet.pdf" docs/sorting-sheet
-echo "wrote docs/main-window.png, docs/info-window.png, docs/list-window.png and docs/sorting-sheet.png"
+pdftoppm -r 80 -png -f 1 -l 1 -x 0 -y 0 -W 661 -H 520 -singlefile "$work/sheet.pdf" "$out/sorting-sheet"
+echo "wrote main-window.png, info-window.png, list-window.png and sorting-sheet.png in $out"
