@@ -5,9 +5,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
-#include <QMutex>
 #include <QPalette>
 #include <QPixmap>
 #include <QStyle>
@@ -80,22 +78,26 @@ const XpmImage kXpmImages[] = {
     {"pointer-window-arrow@2x", pointer_window_arrow_2x},
 };
 
-// The named image decoded once, by whichever thread asks first.
+// Every image, decoded once, by whichever thread asks first (the warm-up thread at start-up); the
+// initialisation of a local static is thread-safe.
+const std::array<QImage, std::size(kXpmImages)>& decodedImages()
+{
+    static const std::array<QImage, std::size(kXpmImages)> decoded = [] {
+        std::array<QImage, std::size(kXpmImages)> images;
+        for (std::size_t i = 0; i < images.size(); ++i)
+            images[i] = QImage(kXpmImages[i].rows);
+        return images;
+    }();
+    return decoded;
+}
+
 QImage builtInImage(const QString& name)
 {
-    static QMutex mutex;
-    static QHash<QString, QImage> decoded;
-    const QMutexLocker lock(&mutex);
-    auto found = decoded.find(name);
-    if (found == decoded.end()) {
-        QImage image;
-        for (const XpmImage& xpm : kXpmImages) {
-            if (name == QLatin1String(xpm.name))
-                image = QImage(xpm.rows);
-        }
-        found = decoded.insert(name, image);
+    for (std::size_t i = 0; i < std::size(kXpmImages); ++i) {
+        if (name == QLatin1String(kXpmImages[i].name))
+            return decodedImages()[i];
     }
-    return *found;
+    return {};
 }
 
 // The image, or its twice-as-dense drawing where the screen wants it.
@@ -180,11 +182,7 @@ QIcon programIcon()
     return icon;
 }
 
-void decodeImages()
-{
-    for (const XpmImage& xpm : kXpmImages)
-        builtInImage(QString::fromLatin1(xpm.name));
-}
+void decodeImages() { decodedImages(); }
 
 QPalette designedPalette()
 {
