@@ -22,9 +22,9 @@
 namespace {
 
 // 500 distinct values: the E96 series over six decades, 1 % and 5 %, four parts each.
-tq::bom::PartsList fiveHundredValues()
+tq::PartsList fiveHundredValues()
 {
-    tq::bom::PartsList list;
+    tq::PartsList list;
     int reference = 1;
     for (int decade = 0; decade < 6 && list.resistors.size() < 500; ++decade) {
         for (int digits : tq::standardSeries()[4].values) {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "outcome.h"
-#include "value_groups.h"
+#include "listed_resistor.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,19 +13,6 @@
 #include <vector>
 
 namespace tq::bom {
-
-// A resistor row whose value could not be read, and why.
-struct UnreadableRow {
-    int line = 0;
-    std::string reason;
-};
-
-// The fixed resistors of a parts list.
-struct PartsList {
-    std::vector<ListedResistor> resistors;
-    int leftOutAsDnp = 0;  // resistors marked do-not-populate
-    std::vector<UnreadableRow> unreadable;
-};
 
 // Reads a parts list: a KiCad netlist (XML), or a table saved as CSV, TSV or text, with `,`, `;`
 // or tab between the cells, found from the file, in UTF-8, UTF-16 or Windows-1252. Refuses, with

@@ -3,6 +3,7 @@
 
 #include "bom_report.h"
 
+#include "list_summary.h"
 #include "palette.h"
 #include "utf8.h"
 
@@ -67,8 +68,6 @@ std::vector<std::string> hintsOf(const std::vector<ValueGroup>& groups, const Va
     return hints;
 }
 
-std::string bandsCell(const Outcome<BandCode>& code) { return code ? colourNames(*code.value) : "– " + code.error; }
-
 // One CSV record; libcsv quotes every cell.
 std::string csvRecord(const std::vector<std::string>& cells)
 {
@@ -83,25 +82,12 @@ std::string csvRecord(const std::vector<std::string>& cells)
 
 }  // namespace
 
-std::string bomSummary(const std::vector<ValueGroup>& groups, const bom::PartsList& list)
+std::string bomSummary(const std::vector<ValueGroup>& groups, const PartsList& list)
 {
-    int resistors = 0;
-    for (const ValueGroup& group : groups)
-        resistors += group.count;
-    std::string summary = std::to_string(resistors) + (resistors == 1 ? " Widerstand in " : " Widerstände in ") +
-                          std::to_string(groups.size()) + (groups.size() == 1 ? " Wert" : " Werten");
-    if (list.leftOutAsDnp > 0)
-        summary += "; " + std::to_string(list.leftOutAsDnp) + " als DNP ausgelassen";
-    if (!list.unreadable.empty()) {
-        std::vector<std::string> lines;
-        for (const bom::UnreadableRow& row : list.unreadable)
-            lines.push_back(std::to_string(row.line));
-        summary += "; unlesbar: Zeile" + std::string(lines.size() == 1 ? " " : "n ") + joined(lines, ", ");
-    }
-    return summary;
+    return summaryText(summarise(list, groups));
 }
 
-std::string bomTable(const std::vector<ValueGroup>& groups, const bom::PartsList& list, bool colour)
+std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& list, bool colour)
 {
     std::vector<std::array<std::string, 5>> rows{{"Wert", "Anzahl", "Farben", "Referenzen", "Hinweise"}};
     for (const ValueGroup& group : groups) {
@@ -145,7 +131,7 @@ std::string bomCsv(const std::vector<ValueGroup>& groups)
             hints.erase(hints.begin());
         csv += csvRecord({joined(group.references, ","), std::to_string(group.count), group.ohms.toString(),
                           group.tolerancePercent ? group.tolerancePercent->toString() : "", group.valueLine,
-                          bandsCell(group.fourBands), bandsCell(group.fiveBands),
+                          bandsOrReason(group.fourBands), bandsOrReason(group.fiveBands),
                           group.lookFor == Mode::FourBand ? "4" : "5", group.smdMarking.value_or(""),
                           joined(series, ", "), joined(hints, "; ")});
     }

@@ -14,13 +14,13 @@ namespace tq::cli {
 // The table for people: one row per value (value, count, colours to look for, references,
 // hints), then a summary line. With `colour`, each band also shows as a block of its colour
 // (24-bit terminal colours) before the names.
-std::string bomTable(const std::vector<ValueGroup>& groups, const bom::PartsList& list, bool colour);
+std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& list, bool colour);
 
 // The same as CSV (RFC 4180, UTF-8, comma, CRLF, a header row) for scripts and spreadsheets:
 // Referenzen, Anzahl, Ohm, Toleranz, Wert, 4 Ringe, 5 Ringe, Ringe, SMD, Normreihen, Hinweise.
 std::string bomCsv(const std::vector<ValueGroup>& groups);
 
 // "42 Widerstände in 17 Werten; 2 als DNP ausgelassen; unlesbar: Zeile 9, 14"
-std::string bomSummary(const std::vector<ValueGroup>& groups, const bom::PartsList& list);
+std::string bomSummary(const std::vector<ValueGroup>& groups, const PartsList& list);
 
 }  // namespace tq::cli

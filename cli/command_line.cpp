@@ -180,18 +180,15 @@ bool colourTerminal() { return isatty(STDOUT_FILENO) && qEnvironmentVariable("NO
 std::string sheetDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
 
 // Draws the sorting sheet through the sheet module, which brings the GUI libraries.
-std::optional<std::string> writeSheet(const SortingSheet& content, const QString& path)
+Outcome<void> writeSheet(const SortingSheet& content, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
-        return "--sheet schreibt .pdf, .svg oder .png, nicht " + quoted(QFileInfo(path).fileName());
-    const auto entry = moduleEntry(kSheetModule, kSheetEntry);
-    if (!entry)
-        return "Das Modul für Sortierblätter lässt sich nicht laden: " + entry.error;
-    std::string error;
-    if (!reinterpret_cast<SheetEntry>(*entry.value)(content, path.toStdString(), error))
-        return error;
-    return std::nullopt;
+        return Outcome<void>::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quoted(QFileInfo(path).fileName()));
+    const auto write = modules::loadEntry(modules::kSheet);
+    if (!write)
+        return Outcome<void>::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
+    return (*write.value)(content, path.toStdString());
 }
 
 CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath)
@@ -202,15 +199,13 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
         return refused(quoted(name) + ": " + list.error);
     const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
     if (sheetPath) {
-        SortingSheet content{name.toStdString(), sheetDate(), 0, groups};
-        for (const ValueGroup& group : groups)
-            content.resistors += group.count;
-        if (const auto failed = writeSheet(content, *sheetPath))
-            return refused(*failed);
+        const SortingSheet content{name.toStdString(), sheetDate(), groups};
+        if (const auto written = writeSheet(content, *sheetPath); !written)
+            return refused(written.error);
     }
     CommandResult result;
     result.out = csv ? bomCsv(groups) : bomTable(groups, *list.value, colourTerminal());
-    for (const bom::UnreadableRow& row : list.value->unreadable)
+    for (const UnreadableRow& row : list.value->unreadable)
         result.err += std::string(kProgram) + ": " + quoted(name) + ": Zeile " + std::to_string(row.line) + ": " +
                       row.reason + "\n";
     result.exitCode = list.value->unreadable.empty() ? 0 : 1;

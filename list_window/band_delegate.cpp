@@ -29,18 +29,20 @@ void BandDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QVariant bands = index.data(PartsListModel::kBandsRole);
     if (!bands.isValid())
         return;
-    const ui::ResistorPicture picture = drawBands(bands.value<BandCode>());
+    const drawing::ResistorPicture picture = drawBands(bands.value<BandCode>());
     painter->save();
     painter->translate(option.rect.left() + kPadding,
-                       option.rect.top() + (option.rect.height() - ui::px(ui::kDrawingHeight)) / 2);
-    painter->setClipRect(QRect(0, 0, ui::px(ui::kDrawingWidth), ui::px(ui::kDrawingHeight)));
-    ui::paintResistor(*painter, picture, Qt::black, false);
+                       option.rect.top() + (option.rect.height() - drawing::px(drawing::kDrawingHeight)) / 2);
+    painter->setClipRect(QRect(0, 0, drawing::px(drawing::kDrawingWidth), drawing::px(drawing::kDrawingHeight)));
+    drawing::paintResistor(*painter, picture, Qt::black, false);
     painter->restore();
 }
 
 QSize BandDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
-    return {ui::px(ui::kDrawingWidth) + 2 * kPadding, ui::px(ui::kDrawingHeight) + 2 * kPadding};
+    return {drawing::px(drawing::kDrawingWidth) + 2 * kPadding, drawing::px(drawing::kDrawingHeight) + 2 * kPadding};
 }
 
 }  // namespace tq::list
+
+#include "moc_band_delegate.cpp"

@@ -4,6 +4,7 @@
 #include "frm_list.h"
 
 #include "band_delegate.h"
+#include "list_summary.h"
 #include "look.h"
 #include "parts_list_model.h"
 #include "sheet_writer.h"
@@ -108,24 +109,19 @@ void frmList::createControls()
     layout->addLayout(buttons);
 }
 
-void frmList::showList(const QString& path, const QByteArray& content, const bom::PartsList& list)
+void frmList::showList(const QString& path, const QByteArray& content, const PartsList& list)
 {
     path_ = QFileInfo(path).absoluteFilePath();
     hash_ = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
     std::vector<ValueGroup> groups = groupResistors(list.resistors);
-    int resistors = 0;
-    for (const ValueGroup& group : groups)
-        resistors += group.count;
+    const ListSummary summary = summarise(list, groups);
     model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
     table_->resizeColumnsToContents();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
-    QString summary = QStringLiteral("%1 Widerstände in %2 Werten").arg(resistors).arg(model_->rowCount());
-    if (list.leftOutAsDnp > 0)
-        summary += QStringLiteral("; %1 als DNP ausgelassen").arg(list.leftOutAsDnp);
-    summary_->setText(summary);
+    summary_->setText(QString::fromStdString(countsText(summary)));
     QStringList rows;
-    for (const bom::UnreadableRow& row : list.unreadable)
+    for (const UnreadableRow& row : list.unreadable)
         rows << QStringLiteral("Zeile %1: %2").arg(row.line).arg(QString::fromStdString(row.reason));
     unreadable_->setText(rows.isEmpty() ? QString() : "Unlesbare Zeilen:\n" + rows.join(QLatin1Char('\n')));
     unreadable_->setVisible(!rows.isEmpty());
@@ -179,21 +175,12 @@ SortingSheet frmList::sheet() const
     content.listName = QFileInfo(path_).fileName().toStdString();
     content.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     content.groups = model_->groups();
-    for (const ValueGroup& group : content.groups)
-        content.resistors += group.count;
     return content;
 }
 
-bool frmList::savePdf(const QString& path, QString* error)
-{
-    std::string why;
-    const bool written = sheet::writeSheet(sheet(), path, why);
-    if (error)
-        *error = QString::fromStdString(why);
-    return written;
-}
+Outcome<void> frmList::savePdf(const QString& path) { return sheet::writeSheet(sheet(), path); }
 
-bool frmList::printTo(QPrinter& printer)
+Outcome<void> frmList::printTo(QPrinter& printer)
 {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
@@ -209,17 +196,20 @@ void frmList::askForPdf()
         QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), suggested, QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!savePdf(path, &error))
-        QMessageBox::warning(this, QStringLiteral("Stückliste"), error);
+    if (const auto saved = savePdf(path); !saved)
+        QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(saved.error));
 }
 
 void frmList::askForPrinter()
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted && !printTo(printer))
-        QMessageBox::warning(this, QStringLiteral("Stückliste"), QStringLiteral("Das Sortierblatt ließ sich nicht drucken"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto printed = printTo(printer); !printed)
+        QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(printed.error));
 }
 
 }  // namespace tq::list
+
+#include "moc_frm_list.cpp"

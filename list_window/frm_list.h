@@ -33,11 +33,11 @@ public:
     explicit frmList(TickStore& ticks, QWidget* parent = nullptr);
 
     // Shows a list read from `path`; `content` is the file's bytes, for its hash.
-    void showList(const QString& path, const QByteArray& content, const bom::PartsList& list);
+    void showList(const QString& path, const QByteArray& content, const PartsList& list);
 
     // The sorting sheet of what is shown, as a PDF file / on a printer (no dialog).
-    bool savePdf(const QString& path, QString* error = nullptr);
-    bool printTo(QPrinter& printer);
+    Outcome<void> savePdf(const QString& path);
+    Outcome<void> printTo(QPrinter& printer);
 
     QTableView* table() const { return table_; }
     QString listPath() const { return path_; }

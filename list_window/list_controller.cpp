@@ -66,7 +66,7 @@ void ListController::chooseList()
 bool ListController::openList(const QString& path)
 {
     const auto bytes = bom::readListFile(path);
-    const auto list = bytes ? bom::readPartsList(*bytes.value) : Outcome<bom::PartsList>::failure(bytes.error);
+    const auto list = bytes ? bom::readPartsList(*bytes.value) : Outcome<PartsList>::failure(bytes.error);
     if (!list) {
         QMessageBox::warning(decoder_.decoder, QStringLiteral("Stückliste"),
                              QString::fromStdString(quotedText(QFileInfo(path).fileName().toStdString()) + ": " +
@@ -89,3 +89,5 @@ bool ListController::openList(const QString& path)
 }
 
 }  // namespace tq::list
+
+#include "moc_list_controller.cpp"

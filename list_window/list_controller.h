@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "list_hooks.h"
+#include "decoder_hooks.h"
 #include "tick_store.h"
 
 #include <QObject>

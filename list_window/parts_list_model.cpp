@@ -153,3 +153,5 @@ Qt::ItemFlags PartsListModel::flags(const QModelIndex& index) const
 }
 
 }  // namespace tq::list
+
+#include "moc_parts_list_model.cpp"

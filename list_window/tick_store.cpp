@@ -57,7 +57,7 @@ QSet<QString> TickStore::ticked(const QString& listPath, const QByteArray& conte
     return ticks;
 }
 
-bool TickStore::setTicked(const QString& listPath, const QByteArray& contentHash, const QSet<QString>& ticked)
+Outcome<void> TickStore::setTicked(const QString& listPath, const QByteArray& contentHash, const QSet<QString>& ticked)
 {
     QJsonArray lists;
     for (const QJsonValue& entry : readLists(file_)) {
@@ -73,10 +73,12 @@ bool TickStore::setTicked(const QString& listPath, const QByteArray& contentHash
         lists.removeLast();
 
     if (!QDir().mkpath(QFileInfo(file_).path()))
-        return false;
+        return Outcome<void>::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
     QSaveFile out(file_);
-    return out.open(QIODevice::WriteOnly) &&
-           out.write(QJsonDocument(QJsonObject{{QStringLiteral("lists"), lists}}).toJson()) >= 0 && out.commit();
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(QJsonDocument(QJsonObject{{QStringLiteral("lists"), lists}}).toJson()) < 0 || !out.commit())
+        return Outcome<void>::failure(out.errorString().toStdString());
+    return Outcome<void>::success();
 }
 
 }  // namespace tq::list

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "outcome.h"
+
 #include <QByteArray>
 #include <QSet>
 #include <QString>
@@ -20,8 +22,7 @@ public:
     explicit TickStore(QString file);
 
     QSet<QString> ticked(const QString& listPath, const QByteArray& contentHash) const;
-    // Returns false when the file could not be written.
-    bool setTicked(const QString& listPath, const QByteArray& contentHash, const QSet<QString>& ticked);
+    Outcome<void> setTicked(const QString& listPath, const QByteArray& contentHash, const QSet<QString>& ticked);
 
     QString fileName() const { return file_; }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "twips_per_pixel.h"
+
 namespace tq::settings {
 
 // Where the program's three values live: application (names the file) and section (the group).
@@ -10,7 +12,6 @@ inline constexpr char kApp[] = "Raded-Irirevev";
 inline constexpr char kSection[] = "Quarnel";
 
 // X11 window positions are signed 16-bit pixels; at 15 twips a pixel that bounds a stored position.
-inline constexpr double kTwipsPerPixel = 15.0;
 inline constexpr double kMaxCoordinateTwips = 32767.0 * kTwipsPerPixel;
 
 // A stored number, with the default a read yields when the key is missing or unusable.

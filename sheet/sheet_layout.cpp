@@ -48,8 +48,8 @@ QFont bandNameFont() { return sheetFont(6.5, false); }
 
 double drawingBlockHeight()
 {
-    const double scale = kDrawingWidth / ui::px(ui::kDrawingWidth);
-    return ui::px(ui::kDrawingHeight) * scale + 4.0 + 2 * 8.0;
+    const double scale = kDrawingWidth / drawing::px(drawing::kDrawingWidth);
+    return drawing::px(drawing::kDrawingHeight) * scale + 4.0 + 2 * 8.0;
 }
 
 SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)

@@ -3,13 +3,14 @@
 // The sorting sheet module's entry: loaded by the command line only for --sheet, so that reading a
 // parts list never pays for the GUI libraries. It draws without a display (offscreen), so it
 // works over ssh too.
+#include "module_entries.h"
 #include "sheet_writer.h"
 
 #include <QGuiApplication>
 
 #include <memory>
 
-extern "C" Q_DECL_EXPORT bool tq_write_sheet(const tq::SortingSheet& content, const std::string& path, std::string& error)
+extern "C" Q_DECL_EXPORT tq::Outcome<void> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path)
 {
     // Fonts and painting need an application object; no display is needed for them.
     std::unique_ptr<QGuiApplication> app;
@@ -20,5 +21,5 @@ extern "C" Q_DECL_EXPORT bool tq_write_sheet(const tq::SortingSheet& content, co
         static char* argv[] = {name, nullptr};
         app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    return tq::sheet::writeSheet(content, QString::fromStdString(path), error);
+    return tq::sheet::writeSheet(sheet, QString::fromStdString(path));
 }

@@ -4,7 +4,6 @@
 #include "sheet_painter.h"
 
 #include "colour_names.h"
-#include "look.h"
 #include "resistor_drawing.h"
 #include "twips.h"
 
@@ -46,7 +45,7 @@ void paintTitle(QPainter& painter, const Scale& s, const SortingSheet& sheet)
     painter.drawText(s.rect(kMargin, kMargin + 24, kPageWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("Stand %1 · %2 Widerstände in %3 Werten · gefundene abhaken")
                          .arg(QString::fromStdString(sheet.date))
-                         .arg(sheet.resistors)
+                         .arg(resistorCount(sheet.groups))
                          .arg(sheet.groups.size()));
 }
 
@@ -64,16 +63,16 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
     const Outcome<BandCode>& code = group.bandsToLookFor();
     if (!code)
         return;
-    const ui::ResistorPicture picture = drawBands(*code.value);
-    const double scale = kDrawingWidth / ui::px(ui::kDrawingWidth);
+    const drawing::ResistorPicture picture = drawBands(*code.value);
+    const double scale = kDrawingWidth / drawing::px(drawing::kDrawingWidth);
     painter.save();
     painter.translate(s(kDrawingLeft), s(top));
     painter.scale(s(scale), s(scale));
-    ui::paintResistor(painter, picture, kInk, true);
+    drawing::paintResistor(painter, picture, kInk, true);
     painter.restore();
 
     painter.setFont(bandNameFont());
-    const double namesTop = top + ui::px(ui::kDrawingHeight) * scale + 4.0;
+    const double namesTop = top + drawing::px(drawing::kDrawingHeight) * scale + 4.0;
     int named = 0;
     for (int slot = 0; slot < kBandSlots; ++slot) {
         if (slot == 3 && !picture.slot3Visible)
@@ -81,7 +80,7 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
         const auto colour = paletteIndexOf(picture.bands[static_cast<std::size_t>(slot)]);
         if (!colour)
             continue;
-        const QRect band = ui::bandArea(slot);
+        const QRect band = drawing::bandArea(slot);
         const double centre = kDrawingLeft + band.center().x() * scale;
         const double line = namesTop + (named++ % 2) * 8.0;
         painter.drawText(s.rect(centre - 30, line, 60, 8), Qt::AlignHCenter | Qt::AlignTop,

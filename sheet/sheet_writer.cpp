@@ -14,7 +14,10 @@
 
 namespace tq::sheet {
 
-bool printSheet(const SortingSheet& content, QPagedPaintDevice& device)
+namespace {
+
+// Paints the pages on a paged device; false when painting failed.
+bool paintPages(const SortingSheet& content, QPagedPaintDevice& device)
 {
     const SheetPages pages = layOut(content, device);
     QPainter painter(&device);
@@ -25,8 +28,6 @@ bool printSheet(const SortingSheet& content, QPagedPaintDevice& device)
     }
     return painter.end();
 }
-
-namespace {
 
 
 constexpr int kPdfDpi = 300;
@@ -58,7 +59,7 @@ bool writePdf(const SortingSheet& content, QSaveFile& file)
     writer.setResolution(kPdfDpi);
     writer.setTitle(QStringLiteral("Sortierblatt: ") + QString::fromStdString(content.listName));
     writer.setCreator(QStringLiteral("tarvo-quarnel"));
-    return printSheet(content, writer);
+    return paintPages(content, writer);
 }
 
 bool writeSvg(const SortingSheet& content, QSaveFile& file)
@@ -96,23 +97,26 @@ bool writePng(const SortingSheet& content, QSaveFile& file)
 
 }  // namespace
 
-bool writeSheet(const SortingSheet& content, const QString& path, std::string& error)
+Outcome<void> printSheet(const SortingSheet& content, QPagedPaintDevice& device)
+{
+    if (!paintPages(content, device))
+        return Outcome<void>::failure("Das Sortierblatt ließ sich nicht drucken");
+    return Outcome<void>::success();
+}
+
+Outcome<void> writeSheet(const SortingSheet& content, const QString& path)
 {
     // Written whole or not at all: a half-written sheet never replaces a good one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = "Das Sortierblatt lässt sich nicht schreiben: " + file.errorString().toStdString();
-        return false;
-    }
+    if (!file.open(QIODevice::WriteOnly))
+        return Outcome<void>::failure("Das Sortierblatt lässt sich nicht schreiben: " + file.errorString().toStdString());
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool painted = suffix == QLatin1String("svg")   ? writeSvg(content, file)
                          : suffix == QLatin1String("png") ? writePng(content, file)
                                                           : writePdf(content, file);
-    if (!painted || !file.commit()) {
-        error = "Das Sortierblatt lässt sich nicht schreiben: " + file.errorString().toStdString();
-        return false;
-    }
-    return true;
+    if (!painted || !file.commit())
+        return Outcome<void>::failure("Das Sortierblatt lässt sich nicht schreiben: " + file.errorString().toStdString());
+    return Outcome<void>::success();
 }
 
 }  // namespace tq::sheet

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "outcome.h"
 #include "sorting_sheet.h"
 
 #include <QString>
@@ -14,10 +15,10 @@ class QPagedPaintDevice;
 namespace tq::sheet {
 
 // Writes the sheet to `path` as PDF, SVG or PNG by its ending (PDF for any other), whole or not at
-// all; false and a German reason when it cannot. Needs a QGuiApplication.
-bool writeSheet(const SortingSheet& content, const QString& path, std::string& error);
+// all, or says in German why it cannot. Needs a QGuiApplication.
+Outcome<void> writeSheet(const SortingSheet& content, const QString& path);
 
-// Paints the sheet page by page on a paged device, such as a printer; false when painting failed.
-bool printSheet(const SortingSheet& content, QPagedPaintDevice& device);
+// Paints the sheet page by page on a paged device, such as a printer.
+Outcome<void> printSheet(const SortingSheet& content, QPagedPaintDevice& device);
 
 }  // namespace tq::sheet

@@ -4,7 +4,6 @@
 #include "parts_lists.h"
 
 #include "frm_main.h"
-#include "list_hooks.h"
 #include "module_loader.h"
 
 #include <QMessageBox>
@@ -23,20 +22,20 @@ void PartsLists::choose() { call(nullptr); }
 
 void PartsLists::call(const QString* path)
 {
-    const auto entry = cli::moduleEntry(list::kListModule, list::kListEntry);
-    if (!entry) {
+    const auto open = modules::loadEntry(modules::kList);
+    if (!open) {
         QMessageBox::warning(&decoder_, QStringLiteral("Stückliste"),
-                             "Die Stückliste lässt sich nicht laden: " + QString::fromStdString(entry.error));
+                             "Die Stückliste lässt sich nicht laden: " + QString::fromStdString(open.error));
         return;
     }
     ui::frmMain* decoder = &decoder_;
-    const list::DecoderHooks hooks{decoder, [decoder](const BandCode& code) { decoder->enterBands(code); },
+    const DecoderHooks hooks{decoder, [decoder](const BandCode& code) { decoder->enterBands(code); },
                                    [decoder](const BandCode& code) {
                                        decoder->enterBands(code);
                                        decoder->raise();
                                        decoder->activateWindow();
                                    }};
-    reinterpret_cast<list::ListEntry>(*entry.value)(hooks, path);
+    (*open.value)(hooks, path);
 }
 
 }  // namespace tq::start

@@ -3,6 +3,7 @@
 // The window module's entry: everything that needs the GUI libraries starts here.
 #include "app_setup.h"
 #include "frm_main.h"
+#include "module_entries.h"
 #include "parts_lists.h"
 #include "platform_choice.h"
 #include "startup_failure.h"

@@ -39,14 +39,29 @@ done
 grep -q '^Icon=org.example.TarvoQuarnel$' "$source_dir/resources/$app_id.desktop" || fail "Icon= is not the icon's name"
 # Every installed ELF file: hardened as Debian asks, no run path, and nothing of the folder it was
 # built in (so the package is the same from any checkout).
+# A file built with _FORTIFY_SOURCE in which the compiler could prove every memcpy, memmove and
+# memset in bounds calls only the plain functions; hardening-check then finds "only unprotected
+# functions". That alone is accepted; every other finding fails. The flags are the same for all
+# files, so a build without them still fails on the program and the window module.
+hardened() {
+    local report
+    report=$(hardening-check --verbose "$1") && return 0
+    echo "$report"
+    grep -v -e '^ Fortify Source functions:' -e '(ignored)$' <<<"$report" | grep -q ': no' && return 1
+    grep -q '^ Fortify Source functions: no, only unprotected functions found!$' <<<"$report" || return 1
+    ! grep -E '^\s+unprotected: ' <<<"$report" | grep -qvE 'unprotected: (memcpy|memmove|memset)$'
+}
 root=$out/root
 dpkg-deb -x "$deb" "$root"
 while IFS= read -r -d '' file; do
     [[ $(head -c 4 "$file" | tr -d '\0') == $'\x7fELF' ]] || continue
-    hardening-check "$file" || fail "$file is not hardened"
+    hardened "$file" || fail "$file is not hardened"
     if readelf -d "$file" | grep -qE '\((RPATH|RUNPATH)\)'; then fail "$file has a run path"; fi
     if grep -qaF "$source_dir" "$file"; then fail "$file names the checkout $source_dir"; fi
 done < <(find "$root" -type f -print0)
+# The sorting sheet is written without a display: its module needs neither the widgets nor X.
+sheet_needs=$(readelf -d "$root/usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-sheet.so" | grep NEEDED)
+if grep -qiE 'Qt6Widgets|xcb' <<<"$sheet_needs"; then fail "the sheet module needs a display library: $sheet_needs"; fi
 # Errors and warnings fail (among them unstripped binaries), and so do the hardening tags that
 # lintian only calls informational.
 report=$(lintian --fail-on error,warning --display-info "$deb") || { echo "$report"; exit 1; }

@@ -63,7 +63,7 @@ QStringList decoderBands(const frmMain& decoder)
 std::unique_ptr<ListController> wiredTo(frmMain& decoder, TickStore& ticks)
 {
     const auto show = [&decoder](const tq::BandCode& code) { decoder.enterBands(code); };
-    auto controller = std::make_unique<ListController>(tq::list::DecoderHooks{&decoder, show, show}, ticks);
+    auto controller = std::make_unique<ListController>(tq::DecoderHooks{&decoder, show, show}, ticks);
     QObject::connect(&decoder, &frmMain::partsListWanted, controller.get(), &ListController::chooseList);
     QObject::connect(&decoder, &frmMain::partsListDropped, controller.get(), &ListController::openList);
     return controller;

@@ -4,6 +4,7 @@
 #include "widget_helpers.h"
 
 #include "app_setup.h"
+#include "colours.h"
 #include "frm_info.h"
 #include "frm_main.h"
 #include "palette.h"
@@ -210,8 +211,8 @@ void TestMainWindow::paletteLabelsShowTheirColours()
         const auto* label = child<QLabel>(w.get(), QStringLiteral("RC(%1)").arg(i));
         QCOMPARE(label->text(), QString::fromUtf8(entry.caption.data(), entry.caption.size()));
         QCOMPARE(label->toolTip(), QString::fromUtf8(entry.colourName.data(), entry.colourName.size()));
-        QCOMPARE(background(label), hexColour(tq::ui::toColor(entry.background)));
-        const QColor text = entry.textColour ? tq::ui::toColor(*entry.textColour) : defaultText;
+        QCOMPARE(background(label), hexColour(tq::drawing::toColor(entry.background)));
+        const QColor text = entry.textColour ? tq::drawing::toColor(*entry.textColour) : defaultText;
         QCOMPARE(hexColour(label->palette().color(QPalette::WindowText)), hexColour(text));
         QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
     }

@@ -3,6 +3,7 @@
 // Reading the parts lists people have: per kind of file the resistors and values it must find,
 // the rows it must refuse, the parts it must not take for resistors; and hostile files.
 #include "parts_list.h"
+#include "value_groups.h"
 
 #include <QFile>
 #include <QTemporaryFile>
@@ -94,7 +95,7 @@ void TestPartsListReader::readsEachKindOfList()
     QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
     QCOMPARE(list.value->leftOutAsDnp, dnp);
     QList<int> lines;
-    for (const tq::bom::UnreadableRow& row : list.value->unreadable) {
+    for (const tq::UnreadableRow& row : list.value->unreadable) {
         lines << row.line;
         QVERIFY(!row.reason.empty());
     }

@@ -23,3 +23,5 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 }
 
 }  // namespace tq::ui
+
+#include "moc_clickable_label.cpp"

@@ -45,3 +45,5 @@ void ClipboardTextReader::request()
 }
 
 }  // namespace tq::ui
+
+#include "moc_clipboard_text_reader.cpp"

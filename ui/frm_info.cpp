@@ -16,6 +16,9 @@
 
 namespace tq::ui {
 
+using drawing::px;
+using drawing::twipsRect;
+
 namespace {
 
 const char kContactAddress[] = "tarvo.quarnel@example.org";
@@ -138,3 +141,5 @@ void frmInfo::Picture1_Click()
 }
 
 }  // namespace tq::ui
+
+#include "moc_frm_info.cpp"

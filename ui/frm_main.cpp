@@ -6,6 +6,7 @@
 #include "band_code.h"
 #include "band_decoding.h"
 #include "clickable_label.h"
+#include "colours.h"
 #include "clipboard_text_reader.h"
 #include "frm_info.h"
 #include "key_commands.h"
@@ -14,7 +15,7 @@
 #include "palette.h"
 #include "prog_ver.h"
 #include "resistor_drawing.h"
-#include "resistor_outline.h"
+#include "resistor_outline_widget.h"
 #include "settings_keys.h"
 #include "twips.h"
 #include "value_notation.h"
@@ -34,6 +35,16 @@
 #include <QScreen>
 
 namespace tq::ui {
+
+using drawing::BandLabel;
+using drawing::kBandLabels;
+using drawing::kDrawingHeight;
+using drawing::kTwipsPerPixel;
+using drawing::pixelsFromTwips;
+using drawing::px;
+using drawing::toColor;
+using drawing::toRgb;
+using drawing::twipsRect;
 
 namespace {
 
@@ -473,3 +484,5 @@ bool frmMain::previewKey(QKeyEvent* event)
 }
 
 }  // namespace tq::ui
+
+#include "moc_frm_main.cpp"

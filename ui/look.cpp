@@ -3,6 +3,8 @@
 
 #include "look.h"
 
+#include "colours.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +19,8 @@
 #include <optional>
 
 namespace tq::ui {
+
+using drawing::toColor;
 
 namespace {
 
@@ -135,10 +139,6 @@ QFont layoutFont(const char* family, double pointSize, bool bold)
 }
 
 QFont dialogFont() { return layoutFont("MS Sans Serif", 8.25); }
-
-QColor toColor(Rgb rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb)); }
-
-Rgb toRgb(const QColor& colour) { return static_cast<Rgb>(colour.rgb() & 0xFFFFFFu); }
 
 void paintLabel(QWidget* label, Rgb background)
 {

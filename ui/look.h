@@ -23,9 +23,6 @@ QFont layoutFont(const char* family, double pointSize, bool bold = false);
 // The face of the default dialog font, for windows and for controls without a font of their own.
 QFont dialogFont();
 
-QColor toColor(Rgb rgb);
-Rgb toRgb(const QColor& colour);
-
 // Gives a label an opaque background of the given colour.
 void paintLabel(QWidget* label, Rgb background);
 // Colours a label's caption.

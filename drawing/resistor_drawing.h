@@ -9,7 +9,7 @@ class QColor;
 class QRect;
 class QPainter;
 
-namespace tq::ui {
+namespace tq::drawing {
 
 // The drawn resistor's body and band slots, in twips within the drawing, as the main window lays
 // them out (one label each) and the sorting sheet paints them.
@@ -37,4 +37,4 @@ void paintResistor(QPainter& painter, const ResistorPicture& picture, const QCol
 // Where a band slot lies in the drawing, in logical pixels.
 QRect bandArea(int slot);
 
-}  // namespace tq::ui
+}  // namespace tq::drawing

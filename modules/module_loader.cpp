@@ -3,15 +3,13 @@
 
 #include "module_loader.h"
 
-#include "private_module.h"
-
 #include <string_view>
 
 #include <dlfcn.h>
 #include <limits.h>
 #include <stdlib.h>
 
-namespace tq::cli {
+namespace tq::modules {
 
 Outcome<std::string> modulePath(const std::string& fileName)
 {
@@ -26,7 +24,7 @@ Outcome<std::string> modulePath(const std::string& fileName)
     return Outcome<std::string>::success(folder + "/" + std::string(relative) + "/" + fileName);
 }
 
-Outcome<void*> moduleEntry(const std::string& fileName, const char* entry)
+Outcome<void*> findSymbol(const std::string& fileName, const char* symbol)
 {
     const auto path = modulePath(fileName);
     if (!path)
@@ -35,10 +33,10 @@ Outcome<void*> moduleEntry(const std::string& fileName, const char* entry)
     void* module = dlopen(path.value->c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!module)
         return Outcome<void*>::failure(dlerror());
-    void* function = dlsym(module, entry);
+    void* function = dlsym(module, symbol);
     if (!function)
-        return Outcome<void*>::failure(*path.value + " ist kein Modul dieses Programms (" + entry + " fehlt)");
+        return Outcome<void*>::failure(*path.value + " ist kein Modul dieses Programms (" + symbol + " fehlt)");
     return Outcome<void*>::success(function);
 }
 
-}  // namespace tq::cli
+}  // namespace tq::modules

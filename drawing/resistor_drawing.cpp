@@ -3,14 +3,15 @@
 
 #include "resistor_drawing.h"
 
-#include "look.h"
+#include "colours.h"
 #include "resistor_outline.h"
 #include "twips.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QRect>
 
-namespace tq::ui {
+namespace tq::drawing {
 
 QRect bandArea(int slot)
 {
@@ -39,4 +40,4 @@ void paintResistor(QPainter& painter, const ResistorPicture& picture, const QCol
     paintResistorOutline(painter, ink);
 }
 
-}  // namespace tq::ui
+}  // namespace tq::drawing

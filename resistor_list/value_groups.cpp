@@ -219,11 +219,24 @@ std::string colourNames(const BandCode& code)
     return names;
 }
 
+std::string bandsOrReason(const Outcome<BandCode>& code)
+{
+    return code ? colourNames(*code.value) : "– " + code.error;
+}
+
+long long resistorCount(const std::vector<ValueGroup>& groups)
+{
+    long long count = 0;
+    for (const ValueGroup& group : groups)
+        count += group.count;
+    return count;
+}
+
 std::string coloursToLookFor(const ValueGroup& group)
 {
     const Outcome<BandCode>& code = group.bandsToLookFor();
     if (!code)
-        return "– " + code.error;
+        return bandsOrReason(code);
     const bool withToleranceBand =
         code.value->colours.size() == static_cast<std::size_t>(digitBands(code.value->mode)) + 2;
     return colourNames(*code.value) + (withToleranceBand ? "" : " + Toleranzring");

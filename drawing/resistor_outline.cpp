@@ -5,12 +5,13 @@
 
 #include "twips.h"
 
+#include <QColor>
 #include <QPainter>
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace tq::ui {
+namespace tq::drawing {
 
 namespace {
 
@@ -39,21 +40,10 @@ QRect lineArea(const Line& line)
 
 }  // namespace
 
-ResistorOutline::ResistorOutline(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ResistorOutline::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paintResistorOutline(painter, palette().color(QPalette::WindowText));
-}
-
 void paintResistorOutline(QPainter& painter, const QColor& ink)
 {
     for (const Line& line : kLines)
         painter.fillRect(lineArea(line), ink);
 }
 
-}  // namespace tq::ui
+}  // namespace tq::drawing

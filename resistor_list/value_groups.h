@@ -5,6 +5,7 @@
 
 #include "band_code.h"
 #include "decimal.h"
+#include "listed_resistor.h"
 #include "outcome.h"
 #include "standard_series.h"
 
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace tq {
-
-// One resistor row of a parts list, as read.
-struct ListedResistor {
-    std::vector<std::string> references;  // may be empty when the list gives only a count
-    int quantity = 1;                     // the references' count where there are any
-    Decimal ohms;
-    std::optional<Decimal> tolerancePercent;
-    bool surfaceMount = false;
-    int line = 0;  // where the row starts in the file, from 1
-};
 
 // A trap between two values of the list.
 struct ValueWarning {
@@ -69,6 +60,12 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
 
 // "brown black black red brown" as German names, blank-separated.
 std::string colourNames(const BandCode& code);
+
+// The colours' names, or "– " and why the value has no such bands.
+std::string bandsOrReason(const Outcome<BandCode>& code);
+
+// Every resistor of the groups, each part once.
+long long resistorCount(const std::vector<ValueGroup>& groups);
 
 // The colours to look for, as names: "gelb violett rot gold", "... + Toleranzring" where the
 // tolerance is not known, or why the value has no bands.

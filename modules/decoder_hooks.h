@@ -7,10 +7,9 @@
 
 #include <functional>
 
-class QString;
 class QWidget;
 
-namespace tq::list {
+namespace tq {
 
 // What the list window needs of the decoder window: a parent for its message boxes and dialogs,
 // and a way to show a value's bands (and to bring the decoder to the front).
@@ -20,10 +19,4 @@ struct DecoderHooks {
     std::function<void(const BandCode&)> showAndRaise;
 };
 
-// The list module, loaded the first time a parts list is wanted, so that the decoder starts
-// without it: opens `path`, or asks for a file when there is none.
-inline constexpr char kListModule[] = "tarvo-quarnel-list.so";
-inline constexpr char kListEntry[] = "tq_open_parts_list";
-using ListEntry = void (*)(const DecoderHooks& hooks, const QString* path);
-
-}  // namespace tq::list
+}  // namespace tq

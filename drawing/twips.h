@@ -3,18 +3,19 @@
 
 #pragma once
 
+#include "twips_per_pixel.h"
+
 #include <QRect>
 
 #include <cmath>
 
-namespace tq::ui {
+namespace tq::drawing {
 
-// The layout is measured in twips; Qt's logical pixels are 15 twips each and Qt scales them on
-// dense screens. Every figure of the layout is a whole number of pixels.
-inline constexpr int kTwipsPerPixel = 15;
+using tq::kTwipsPerPixel;
+using tq::px;
 
-constexpr int px(int twips) { return twips / kTwipsPerPixel; }
-
+// A rectangle of the layout, given in twips, in Qt's logical pixels (which Qt scales on dense
+// screens).
 inline QRect twipsRect(int left, int top, int width, int height)
 {
     return {px(left), px(top), px(width), px(height)};
@@ -23,4 +24,4 @@ inline QRect twipsRect(int left, int top, int width, int height)
 // A stored position in twips, rounded to the nearest pixel.
 inline int pixelsFromTwips(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
-}  // namespace tq::ui
+}  // namespace tq::drawing

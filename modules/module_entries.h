@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// The program's three modules, loaded only when needed so that the command line never pays for
+// the GUI libraries and the decoder starts without the list window: what each exports and under
+// which name. Each module defines its entry against the declaration here, so a changed signature
+// fails to compile; the file names come from the build targets, so a renamed target fails to
+// configure.
+
+#include "decoder_hooks.h"
+#include "module_files.h"
+#include "outcome.h"
+
+#include <string>
+
+class QString;
+
+namespace tq {
+struct SortingSheet;
+}
+
+extern "C" {
+
+// Window module: runs the decoder window (and opens a parts list given as the one argument) until
+// it closes; returns the exit status.
+int tq_run_window(int argc, char* argv[]);
+
+// List module: opens `path` as a parts list beside the decoder, or asks for a file when there is
+// none.
+void tq_open_parts_list(const tq::DecoderHooks& hooks, const QString* path);
+
+// Sheet module: writes the sorting sheet to `path` as PDF, SVG or PNG by the path's ending, whole
+// or not at all, without a display.
+tq::Outcome<void> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
+}
+
+namespace tq::modules {
+
+// Where a module's entry is found: its file, the exported name, and the entry's type.
+template <typename Function>
+struct ModuleEntry {
+    const char* file;
+    const char* symbol;
+};
+
+// The exported name is the declared function's own.
+#define TQ_MODULE_ENTRY(file, function) ModuleEntry<decltype(&function)>{file, #function}
+
+inline constexpr auto kWindow = TQ_MODULE_ENTRY(kWindowModuleFile, tq_run_window);
+inline constexpr auto kList = TQ_MODULE_ENTRY(kListModuleFile, tq_open_parts_list);
+inline constexpr auto kSheet = TQ_MODULE_ENTRY(kSheetModuleFile, tq_write_sheet);
+
+#undef TQ_MODULE_ENTRY
+
+}  // namespace tq::modules

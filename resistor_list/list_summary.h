@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "listed_resistor.h"
+#include "value_groups.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tq {
+
+// What a parts list came to, at a glance.
+struct ListSummary {
+    long long resistors = 0;  // each part once
+    std::size_t values = 0;
+    int leftOutAsDnp = 0;
+    std::vector<int> unreadableLines;
+};
+
+// Expects the groups made of the list's resistors.
+ListSummary summarise(const PartsList& list, const std::vector<ValueGroup>& groups);
+
+// "42 Widerstände in 17 Werten; 2 als DNP ausgelassen"
+std::string countsText(const ListSummary& summary);
+
+// The counts and, where there are any, the unreadable rows: "…; unlesbar: Zeile 9, 14"
+std::string summaryText(const ListSummary& summary);
+
+}  // namespace tq

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "decimal.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tq {
+
+// One resistor row of a parts list, as read.
+struct ListedResistor {
+    std::vector<std::string> references;  // may be empty when the list gives only a count
+    int quantity = 1;                     // the references' count where there are any
+    Decimal ohms;
+    std::optional<Decimal> tolerancePercent;
+    bool surfaceMount = false;
+    int line = 0;  // where the row starts in the file, from 1
+};
+
+// A resistor row whose value could not be read, and why.
+struct UnreadableRow {
+    int line = 0;
+    std::string reason;
+};
+
+// The fixed resistors of a parts list.
+struct PartsList {
+    std::vector<ListedResistor> resistors;
+    int leftOutAsDnp = 0;  // resistors marked do-not-populate
+    std::vector<UnreadableRow> unreadable;
+};
+
+}  // namespace tq
