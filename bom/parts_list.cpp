@@ -6,7 +6,7 @@
 #include "csv_rows.h"
 #include "kicad_xml.h"
 #include "part_kind.h"
-#include "part_value.h"
+#include "value_notation.h"
 #include "table_columns.h"
 #include "text_file.h"
 
@@ -41,13 +41,13 @@ Outcome<std::vector<RawPart>> tableParts(const QByteArray& text)
 Outcome<ListedResistor> resistorOf(const RawPart& part)
 {
     using Result = Outcome<ListedResistor>;
-    const auto value = readPartValue(part.value.toStdString());
+    const auto value = readResistance(part.value.toStdString(), ValueDialect::PartsList);
     if (!value)
         return Result::failure(value.error);
     ListedResistor resistor;
     resistor.ohms = value.value->ohms;
     resistor.tolerancePercent = value.value->tolerancePercent;
-    if (const auto tolerance = readTolerance(part.tolerance.toStdString()))
+    if (const auto tolerance = firstToleranceIn(part.tolerance.toStdString()))
         resistor.tolerancePercent = tolerance;
     resistor.surfaceMount = isSurfaceMount(part);
     resistor.line = part.line;

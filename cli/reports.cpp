@@ -36,7 +36,7 @@ std::string knownColours()
 // The exact value of a value text the engine wrote; its texts are always readable.
 Decimal valueOf(const DecodedBands& decoded)
 {
-    const auto parsed = parseResistance(decoded.valueText);
+    const auto parsed = readResistance(decoded.valueText, ValueDialect::Typed);
     return parsed ? parsed.value->ohms : Decimal{};
 }
 
@@ -160,7 +160,7 @@ Report decodeReport(const std::vector<std::string>& words, std::optional<int> ba
 
 Report encodeReport(const std::string& notation, std::optional<int> bands, std::optional<int> ppmPerKelvin)
 {
-    const auto parsed = parseResistance(notation);
+    const auto parsed = readResistance(notation, ValueDialect::Typed);
     if (!parsed)
         return Report::failure(parsed.error);
     const bool sixBands = bands == 6;

@@ -12,7 +12,7 @@
 
 namespace tq {
 
-// A resistance as a person writes it, read exactly.
+// A resistance as a person or a parts list writes it, read exactly.
 struct ResistanceNotation {
     Decimal ohms;
     std::optional<Decimal> tolerancePercent;
@@ -20,16 +20,30 @@ struct ResistanceNotation {
     bool operator==(const ResistanceNotation&) const = default;
 };
 
-// No value needs more; a longer text is refused before it is looked at.
+// Who wrote the text. Both read the same numbers, letter code and units; they differ where the
+// writers do:
+//   Typed      what a user types or pastes: the value, an optional tolerance, nothing else. A
+//              lower-case "m" is refused with a message of its own (it would mean milliohm, and
+//              people who type it mean mega); "Meg" is no prefix.
+//   PartsList  a parts list's value cell: the value at the start, then whatever the list adds
+//              ("22K 1206", "1kΩ 0.25W", "68 (0603)") and a tolerance anywhere after it. As in
+//              EDA tools, "m" is milli ("100m" is 0.1 Ω) and "M" or "Meg" mega; a value whose
+//              unit is another part's ("100nF", "10 kHz") is refused.
+enum class ValueDialect { Typed, PartsList };
+
+// No typed value needs more; a longer text is refused before it is looked at.
 inline constexpr std::size_t kMaxNotationBytes = 100;
 
-// Reads a resistance from UTF-8 text, with an optional tolerance after it:
+// Reads a resistance from UTF-8 text:
 //   plain or decimal numbers with "." or ",": "4700", "4.7k", "4,7 k", "0.47", ",47";
 //   the IEC 60062 letter code, the letter standing for the decimal point: "4K7", "0R47", "R47", "1M5";
-//   prefixes k/K, M, G; units "Ω", "Ohm", "ohm", "Ohms", "R" or none; blanks between the parts;
+//   prefixes k/K, M, G/g; units "Ω", "Ohm", "ohm", "Ohms", "R" or none; blanks between the parts;
 //   a tolerance such as "5%", "±5 %", "+-5%", "0,25%".
-// Refuses everything else with a German message that names what was not understood; a lower-case
-// "m" gets a message of its own (it would mean milliohm, and people who type it mean mega).
-Outcome<ResistanceNotation> parseResistance(std::string_view utf8);
+// Refuses everything else with a German message that names what was not understood. Never guesses.
+Outcome<ResistanceNotation> readResistance(std::string_view utf8, ValueDialect dialect);
+
+// The first tolerance written anywhere in a text ("5%", "±1 %", "0,1%"), as a parts list's
+// tolerance column holds it.
+std::optional<Decimal> firstToleranceIn(std::string_view utf8);
 
 }  // namespace tq

@@ -101,7 +101,7 @@ void TestBandCode::encodesAValue()
     QFETCH(QString, colours);
     QFETCH(int, mode);
 
-    const auto parsed = tq::parseResistance(notation.toStdString());
+    const auto parsed = tq::readResistance(notation.toStdString(), tq::ValueDialect::Typed);
     QVERIFY2(parsed, parsed.error.c_str());
     const auto code = tq::encodeBands(parsed.value->ohms, parsed.value->tolerancePercent, modeOf(bands));
     QVERIFY2(code, code.error.c_str());
@@ -144,7 +144,7 @@ void TestBandCode::refusesWhatBandsCannotShow()
     QFETCH(int, bands);
     QFETCH(QString, message);
 
-    const auto parsed = tq::parseResistance(notation.toStdString());
+    const auto parsed = tq::readResistance(notation.toStdString(), tq::ValueDialect::Typed);
     QVERIFY2(parsed, parsed.error.c_str());
     const auto code = tq::encodeBands(parsed.value->ohms, parsed.value->tolerancePercent, modeOf(bands));
     QVERIFY2(!code, qPrintable(names(code.value ? code.value->colours : std::vector<int>{})));
@@ -195,7 +195,7 @@ void TestBandCode::everyStandardValueComesBackThroughTheEngine()
                 continue;
             const tq::DecodedBands decoded = tq::decodeBands(*code.value);
             QCOMPARE(decoded.refusedPicks, 0);
-            const auto back = tq::parseResistance(decoded.valueText);
+            const auto back = tq::readResistance(decoded.valueText, tq::ValueDialect::Typed);
             QVERIFY2(back, decoded.valueText.c_str());
             QCOMPARE(QString::fromStdString(back.value->ohms.toString()), QString::fromStdString(ohms.toString()));
             const QString expectedTolerance =
@@ -229,7 +229,7 @@ void TestBandCode::keepsTheWindowsModeWhereItCan()
     QFETCH(int, mode);
     QFETCH(QString, error);
 
-    const auto parsed = tq::parseResistance(notation.toStdString());
+    const auto parsed = tq::readResistance(notation.toStdString(), tq::ValueDialect::Typed);
     QVERIFY2(parsed, parsed.error.c_str());
     const auto code = tq::encodeBandsKeeping(parsed.value->ohms, parsed.value->tolerancePercent, *modeOf(current));
     if (colours.isEmpty()) {

@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
-// What a parts list says of one resistor: its value cell, the SMD marking of the value, and the
-// standard value nearest to a value in no series.
-#include "part_value.h"
+// What a parts list says of one resistor: the SMD marking of its value, and the standard value
+// nearest to a value in no series. (Its value cell is read with the typed values, beside them.)
 #include "smd_marking.h"
 #include "standard_series.h"
 
@@ -14,75 +13,11 @@ class TestPartsListValues : public QObject {
     Q_OBJECT
 
 private slots:
-    void readsValueCells_data();
-    void readsValueCells();
-    void refusesWhatIsNoResistance_data();
-    void refusesWhatIsNoResistance();
     void marksSurfaceMountParts_data();
     void marksSurfaceMountParts();
     void findsTheNearestStandardValue_data();
     void findsTheNearestStandardValue();
 };
-
-void TestPartsListValues::readsValueCells_data()
-{
-    QTest::addColumn<std::string>("cell");
-    QTest::addColumn<QString>("ohms");
-    QTest::addColumn<QString>("tolerance");  // empty: none
-
-    const auto row = [](const char* tag, const char* cell, const char* ohms, const char* tolerance = "") {
-        QTest::newRow(tag) << std::string(cell) << QString::fromLatin1(ohms) << QString::fromLatin1(tolerance);
-    };
-    row("plain", "470", "470");
-    row("kilo-then-package", "22K 1206", "22000");
-    row("unit-then-power", "1kΩ 0.25W", "1000");
-    row("letter-code-then-words", "3k3 ¼W Carbon film resistor", "3300");
-    row("tolerance-after-comma", "10kΩ, 1%", "10000", "1");
-    row("package-in-brackets", "68 (0603)", "68");
-    row("milli-on-a-shunt", "100m", "0.1");
-    row("milli-letter-code", "2m2", "0.0022");
-    row("mega-upper-case", "1M", "1000000");
-    row("meg", "2.2Meg", "2200000");
-    row("meg-upper-case", "1MEG", "1000000");
-    row("letter-code-R", "4R7", "4.7");
-    row("leading-R", "R47", "0.47");
-    row("zero-ohm-jumper", "0R", "0");
-    row("ohm-word", "100 Ohm 5 %", "100", "5");
-    row("glued-kohm", "4.7kOhm", "4700");
-    row("comma-decimal", "4,7k", "4700");
-    row("slash-tolerance", "10k/0,1%", "10000", "0.1");
-    row("plus-minus-tolerance", "1k2 ±2 %", "1200", "2");
-    row("leading-blanks", "   56", "56");
-}
-
-void TestPartsListValues::readsValueCells()
-{
-    QFETCH(std::string, cell);
-    QFETCH(QString, ohms);
-    QFETCH(QString, tolerance);
-
-    const auto read = tq::readPartValue(cell);
-    QVERIFY2(read, read.error.c_str());
-    QCOMPARE(QString::fromStdString(read.value->ohms.toString()), ohms);
-    QCOMPARE(read.value->tolerancePercent ? QString::fromStdString(read.value->tolerancePercent->toString()) : QString(),
-             tolerance);
-}
-
-void TestPartsListValues::refusesWhatIsNoResistance_data()
-{
-    QTest::addColumn<std::string>("cell");
-    for (const char* cell : {"R", "?", "NC", "0.2pF", "100nF", "10uH", "1N4148", "RC0805FR-0710KL", "", "k", "10 kHz",
-                             "74HC00"})
-        QTest::newRow(*cell ? cell : "empty") << std::string(cell);
-}
-
-void TestPartsListValues::refusesWhatIsNoResistance()
-{
-    QFETCH(std::string, cell);
-    const auto read = tq::readPartValue(cell);
-    QVERIFY2(!read, read ? read.value->ohms.toString().c_str() : "");
-    QVERIFY(!read.error.empty());
-}
 
 void TestPartsListValues::marksSurfaceMountParts_data()
 {

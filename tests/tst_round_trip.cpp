@@ -89,9 +89,10 @@ void TestRoundTrip::encodedColoursDecodeToTheSameValue()
                                                             (bandsToDecode ? bandOption : QStringList{}));
                 QVERIFY2(decode.exitCode == 0, qPrintable(colours + ": " + QString::fromStdString(decode.err)));
                 const QString line = firstLine(decode.out);
-                const auto read = tq::parseResistance(line.toStdString());
+                const auto read = tq::readResistance(line.toStdString(), tq::ValueDialect::Typed);
                 QVERIFY2(read, qPrintable(line));
                 QVERIFY2(read.value->ohms == ohms, qPrintable(value + " → " + colours + " → " + line));
+                QVERIFY2(read.value->tolerancePercent, qPrintable(colours + " → " + line + ": no tolerance"));
                 const QString readTolerance = QString::fromStdString(read.value->tolerancePercent->toString()) + '%';
                 const QString expected = tolerance.isEmpty() ? QStringLiteral("20%") : tolerance;
                 QVERIFY2(readTolerance == expected, qPrintable(value + " " + tolerance + " → " + colours + " → " + line));

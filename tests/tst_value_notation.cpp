@@ -24,6 +24,10 @@ private slots:
     void refusesWithAMessageThatSaysWhy_data();
     void refusesWithAMessageThatSaysWhy();
     void refusesAHugeTextAtOnce();
+    void readsTypedTextAndPartsListCells_data();
+    void readsTypedTextAndPartsListCells();
+    void findsATolerance_data();
+    void findsATolerance();
 };
 
 void TestValueNotation::acceptsTheWaysPeopleWriteAValue_data()
@@ -79,7 +83,7 @@ void TestValueNotation::acceptsTheWaysPeopleWriteAValue()
     QFETCH(QString, ohms);
     QFETCH(QString, tolerance);
 
-    const auto parsed = tq::parseResistance(text);
+    const auto parsed = tq::readResistance(text, tq::ValueDialect::Typed);
     QVERIFY2(parsed, parsed.error.c_str());
     QCOMPARE(describe(parsed.value->ohms), ohms);
     QCOMPARE(parsed.value->tolerancePercent ? describe(*parsed.value->tolerancePercent) : QString(), tolerance);
@@ -133,7 +137,7 @@ void TestValueNotation::refusesWithAMessageThatSaysWhy()
     QFETCH(std::string, text);
     QFETCH(QString, messagePart);
 
-    const auto parsed = tq::parseResistance(text);
+    const auto parsed = tq::readResistance(text, tq::ValueDialect::Typed);
     QVERIFY2(!parsed, qPrintable(QStringLiteral("accepted as %1").arg(parsed ? describe(parsed.value->ohms) : "")));
     const QString message = QString::fromStdString(parsed.error);
     QVERIFY2(message.contains(messagePart), qPrintable(message));
@@ -144,9 +148,100 @@ void TestValueNotation::refusesAHugeTextAtOnce()
 {
     // Ten megabytes of digits would be "too many digits" if they were read at all.
     const std::string huge(10 * 1024 * 1024, '4');
-    const auto parsed = tq::parseResistance(huge);
+    const auto parsed = tq::readResistance(huge, tq::ValueDialect::Typed);
     QVERIFY(!parsed);
     QVERIFY2(QString::fromStdString(parsed.error).startsWith(QStringLiteral("Zu lang")), parsed.error.c_str());
+}
+
+// Typed text and a parts list's value cell side by side: the same scanner, and every place the
+// two writers differ. A cell is "ohms" or "ohms tolerance%"; "-" is refused.
+void TestValueNotation::readsTypedTextAndPartsListCells_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("partsList");
+
+    const auto row = [](const char* text, const char* typed, const char* partsList) {
+        QTest::newRow(text) << std::string(text) << QString::fromUtf8(typed) << QString::fromUtf8(partsList);
+    };
+    // Read alike.
+    row("470", "470", "470");
+    row("   56", "56", "56");
+    row("4R7", "4.7", "4.7");
+    row("R47", "0.47", "0.47");
+    row("0R", "0", "0");
+    row("1M", "1000000", "1000000");
+    row("4,7k", "4700", "4700");
+    row("4.7kOhm", "4700", "4700");
+    row("100 Ohm 5 %", "100 5%", "100 5%");
+    row("1k2 ±2 %", "1200 2%", "1200 2%");
+    row("4g7", "4700000000", "4700000000");
+    row("4.7 g", "4700000000", "4700000000");
+    // Milli: a slip when typed, a shunt in a parts list.
+    row("100m", "-", "0.1");
+    row("2m2", "-", "0.0022");
+    row("470 mΩ", "-", "0.47");
+    // SPICE's mega.
+    row("2.2Meg", "-", "2200000");
+    row("1MEG", "-", "1000000");
+    // What a parts list adds after the value, and its tolerance anywhere after it.
+    row("22K 1206", "-", "22000");
+    row("1kΩ 0.25W", "-", "1000");
+    row("3k3 ¼W Carbon film resistor", "-", "3300");
+    row("68 (0603)", "-", "68");
+    row("10kΩ, 1%", "-", "10000 1%");
+    row("10k/0,1%", "-", "10000 0.1%");
+    row("100k1%0603", "-", "100000 1%");
+    row("4R7%", "-", "-");
+    // Only typed text says "tolerance to come".
+    row("4.7 KΩ ? %", "4700", "4700");
+    // No resistance either way.
+    for (const char* text : {"R", "?", "NC", "", "k", "K47", "0.2pF", "100nF", "10uH", "10 kHz", "1N4148",
+                             "RC0805FR-0710KL", "74HC00", "1e3", "4.7K5"})
+        row(text, "-", "-");
+}
+
+void TestValueNotation::readsTypedTextAndPartsListCells()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, typed);
+    QFETCH(QString, partsList);
+
+    const auto shown = [](const tq::Outcome<tq::ResistanceNotation>& read) {
+        if (!read) {
+            if (read.error.empty())
+                return QStringLiteral("refused without a reason");
+            return QStringLiteral("-");
+        }
+        QString text = describe(read.value->ohms);
+        if (read.value->tolerancePercent)
+            text += ' ' + describe(*read.value->tolerancePercent) + '%';
+        return text;
+    };
+    QCOMPARE(shown(tq::readResistance(text, tq::ValueDialect::Typed)), typed);
+    QCOMPARE(shown(tq::readResistance(text, tq::ValueDialect::PartsList)), partsList);
+}
+
+// A tolerance column: the first tolerance in it, wherever it stands.
+void TestValueNotation::findsATolerance_data()
+{
+    QTest::addColumn<std::string>("text");
+    QTest::addColumn<QString>("tolerance");  // empty: none
+
+    QTest::newRow("plain") << std::string("5%") << "5";
+    QTest::newRow("plus-minus-comma") << std::string("±0,1 %") << "0.1";
+    QTest::newRow("first-of-two") << std::string("1% / 5%") << "1";
+    QTest::newRow("inside-words") << std::string("Toleranz 2% Metall") << "2";
+    QTest::newRow("no-percent") << std::string("5") << "";
+    QTest::newRow("percent-without-number") << std::string("%") << "";
+}
+
+void TestValueNotation::findsATolerance()
+{
+    QFETCH(std::string, text);
+    QFETCH(QString, tolerance);
+    const auto found = tq::firstToleranceIn(text);
+    QCOMPARE(found ? describe(*found) : QString(), tolerance);
 }
 
 QTEST_GUILESS_MAIN(TestValueNotation)

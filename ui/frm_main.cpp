@@ -77,7 +77,7 @@ std::optional<BandCode> bandsForText(const QString& text, Mode current)
     if (text.size() > static_cast<qsizetype>(4 * kMaxNotationBytes))
         return std::nullopt;
     // A value copied with its line keeps the line break; that is no part of it.
-    const auto parsed = parseResistance(text.trimmed().toStdString());
+    const auto parsed = readResistance(text.trimmed().toStdString(), ValueDialect::Typed);
     if (!parsed)
         return std::nullopt;
     auto code = encodeBandsKeeping(parsed.value->ohms, parsed.value->tolerancePercent, current);
