@@ -13,6 +13,7 @@
 #include "tick_store.h"
 
 #include <QAbstractItemModel>
+#include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -22,6 +23,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -91,6 +93,7 @@ private slots:
     void ctrlOOpensTheChosenFile();
     void aFileThatCannotBeUsedChangesNothing();
     void ticksOutliveTheWindow();
+    void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
     void savesAndPrintsTheSheet();
     void escapeClosesTheListOnly();
@@ -198,6 +201,31 @@ void TestListWindow::aFileThatCannotBeUsedChangesNothing()
     QCOMPARE(shown, "„picture.png“: Die Datei ist keine Textdatei");
     QVERIFY(!lists_->listWindow());
     QCOMPARE(decoderBands(*decoder_), before);
+}
+
+// Qt's own checker watches the list model and the sorting proxy above it through every change the
+// window makes: a new list, sorting by each column, ticking.
+void TestListWindow::theModelsKeepQtsContract()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    QTableView* table = lists_->listWindow()->table();
+    auto* proxy = qobject_cast<QSortFilterProxyModel*>(table->model());
+    QVERIFY(proxy && proxy->sourceModel());
+    const auto mode = QAbstractItemModelTester::FailureReportingMode::QtTest;
+    QAbstractItemModelTester sourceTester(proxy->sourceModel(), mode);
+    QAbstractItemModelTester proxyTester(proxy, mode);
+
+    for (int column = 0; column < proxy->columnCount(); ++column) {
+        table->sortByColumn(column, Qt::DescendingOrder);
+        table->sortByColumn(column, Qt::AscendingOrder);
+    }
+    table->setFocus();
+    table->setCurrentIndex(proxy->index(1, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(proxy->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QCOMPARE(table->model(), proxy);
+    QVERIFY(proxy->rowCount() > 0);
 }
 
 void TestListWindow::ticksOutliveTheWindow()

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // Reading the parts lists people have: per kind of file the resistors and values it must find,
 // the rows it must refuse, the parts it must not take for resistors; and hostile files.
+#include "part_kind.h"
 #include "parts_list.h"
+#include "table_columns.h"
 #include "value_groups.h"
 
 #include <QFile>
@@ -49,6 +51,12 @@ private slots:
     void refusesWhatIsNoPartsList();
     void readsAHundredThousandRows();
     void refusesAFileOverTenMegabytesUnread();
+    void expandsReferences_data();
+    void expandsReferences();
+    void tellsFixedResistorsFromOtherParts_data();
+    void tellsFixedResistorsFromOtherParts();
+    void findsTheHeaderRow_data();
+    void findsTheHeaderRow();
 };
 
 void TestPartsListReader::readsEachKindOfList_data()
@@ -168,6 +176,107 @@ void TestPartsListReader::refusesAFileOverTenMegabytesUnread()
     QVERIFY(file.resize(10 * 1024 * 1024));
     file.close();
     QVERIFY(tq::bom::readPartsListFile(file.fileName()));
+}
+
+void TestPartsListReader::expandsReferences_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QStringList>("references");
+
+    QTest::newRow("one") << "R1" << QStringList{"R1"};
+    QTest::newRow("commas") << "R1,R2,R5" << QStringList{"R1", "R2", "R5"};
+    QTest::newRow("blanks") << "R1 R2" << QStringList{"R1", "R2"};
+    QTest::newRow("range") << "R7-R10" << QStringList{"R7", "R8", "R9", "R10"};
+    QTest::newRow("range-short") << "R7-9" << QStringList{"R7", "R8", "R9"};
+    QTest::newRow("each-once") << "R1, R1-R2" << QStringList{"R1", "R2"};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("range-at-the-limit") << "R1-R10000" << QStringList{};  // filled in below
+    QTest::newRow("range-over-the-limit") << "R1-R10001" << QStringList{};
+    QTest::newRow("huge-range") << "R1-R99999999999" << QStringList{};
+}
+
+void TestPartsListReader::expandsReferences()
+{
+    QFETCH(QString, cell);
+    QFETCH(QStringList, references);
+    if (QByteArray(QTest::currentDataTag()) == "range-at-the-limit") {
+        for (int n = 1; n <= 10000; ++n)
+            references << QStringLiteral("R%1").arg(n);
+    }
+    QCOMPARE(tq::bom::expandReferences(cell), references);
+}
+
+void TestPartsListReader::tellsFixedResistorsFromOtherParts_data()
+{
+    QTest::addColumn<QString>("references");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("footprint");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("fixed");
+
+    QTest::newRow("reference") << "R1" << "10k" << "" << "" << true;
+    QTest::newRow("footprint-without-reference") << "" << "10k" << "Resistor_SMD:R_0805_2012Metric" << "" << true;
+    QTest::newRow("german-description") << "" << "4k7" << "" << "Widerstand" << true;
+    QTest::newRow("pot-footprint") << "R2" << "10k" << "Potentiometer_THT:Potentiometer_Alps_RK09K" << "" << false;
+    QTest::newRow("pot-value") << "R3" << "B10k" << "" << "" << false;
+    QTest::newRow("trimmer-description") << "R4" << "10k" << "" << "Trimmpoti" << false;
+    QTest::newRow("thermistor") << "" << "10k" << "" << "NTC thermistor" << false;
+    QTest::newRow("capacitor") << "C1" << "100n" << "C_0805" << "" << false;
+    QTest::newRow("reference-not-r") << "RV1" << "10k" << "" << "" << false;
+}
+
+void TestPartsListReader::tellsFixedResistorsFromOtherParts()
+{
+    QFETCH(QString, references);
+    QFETCH(QString, value);
+    QFETCH(QString, footprint);
+    QFETCH(QString, description);
+    QFETCH(bool, fixed);
+
+    tq::bom::RawPart part;
+    part.references = references;
+    part.value = value;
+    part.footprint = footprint;
+    part.description = description;
+    QCOMPARE(tq::bom::isFixedResistor(part), fixed);
+}
+
+void TestPartsListReader::findsTheHeaderRow_data()
+{
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("header");  // -1: none
+    QTest::addColumn<int>("references");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("quantity");
+
+    QTest::newRow("first-row") << QList<QStringList>{{"Reference", "Value", "Qty"}, {"R1", "10k", "1"}} << 0 << 0
+                               << 1 << 2;
+    QTest::newRow("german") << QList<QStringList>{{"Anzahl", "Bauteil", "Wert"}} << 0 << 1 << 2 << 0;
+    QTest::newRow("below-a-title") << QList<QStringList>{{"My board"}, {}, {"Designator", "Comment"}} << 2 << 0 << 1
+                                   << -1;
+    QTest::newRow("quantity-instead-of-references") << QList<QStringList>{{"Value", "Quantity"}} << 0 << -1 << 0 << 1;
+    QTest::newRow("no-value-column") << QList<QStringList>{{"Reference", "Footprint"}} << -1 << -1 << -1 << -1;
+    QTest::newRow("no-header") << QList<QStringList>{{"R1", "10k"}} << -1 << -1 << -1 << -1;
+}
+
+void TestPartsListReader::findsTheHeaderRow()
+{
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, header);
+    QFETCH(int, references);
+    QFETCH(int, value);
+    QFETCH(int, quantity);
+
+    std::vector<tq::bom::CsvRow> csvRows;
+    for (const QStringList& cells : rows)
+        csvRows.push_back({int(csvRows.size()) + 1, cells});
+    const auto found = tq::bom::findHeader(csvRows);
+    QCOMPARE(found ? found->headerIndex : -1, header);
+    if (!found)
+        return;
+    QCOMPARE(found->references, references);
+    QCOMPARE(found->value, value);
+    QCOMPARE(found->quantity, quantity);
 }
 
 QTEST_GUILESS_MAIN(TestPartsListReader)
