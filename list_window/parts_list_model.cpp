@@ -21,8 +21,6 @@ QString joined(const std::vector<std::string>& parts)
     return list.join(QStringLiteral(", "));
 }
 
-QString bandsText(const Outcome<BandCode>& code) { return code ? text(colourNames(*code.value)) : "– " + text(code.error); }
-
 }  // namespace
 
 PartsListModel::PartsListModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -61,8 +59,8 @@ QVariant PartsListModel::displayText(const ValueGroup& group, int column) const
     case Value: return text(group.valueLine);
     case Count: return group.count;
     case References: return text(group.references.empty() ? "–" : "") + joined(group.references);
-    case FourBands: return bandsText(group.fourBands);
-    case FiveBands: return bandsText(group.fiveBands);
+    case FourBands: return text(bandsOrReason(group.fourBands));
+    case FiveBands: return text(bandsOrReason(group.fiveBands));
     case Smd: return group.smdMarking ? text(*group.smdMarking) : QString();
     case Hints: {
         QStringList hints{text(seriesHint(group))};
