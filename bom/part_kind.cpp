@@ -3,6 +3,8 @@
 
 #include "part_kind.h"
 
+#include "value_notation.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
@@ -83,12 +85,13 @@ bool isSurfaceMount(const RawPart& part)
 
 bool valueSaysDoNotPopulate(const QString& value)
 {
+    // Alone, these say "nothing here"; beside a value they could be anything.
     const QString v = value.trimmed().toLower();
-    for (const char* mark : {"dnp", "dnf", "nc", "n.c.", "n.b.", "nb", "nicht bestückt", "do not populate"}) {
+    for (const char* mark : {"nc", "n.c.", "nb", "nf"}) {
         if (v == QString::fromUtf8(mark))
             return true;
     }
-    return false;
+    return marksNotFitted(value.toStdString());
 }
 
 QStringList expandReferences(const QString& cell)

@@ -19,7 +19,7 @@ bool isFixedResistor(const RawPart& part);
 // "SMD".
 bool isSurfaceMount(const RawPart& part);
 
-// Whether the value cell marks the part as not fitted: "DNP", "NC", "n.b.".
+// Whether the value cell marks the part as not fitted: "DNP", "10k (DNP)", "NC", "n.b.".
 bool valueSaysDoNotPopulate(const QString& value);
 
 // The references of a cell, each once: "R1,R2,R5", "R1 R2", "R7-R16", "R7-16". Nothing for a

@@ -6,42 +6,107 @@
 #include "csv_rows.h"
 #include "kicad_xml.h"
 #include "part_kind.h"
+#include "quoted_text.h"
 #include "value_notation.h"
 #include "table_columns.h"
 #include "text_file.h"
+#include "text_layouts.h"
 
 namespace tq::bom {
 
 namespace {
 
-// The rows of the table that the header of most columns reads, over the three separators.
-Outcome<std::vector<RawPart>> tableParts(const QByteArray& text)
+Outcome<ListedResistor> resistorOf(const RawPart& part);
+
+struct TableReading {
+    std::vector<RawPart> parts;
+    std::vector<std::string> notes;
+};
+
+// How many rows of a reading give a resistor value: the measure of which layout reads a file right.
+int readableResistorRows(const std::vector<RawPart>& parts)
 {
-    using Result = Outcome<std::vector<RawPart>>;
-    std::optional<std::pair<std::vector<CsvRow>, TableColumns>> best;
+    int readable = 0;
+    for (const RawPart& part : parts) {
+        if (isFixedResistor(part) && resistorOf(part))
+            ++readable;
+    }
+    return readable;
+}
+
+std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const TableColumns& columns, int column)
+{
+    const QString name = rows[static_cast<std::size_t>(columns.headerIndex)].cells.value(column).trimmed();
+    std::string note = std::string(role) + " aus Spalte " + std::to_string(column + 1);
+    if (!name.isEmpty())
+        note += " " + quotedText(name.toStdString());
+    return note + ", nach dem, was ihre Zellen enthalten";
+}
+
+// The rows of a table: CSV with `,`, `;` or tab, a Markdown table, or text aligned in columns,
+// whichever gives the most resistor values.
+Outcome<TableReading> tableParts(const QByteArray& text)
+{
+    using Result = Outcome<TableReading>;
+    std::vector<std::vector<CsvRow>> layouts;
     std::string csvError;
+    const QByteArray firstLine = text.left(text.indexOf('\n'));
+    char likeliestDelimiter = ',';
+    for (char delimiter : {',', ';', '\t'}) {
+        if (firstLine.count(delimiter) > firstLine.count(likeliestDelimiter))
+            likeliestDelimiter = delimiter;
+    }
     for (char delimiter : {',', ';', '\t'}) {
         auto rows = splitCsv(text, delimiter);
-        if (!rows) {
+        if (rows)
+            layouts.push_back(std::move(*rows.value));
+        else if (delimiter == likeliestDelimiter)
             csvError = rows.error;
+    }
+    layouts.push_back(markdownRows(text));
+    layouts.push_back(alignedRows(text));
+
+    std::optional<TableReading> best;
+    int bestReadable = -1;
+    int bestCells = 0;
+    for (const std::vector<CsvRow>& rows : layouts) {
+        const auto columns = findHeader(rows);
+        if (!columns)
             continue;
-        }
-        const auto columns = findHeader(*rows.value);
-        if (columns && (!best || columns->cellCount > best->second.cellCount))
-            best.emplace(std::move(*rows.value), *columns);
+        TableReading reading;
+        reading.parts = partsBelowHeader(rows, *columns);
+        const int readable = readableResistorRows(reading.parts);
+        if (best && (readable < bestReadable || (readable == bestReadable && columns->cellCount <= bestCells)))
+            continue;
+        if (columns->referencesByContent)
+            reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
+        if (columns->valueByContent)
+            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
+        best = std::move(reading);
+        bestReadable = readable;
+        bestCells = columns->cellCount;
     }
     if (!best)
         return Result::failure(csvError.empty() ? "Die Datei ist keine Stückliste: keine Kopfzeile mit Spalten wie "
                                                   "„Reference“ und „Value“ (oder „Bauteil“ und „Wert“)"
                                                 : csvError);
-    return Result::success(partsBelowHeader(best->first, best->second));
+    return Result::success(std::move(*best));
+}
+
+std::vector<std::string> referencesOf(const RawPart& part)
+{
+    std::vector<std::string> references;
+    for (const QString& reference : expandReferences(part.references))
+        references.push_back(reference.toStdString());
+    return references;
 }
 
 // A resistor row as a listed resistor, or why its value cannot be read.
 Outcome<ListedResistor> resistorOf(const RawPart& part)
 {
     using Result = Outcome<ListedResistor>;
-    const auto value = readResistance(part.value.toStdString(), ValueDialect::PartsList);
+    const QString& cell = part.value.trimmed().isEmpty() ? part.describedValue : part.value;
+    const auto value = readResistance(cell.toStdString(), ValueDialect::PartsList);
     if (!value)
         return Result::failure(value.error);
     ListedResistor resistor;
@@ -51,8 +116,7 @@ Outcome<ListedResistor> resistorOf(const RawPart& part)
         resistor.tolerancePercent = tolerance;
     resistor.surfaceMount = isSurfaceMount(part);
     resistor.line = part.line;
-    for (const QString& reference : expandReferences(part.references))
-        resistor.references.push_back(reference.toStdString());
+    resistor.references = referencesOf(part);
     if (resistor.references.empty()) {
         bool ok = false;
         const int quantity = part.quantity.toInt(&ok);
@@ -71,14 +135,26 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
     const auto text = listText(bytes);
     if (!text)
         return Result::failure(text.error);
-    const auto parts = isKicadXml(*text.value) ? readKicadXml(*text.value) : tableParts(*text.value);
-    if (!parts)
-        return Result::failure(parts.error);
-
     PartsList list;
-    for (const RawPart& part : *parts.value) {
-        if (!isFixedResistor(part))
+    std::vector<RawPart> parts;
+    if (isKicadXml(*text.value)) {
+        auto components = readKicadXml(*text.value);
+        if (!components)
+            return Result::failure(components.error);
+        parts = std::move(*components.value);
+    } else {
+        auto table = tableParts(*text.value);
+        if (!table)
+            return Result::failure(table.error);
+        parts = std::move(table.value->parts);
+        list.notes = std::move(table.value->notes);
+    }
+
+    for (const RawPart& part : parts) {
+        if (!isFixedResistor(part)) {
+            list.leftOutAsOther += std::max<int>(1, static_cast<int>(expandReferences(part.references).size()));
             continue;
+        }
         if (part.doNotPopulate || valueSaysDoNotPopulate(part.value)) {
             list.leftOutAsDnp += std::max<int>(1, static_cast<int>(expandReferences(part.references).size()));
             continue;
@@ -87,7 +163,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
         if (resistor)
             list.resistors.push_back(std::move(*resistor.value));
         else
-            list.unreadable.push_back({part.line, resistor.error});
+            list.unreadable.push_back({part.line, referencesOf(part), resistor.error});
     }
     return Result::success(std::move(list));
 }

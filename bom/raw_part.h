@@ -15,7 +15,9 @@ struct RawPart {
     QString quantity;        // may be empty
     QString tolerance;       // a tolerance column's cell, if the list has one
     QString footprint;       // footprint or package
-    QString description;     // every other cell that says what the part is (type, library part, ...)
+    QString description;     // the other cells that may say what the part is (type, library part, ...),
+                             // not notes, makers or links
+    QString describedValue;  // a description column's cell, read when the value cell is empty
     bool doNotPopulate = false;
 };
 

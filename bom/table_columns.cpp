@@ -3,33 +3,78 @@
 
 #include "table_columns.h"
 
-#include <QRegularExpression>
+#include "value_notation.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
+#include <algorithm>
 #include <array>
 
 namespace tq::bom {
 
 namespace {
 
-// How far down a header may stand, below title lines.
+// How far down a header may stand, below title lines; how many rows below it show what a column holds.
 constexpr std::size_t kHeaderSearchRows = 30;
+constexpr std::size_t kSampleRows = 300;
+// Roles are looked for among the first columns; no parts list has more.
+constexpr int kMaxColumns = 100;
 
-// Column names by what the column holds, best first; compared trimmed and in any case.
-constexpr std::array kReferenceNames{"reference", "references", "ref", "ref.", "refs", "designator", "designators",
-                                     "bauteil", "name", "part", "parts", "referenz", "referenzen"};
-constexpr std::array kValueNames{"value", "wert", "comment", "description", "bezeichnung", "beschreibung"};
-// Value columns also known by a word's beginning, in English or German ("Spezifikation").
-constexpr std::array kValuePrefixes{"specif", "spezif"};
-constexpr std::array kQuantityNames{"qty", "qty.", "quantity", "anzahl", "menge", "stück", "stk", "stk."};
-constexpr std::array kToleranceNames{"tolerance", "toleranz", "tol", "tol."};
-constexpr std::array kFootprintNames{"footprint", "package", "gehäuse", "bauform", "case"};
-constexpr std::array kDoNotPopulateNames{"dnp", "do not populate", "do not place", "nicht bestücken"};
-constexpr std::array kTotalWords{"total", "summe", "gesamt"};
+// Column names by what the column holds, best first; compared trimmed, without a trailing colon, in
+// any case. They are hints: what the cells hold decides.
+constexpr std::array kReferenceNames{"reference", "references", "reference(s)", "ref", "ref.", "refs", "refdes",
+                                     "ref des", "designator", "designators", "part references", "bauteil",
+                                     "bauteile", "referenz", "referenzen", "part", "parts", "name", "symbol",
+                                     "identifier", "rif", "rif.", "riferimento", "riferimenti", "référence",
+                                     "références", "repère", "repères", "referencia", "referencias", "referentie",
+                                     "referenties", "oznaczenie", "označení", "位号", "标号", "参照", "記号"};
+constexpr std::array kValueNames{"value", "values", "wert", "werte", "wert/typ", "comment", "designation",
+                                 "valore", "valore / tipo", "valeur", "valor", "waarde", "wartość", "hodnota",
+                                 "値", "値/仕様", "值", "规格", "参数", "name", "component", "plain name"};
+// What says the part in words ("RES 4.7K OHM 5% 1/4W AXIAL"); the value when no column gives one.
+constexpr std::array kDescriptionNames{"description", "descr", "desc", "beschreibung", "bezeichnung",
+                                       "descrizione", "descripción", "descripcion", "omschrijving", "opis", "popis",
+                                       "描述", "说明", "説明", "customer description"};
+// Value columns also known by a word's beginning ("Spezifikation", "Wert (Ω)").
+constexpr std::array kValuePrefixes{"specif", "spezif", "wert", "valore", "valeur", "value"};
+constexpr std::array kQuantityNames{"qty", "qty.", "quantity", "anzahl", "menge", "stück", "stk", "stk.",
+                                    "count", "quantità", "quantité", "cantidad", "aantal", "ilość", "počet",
+                                    "数量", "用量", "個数"};
+constexpr std::array kToleranceNames{"tolerance", "toleranz", "tol", "tol.", "tolleranza", "tolérance",
+                                     "tolerancia", "tolerantie", "tolerancja", "tolerance (%)", "精度", "误差"};
+constexpr std::array kFootprintNames{"footprint", "package", "gehäuse", "bauform", "case", "pcb footprint",
+                                     "package/case", "boîtier", "contenitore", "encapsulado", "behuizing",
+                                     "obudowa", "pouzdro", "封装", "パッケージ"};
+constexpr std::array kDoNotPopulateNames{"dnp", "do not populate", "do not place", "nicht bestücken", "fitted"};
+// Other columns a list names; only to tell a header line of aligned text.
+constexpr std::array kOtherNames{"device", "library", "libpart", "manufacturer", "mpn", "supplier", "datasheet",
+                                 "type", "item", "id", "#", "pos", "position", "hersteller", "sheet", "price"};
+// Columns that hold numbers and codes but never the part's value: prices, order and part numbers,
+// links. Found by a piece of their name ("Unit Price", "Mouser #", "Mfr. #", "LCSC Part").
+constexpr std::array kNeverValueNamePieces{"price", "preis", "prix", "prezzo", "precio", "part number", "part no",
+                                           "partnumber", "part #", "mpn", "mfr", "manufacturer", "hersteller",
+                                           "supplier", "lieferant", "lcsc", "mouser", "digikey", "digi-key", "farnell",
+                                           "order", "bestell", "url", "link", "datasheet", "sku", "cost", "kosten"};
+// Columns that never say what kind of part a row is: notes ("divider for NTC input"), makers
+// ("Littelfuse"), sheets, links.
+constexpr std::array kNotKindNamePieces{"note", "remark", "bemerkung", "anmerkung", "hinweis", "kommentar", "sheet",
+                                        "blatt", "datasheet", "datenblatt", "manufacturer", "hersteller", "mfr",
+                                        "vendor", "supplier", "lieferant", "url", "link", "price", "preis"};
+constexpr std::array kTotalWords{"total", "summe", "gesamt", "subtotal"};
+
+QString normalisedName(const QString& cell)
+{
+    QString name = cell.trimmed().toLower();
+    if (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
 
 template <std::size_t N>
 int rankIn(const std::array<const char*, N>& names, const QString& cell)
 {
-    const QString name = cell.trimmed().toLower();
+    const QString name = normalisedName(cell);
     for (std::size_t i = 0; i < N; ++i) {
         if (name == QString::fromUtf8(names[i]))
             return static_cast<int>(i);
@@ -37,15 +82,37 @@ int rankIn(const std::array<const char*, N>& names, const QString& cell)
     return -1;
 }
 
+template <std::size_t N>
+bool containsOneOf(const std::array<const char*, N>& pieces, const QString& cell)
+{
+    const QString name = normalisedName(cell);
+    for (const char* piece : pieces) {
+        if (name.contains(QString::fromUtf8(piece)))
+            return true;
+    }
+    return false;
+}
+
+template <std::size_t N>
+bool startsWithOneOf(const std::array<const char*, N>& prefixes, const QString& cell)
+{
+    const QString name = normalisedName(cell);
+    for (const char* prefix : prefixes) {
+        if (name.startsWith(QString::fromUtf8(prefix)))
+            return true;
+    }
+    return false;
+}
+
 // The column whose name ranks best among `names`, or -1.
 template <std::size_t N>
-int columnNamed(const QStringList& header, const std::array<const char*, N>& names, int except = -1)
+int columnNamed(const QStringList& header, const std::array<const char*, N>& names)
 {
     int best = -1;
     int bestRank = static_cast<int>(N);
     for (int i = 0; i < header.size(); ++i) {
         const int rank = rankIn(names, header[i]);
-        if (rank >= 0 && rank < bestRank && i != except) {
+        if (rank >= 0 && rank < bestRank) {
             best = i;
             bestRank = rank;
         }
@@ -53,44 +120,239 @@ int columnNamed(const QStringList& header, const std::array<const char*, N>& nam
     return best;
 }
 
-// The first column whose name begins with one of `prefixes`, or -1.
-template <std::size_t N>
-int columnStartingWith(const QStringList& header, const std::array<const char*, N>& prefixes)
+// What the cells of one column hold, as shares of its non-empty cells.
+struct ColumnContent {
+    double designators = 0;  // "R1", "R1, R2", "R7-R16"
+    double values = 0;       // part values, a number first: "4k7", "100nF", "2,2 µF", "470"
+    double writtenValues = 0;  // part values with a prefix, unit or letter code: not a bare number
+    double integers = 0;
+    double tolerances = 0;   // "1%"
+    double distinct = 0;
+    bool counting = false;   // 1, 2, 3, ...: a row number
+    int filled = 0;
+};
+
+bool isDesignatorList(const QString& cell)
 {
-    for (int i = 0; i < header.size(); ++i) {
-        const QString name = header[i].trimmed().toLower();
-        for (const char* prefix : prefixes) {
-            if (name.startsWith(QLatin1String(prefix)))
-                return i;
-        }
-    }
-    return -1;
+    static const QRegularExpression list(QStringLiteral(
+        "^\\s*[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?"
+        "(\\s*[,;/ ]\\s*[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?)*\\s*[,;]?\\s*$"));
+    return list.match(cell).hasMatch();
 }
 
-QString cellAt(const QStringList& cells, int column) { return column >= 0 && column < cells.size() ? cells[column].trimmed() : QString(); }
+// What one cell looks like, found once per cell.
+struct CellKind {
+    bool filled = false;
+    bool designators = false;
+    bool integer = false;
+    int valueWeight = 0;  // 2: a part value; 1: a bare number, which might be a count or a price
+    bool writtenValue = false;  // a value with a prefix, unit or letter code
+    bool tolerance = false;
+    long long number = -1;
+};
+
+CellKind kindOf(const QString& text)
+{
+    static const QRegularExpression integer(QStringLiteral("^\\d{1,5}$"));
+    static const QRegularExpression tolerance(QStringLiteral("^[±+\\-/]*\\s*\\d+([.,]\\d+)?\\s*%$"));
+    // Values of other parts: "100nF", "10 µH", "2,2 µF", "16 MHz", "3.3V".
+    static const QRegularExpression otherValue(QStringLiteral("^\\d+([.,]\\d+)?\\s*[pnuµμm]?[FH]\\b|"
+                                                              "^\\d+([.,]\\d+)?\\s*[kMG]?Hz\\b|"
+                                                              "^\\d+[pnuµμ]\\d+\\b"));
+    CellKind kind;
+    const QString cell = text.trimmed();
+    if (cell.isEmpty())
+        return kind;
+    kind.filled = true;
+    kind.integer = integer.match(cell).hasMatch();
+    kind.tolerance = tolerance.match(cell).hasMatch();
+    kind.number = kind.integer ? cell.toLongLong() : -1;
+    if (isDesignatorList(cell))
+        kind.designators = true;
+    else if (otherValue.match(cell).hasMatch() || readResistance(cell.toStdString(), ValueDialect::PartsList)) {
+        static const QRegularExpression bareNumber(QStringLiteral("^[\\d.,\\s]+$"));
+        kind.writtenValue = !bareNumber.match(cell).hasMatch();
+        kind.valueWeight = kind.writtenValue ? 2 : 1;
+    }
+    return kind;
+}
+
+// The kinds of the cells of the first rows, each looked at once however many header rows are tried.
+class CellKinds {
+public:
+    CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount) : rows_(rows)
+    {
+        for (std::size_t r = 0; r < rows.size() && r < rowCount; ++r) {
+            std::vector<CellKind> kinds;
+            const int width = std::min<int>(static_cast<int>(rows[r].cells.size()), kMaxColumns);
+            for (int c = 0; c < width; ++c)
+                kinds.push_back(kindOf(rows[r].cells[c]));
+            kinds_.push_back(std::move(kinds));
+        }
+    }
+    std::size_t rowCount() const { return kinds_.size(); }
+    int width(std::size_t row) const { return static_cast<int>(kinds_[row].size()); }
+    const CellKind& at(std::size_t row, int column) const
+    {
+        static const CellKind empty;
+        return column < width(row) ? kinds_[row][static_cast<std::size_t>(column)] : empty;
+    }
+    QString text(std::size_t row, int column) const { return rows_[row].cells.value(column).trimmed(); }
+
+private:
+    const std::vector<CsvRow>& rows_;
+    std::vector<std::vector<CellKind>> kinds_;
+};
+
+ColumnContent contentOf(const CellKinds& kinds, std::size_t firstRow, int column)
+{
+    ColumnContent content;
+    int designators = 0, values = 0, writtenValues = 0, integers = 0, tolerances = 0;
+    QSet<QString> seen;
+    bool counting = true;
+    long long previous = -1;
+    for (std::size_t r = firstRow; r < kinds.rowCount() && r < firstRow + kSampleRows; ++r) {
+        const CellKind& kind = kinds.at(r, column);
+        if (!kind.filled)
+            continue;
+        ++content.filled;
+        seen.insert(kinds.text(r, column));
+        integers += kind.integer ? 1 : 0;
+        designators += kind.designators ? 1 : 0;
+        values += kind.valueWeight;
+        writtenValues += kind.writtenValue ? 1 : 0;
+        tolerances += kind.tolerance ? 1 : 0;
+        counting = counting && kind.integer && (previous < 0 ? kind.number <= 1 : kind.number == previous + 1);
+        previous = kind.number;
+    }
+    if (content.filled == 0)
+        return content;
+    const double filled = content.filled;
+    content.designators = designators / filled;
+    content.values = values / (2 * filled);
+    content.writtenValues = writtenValues / filled;
+    content.integers = integers / filled;
+    content.tolerances = tolerances / filled;
+    content.distinct = seen.size() / filled;
+    content.counting = counting && content.filled >= 3;
+    return content;
+}
+
+// How well a header row and the rows below it make a parts list; columns chosen by name and content.
+struct Candidate {
+    TableColumns columns;
+    double score = -1;
+};
+
+Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::size_t headerIndex)
+{
+    const QStringList& header = rows[headerIndex].cells;
+    int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
+    for (std::size_t r = headerIndex + 1; r < kinds.rowCount() && r < headerIndex + 1 + kSampleRows; ++r)
+        width = std::max(width, kinds.width(r));
+    std::vector<ColumnContent> contents;
+    for (int c = 0; c < width; ++c)
+        contents.push_back(contentOf(kinds, headerIndex + 1, c));
+
+    Candidate candidate;
+    TableColumns& columns = candidate.columns;
+    columns.headerIndex = static_cast<int>(headerIndex);
+    columns.cellCount = static_cast<int>(header.size());
+
+    // References: mostly designators, mostly different from row to row.
+    double bestReferences = 0;
+    for (int c = 0; c < width; ++c) {
+        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
+        const bool named = rankIn(kReferenceNames, header.value(c)) >= 0;
+        // A named column with no rows below (an empty list) still makes the header.
+        if (content.designators < (named ? 0.3 : 0.5) && !(named && content.filled == 0))
+            continue;
+        const double score = content.designators * content.distinct + (named ? 0.5 : 0);
+        if (score > bestReferences) {
+            bestReferences = score;
+            columns.references = c;
+        }
+    }
+    columns.quantity = columnNamed(header, kQuantityNames);
+    if (columns.quantity >= 0) {
+        const ColumnContent& content = contents[static_cast<std::size_t>(columns.quantity)];
+        if (content.integers < 0.5 && content.filled > 0)
+            columns.quantity = -1;
+    }
+    // Values: a column named so that holds some part values (a list of chips and connectors has
+    // few), else one that holds mostly values written with a prefix, unit or letter code (bare
+    // numbers are as often counts and prices), else the description.
+    double bestValues = 0;
+    for (int c = 0; c < width; ++c) {
+        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
+        if (c == columns.references || c == columns.quantity || content.counting)
+            continue;
+        const int rank = rankIn(kValueNames, header.value(c));
+        const bool named = rank >= 0 || startsWithOneOf(kValuePrefixes, header.value(c));
+        double score = 0;
+        if (named && (content.values >= 0.15 || content.filled == 0))
+            score = 1.3 + content.values - 0.01 * rank;
+        else if (!named && content.writtenValues >= 0.4 && !containsOneOf(kNeverValueNamePieces, header.value(c)) &&
+                 !isKnownColumnName(header.value(c)))
+            score = content.values;
+        if (score > bestValues) {
+            bestValues = score;
+            columns.value = c;
+        }
+    }
+    columns.description = columnNamed(header, kDescriptionNames);
+    if (columns.value < 0 && columns.description >= 0) {
+        columns.value = columns.description;
+        bestValues = 0.5;
+    }
+    columns.tolerance = columnNamed(header, kToleranceNames);
+    for (int c = 0; c < width && columns.tolerance < 0; ++c) {
+        if (c != columns.value && contents[static_cast<std::size_t>(c)].tolerances >= 0.8)
+            columns.tolerance = c;
+    }
+    columns.footprint = columnNamed(header, kFootprintNames);
+    columns.doNotPopulate = columnNamed(header, kDoNotPopulateNames);
+    columns.referencesByContent =
+        columns.references >= 0 && rankIn(kReferenceNames, header.value(columns.references)) < 0;
+    columns.valueByContent = columns.value >= 0 && rankIn(kValueNames, header.value(columns.value)) < 0 &&
+                             !startsWithOneOf(kValuePrefixes, header.value(columns.value));
+    if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
+        return candidate;
+    int known = 0;
+    for (const QString& name : header)
+        known += isKnownColumnName(name) ? 1 : 0;
+    candidate.score = bestReferences + bestValues + 0.05 * known;
+    return candidate;
+}
+
+QString cellAt(const QStringList& cells, int column)
+{
+    return column >= 0 && column < cells.size() ? cells[column].trimmed() : QString();
+}
 
 }  // namespace
 
+bool isKnownColumnName(const QString& cell)
+{
+    return rankIn(kReferenceNames, cell) >= 0 || rankIn(kValueNames, cell) >= 0 ||
+           rankIn(kDescriptionNames, cell) >= 0 ||
+           rankIn(kQuantityNames, cell) >= 0 || rankIn(kToleranceNames, cell) >= 0 ||
+           rankIn(kFootprintNames, cell) >= 0 || rankIn(kDoNotPopulateNames, cell) >= 0 ||
+           rankIn(kOtherNames, cell) >= 0;
+}
+
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
 {
+    std::optional<Candidate> best;
+    const CellKinds kinds(rows, kHeaderSearchRows + kSampleRows);
     for (std::size_t i = 0; i < rows.size() && i < kHeaderSearchRows; ++i) {
-        const QStringList& header = rows[i].cells;
-        TableColumns columns;
-        columns.references = columnNamed(header, kReferenceNames);
-        columns.value = columnNamed(header, kValueNames, columns.references);
-        if (columns.value < 0)
-            columns.value = columnStartingWith(header, kValuePrefixes);
-        columns.quantity = columnNamed(header, kQuantityNames);
-        if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
-            continue;
-        columns.headerIndex = static_cast<int>(i);
-        columns.tolerance = columnNamed(header, kToleranceNames);
-        columns.footprint = columnNamed(header, kFootprintNames);
-        columns.doNotPopulate = columnNamed(header, kDoNotPopulateNames);
-        columns.cellCount = static_cast<int>(header.size());
-        return columns;
+        Candidate candidate = judge(rows, kinds, i);
+        if (candidate.score >= 0 && (!best || candidate.score > best->score))
+            best = std::move(candidate);
     }
-    return std::nullopt;
+    if (!best)
+        return std::nullopt;
+    return best->columns;
 }
 
 std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns)
@@ -118,6 +380,8 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         part.quantity = cellAt(cells, columns.quantity);
         part.tolerance = cellAt(cells, columns.tolerance);
         part.footprint = cellAt(cells, columns.footprint);
+        if (columns.description != columns.value)
+            part.describedValue = cellAt(cells, columns.description);
         const QString dnp = cellAt(cells, columns.doNotPopulate).toLower();
         part.doNotPopulate = !dnp.isEmpty() && dnp != QLatin1String("0") && dnp != QLatin1String("no") &&
                              dnp != QLatin1String("nein") && dnp != QLatin1String("false") &&
@@ -125,7 +389,8 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         QStringList described;
         for (int c = 0; c < cells.size(); ++c) {
             if (c != columns.references && c != columns.value && c != columns.quantity && c != columns.tolerance &&
-                c != columns.footprint && c != columns.doNotPopulate)
+                c != columns.footprint && c != columns.doNotPopulate &&
+                !containsOneOf(kNotKindNamePieces, header.value(c)))
                 described << cells[c].trimmed();
         }
         part.description = described.join(QLatin1Char(' '));

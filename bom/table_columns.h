@@ -20,13 +20,21 @@ struct TableColumns {
     int tolerance = -1;
     int footprint = -1;
     int doNotPopulate = -1;
+    int description = -1;
     int cellCount = 0;  // cells the header names
+    // Taken by what the cells hold, not by a known column name.
+    bool referencesByContent = false;
+    bool valueByContent = false;
 };
 
-// Finds the header row among the first rows by its column names, English and German
-// (Reference/Designator/Bauteil/Part..., Value/Wert/Comment/Description/Bezeichnung..., Qty/Anzahl...,
-// Tolerance/Toleranz, Footprint/Package/Gehäuse, DNP): the first row that names a value column
-// and a reference or quantity column. Nothing when no row does.
+// Whether a header cell names a column parts lists have, in any of the languages known here.
+bool isKnownColumnName(const QString& cell);
+
+// Finds the header row among the first rows and what each column holds, by the cells below it
+// (designators, part values, counts, tolerances) with the column names as hints, in English,
+// German, French, Italian, Spanish, Dutch, Polish, Czech, Japanese and Chinese. The header is the
+// row whose columns make the best list: a value column and a reference or quantity column. Nothing
+// when no row makes one.
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows);
 
 // The rows below the header as parts, leaving out empty rows, section titles, repeated headers and

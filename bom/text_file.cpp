@@ -6,29 +6,54 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <uchardet.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 namespace tq::bom {
 
 namespace {
 
-// Windows-1252 where it differs from Latin-1: 0x80 to 0x9F; 0 where the code page has no character.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-QString fromWindows1252(const QByteArray& bytes)
+// The share of zero bytes at even and odd offsets tells UTF-16 without a byte-order mark (EasyEDA
+// writes it so): text in Latin letters has a zero in every other byte.
+std::optional<QStringDecoder::Encoding> utf16WithoutMark(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (char byte : bytes) {
-        const auto b = static_cast<unsigned char>(byte);
-        const char16_t high = b >= 0x80 && b <= 0x9F ? kWindows1252High[b - 0x80] : 0;
-        text += QChar(high ? high : char16_t(b));
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 4096) & ~qsizetype(1);
+    if (sample < 4)
+        return std::nullopt;
+    qsizetype evenZeros = 0;
+    qsizetype oddZeros = 0;
+    for (qsizetype i = 0; i < sample; i += 2) {
+        evenZeros += bytes[i] == 0 ? 1 : 0;
+        oddZeros += bytes[i + 1] == 0 ? 1 : 0;
     }
-    return text;
+    const qsizetype pairs = sample / 2;
+    if (oddZeros * 10 >= pairs * 3 && evenZeros * 10 < pairs)
+        return QStringDecoder::Utf16LE;
+    if (evenZeros * 10 >= pairs * 3 && oddZeros * 10 < pairs)
+        return QStringDecoder::Utf16BE;
+    return std::nullopt;
+}
+
+// The legacy code page a file is most likely in (Windows-1252, Windows-1250, Shift_JIS, GB18030,
+// ...), as uchardet judges it; Windows-1252 when it cannot tell, as Excel writes it in the West.
+QByteArray legacyEncodingOf(const QByteArray& bytes)
+{
+    QByteArray name;
+    if (uchardet_t detector = uchardet_new()) {
+        if (uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(bytes.size())) == 0) {
+            uchardet_data_end(detector);
+            name = uchardet_get_charset(detector);
+        }
+        uchardet_delete(detector);
+    }
+    // Latin-1 is read as its superset, which also has the euro sign and typographic quotes.
+    if (name.isEmpty() || name.compare("ASCII", Qt::CaseInsensitive) == 0 ||
+        name.compare("ISO-8859-1", Qt::CaseInsensitive) == 0)
+        return "windows-1252";
+    return name;
 }
 
 bool looksBinary(const QString& text)
@@ -66,16 +91,23 @@ Outcome<QByteArray> listText(const QByteArray& bytes)
 {
     using Result = Outcome<QByteArray>;
     QString text;
-    if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-        QStringDecoder utf16(QStringDecoder::Utf16);
-        text = utf16(bytes);
-        if (utf16.hasError())
+    const auto utf16 = bytes.startsWith("\xFF\xFE")   ? std::optional(QStringDecoder::Utf16LE)
+                       : bytes.startsWith("\xFE\xFF") ? std::optional(QStringDecoder::Utf16BE)
+                                                      : utf16WithoutMark(bytes);
+    if (utf16) {
+        QStringDecoder decoder(*utf16);
+        text = decoder(bytes);
+        if (decoder.hasError() || bytes.size() % 2 != 0)
             return Result::failure("Die Datei ist kein gültiges UTF-16");
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         text = utf8(bytes);
-        if (utf8.hasError())
-            text = fromWindows1252(bytes);
+        if (utf8.hasError()) {
+            QStringDecoder legacy(legacyEncodingOf(bytes).constData());
+            if (!legacy.isValid())
+                legacy = QStringDecoder("windows-1252");
+            text = legacy(bytes);
+        }
     }
     if (!text.isEmpty() && text.front() == QChar(0xFEFF))
         text.remove(0, 1);

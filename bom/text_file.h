@@ -16,9 +16,10 @@ inline constexpr qint64 kMaxListBytes = 10 * 1024 * 1024;
 // The bytes of a file, or of standard input for "-", at most kMaxListBytes.
 Outcome<QByteArray> readListFile(const QString& path);
 
-// The text of a parts list as UTF-8 without a byte-order mark: UTF-8 with or without one,
-// UTF-16 with one (as spreadsheets save "Unicode text"), else Windows-1252 as Excel writes it.
-// Refuses a binary file (NUL bytes or many control characters).
+// The text of a parts list as UTF-8 without a byte-order mark: UTF-8 with or without one, UTF-16
+// with or without one (as spreadsheets save "Unicode text", EasyEDA its lists), else the legacy
+// code page uchardet finds (Windows-1252, Windows-1250, Shift_JIS, GB18030, ...). Refuses a binary
+// file (NUL bytes or many control characters) and UTF-16 that is cut off or broken.
 Outcome<QByteArray> listText(const QByteArray& bytes);
 
 }  // namespace tq::bom

@@ -4,6 +4,7 @@
 #include "command_line.h"
 
 #include "bom_report.h"
+#include "list_summary.h"
 #include "module_loader.h"
 #include "parts_list.h"
 #include "prog_ver.h"
@@ -205,10 +206,20 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     }
     CommandResult result;
     result.out = csv ? bomCsv(groups) : bomTable(groups, *list.value, colourTerminal());
+    const std::string where = std::string(kProgram) + ": " + quoted(name) + ": ";
+    for (const std::string& note : list.value->notes)
+        result.err += where + note + "\n";
     for (const UnreadableRow& row : list.value->unreadable)
-        result.err += std::string(kProgram) + ": " + quoted(name) + ": Zeile " + std::to_string(row.line) + ": " +
-                      row.reason + "\n";
-    result.exitCode = list.value->unreadable.empty() ? 0 : 1;
+        result.err += where + unreadableRowText(row) + "\n";
+    const bool noResistor = list.value->resistors.empty() && list.value->unreadable.empty() &&
+                            list.value->leftOutAsDnp == 0;
+    if (noResistor)
+        result.err += where + "keine Widerstände gefunden" +
+                      (list.value->leftOutAsOther > 0
+                           ? " (" + std::to_string(list.value->leftOutAsOther) + " andere Bauteile)"
+                           : std::string()) +
+                      "\n";
+    result.exitCode = list.value->unreadable.empty() && !noResistor ? 0 : 1;
     return result;
 }
 

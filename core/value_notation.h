@@ -25,10 +25,12 @@ struct ResistanceNotation {
 //   Typed      what a user types or pastes: the value, an optional tolerance, nothing else. A
 //              lower-case "m" is refused with a message of its own (it would mean milliohm, and
 //              people who type it mean mega); "Meg" is no prefix.
-//   PartsList  a parts list's value cell: the value at the start, then whatever the list adds
-//              ("22K 1206", "1kΩ 0.25W", "68 (0603)") and a tolerance anywhere after it. As in
-//              EDA tools, "m" is milli ("100m" is 0.1 Ω) and "M" or "Meg" mega; a value whose
-//              unit is another part's ("100nF", "10 kHz") is refused.
+//   PartsList  a parts list's value cell, read only when every word in it is understood: the
+//              value once, with what lists write around it ("22K 1206", "1/4W 10k 5%", "10k 0603
+//              RC0603FR-0710KL", "4,7 Kiloohm Kohleschicht", "10k DNP"). As in EDA tools, "m" is
+//              milli ("100m" is 0.1 Ω) and "M" or "Meg" mega. Refused: a value whose unit is
+//              another part's ("100nF", "10 kHz"), an unknown word, two values ("10k+1k"), and a
+//              value that reads two ways ("1.000", "R330").
 enum class ValueDialect { Typed, PartsList };
 
 // No typed value needs more; a longer text is refused before it is looked at.
@@ -45,5 +47,9 @@ Outcome<ResistanceNotation> readResistance(std::string_view utf8, ValueDialect d
 // The first tolerance written anywhere in a text ("5%", "±1 %", "0,1%"), as a parts list's
 // tolerance column holds it.
 std::optional<Decimal> firstToleranceIn(std::string_view utf8);
+
+// Whether a parts list's value cell marks the part as not fitted: "DNP", "10k (DNP)", "n.b.",
+// "nicht bestückt".
+bool marksNotFitted(std::string_view utf8);
 
 }  // namespace tq

@@ -122,7 +122,7 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     summary_->setText(QString::fromStdString(countsText(summary)));
     QStringList rows;
     for (const UnreadableRow& row : list.unreadable)
-        rows << QStringLiteral("Zeile %1: %2").arg(row.line).arg(QString::fromStdString(row.reason));
+        rows << QString::fromStdString(unreadableRowText(row));
     unreadable_->setText(rows.isEmpty() ? QString() : "Unlesbare Zeilen:\n" + rows.join(QLatin1Char('\n')));
     unreadable_->setVisible(!rows.isEmpty());
     if (model_->rowCount() > 0)

@@ -11,6 +11,7 @@ ListSummary summarise(const PartsList& list, const std::vector<ValueGroup>& grou
     summary.resistors = resistorCount(groups);
     summary.values = groups.size();
     summary.leftOutAsDnp = list.leftOutAsDnp;
+    summary.otherParts = list.leftOutAsOther;
     for (const UnreadableRow& row : list.unreadable)
         summary.unreadableLines.push_back(row.line);
     return summary;
@@ -23,6 +24,8 @@ std::string countsText(const ListSummary& summary)
                        std::to_string(summary.values) + (summary.values == 1 ? " Wert" : " Werten");
     if (summary.leftOutAsDnp > 0)
         text += "; " + std::to_string(summary.leftOutAsDnp) + " als DNP ausgelassen";
+    if (summary.otherParts > 0)
+        text += "; " + std::to_string(summary.otherParts) + (summary.otherParts == 1 ? " anderes Bauteil" : " andere Bauteile");
     return text;
 }
 
@@ -35,6 +38,20 @@ std::string summaryText(const ListSummary& summary)
     for (std::size_t i = 0; i < summary.unreadableLines.size(); ++i)
         text += (i ? ", " : "") + std::to_string(summary.unreadableLines[i]);
     return text;
+}
+
+std::string unreadableRowText(const UnreadableRow& row)
+{
+    std::string text = "Zeile " + std::to_string(row.line);
+    if (!row.references.empty()) {
+        text += " (";
+        // Enough to find the part on the board; a range of hundreds would bury the reason.
+        constexpr std::size_t kShown = 6;
+        for (std::size_t i = 0; i < row.references.size() && i < kShown; ++i)
+            text += (i ? ", " : "") + row.references[i];
+        text += row.references.size() > kShown ? ", …)" : ")";
+    }
+    return text + ": " + row.reason;
 }
 
 }  // namespace tq

@@ -17,16 +17,20 @@ struct ListSummary {
     long long resistors = 0;  // each part once
     std::size_t values = 0;
     int leftOutAsDnp = 0;
+    int otherParts = 0;
     std::vector<int> unreadableLines;
 };
 
 // Expects the groups made of the list's resistors.
 ListSummary summarise(const PartsList& list, const std::vector<ValueGroup>& groups);
 
-// "42 Widerstände in 17 Werten; 2 als DNP ausgelassen"
+// "42 Widerstände in 17 Werten; 2 als DNP ausgelassen; 30 andere Bauteile"
 std::string countsText(const ListSummary& summary);
 
 // The counts and, where there are any, the unreadable rows: "…; unlesbar: Zeile 9, 14"
 std::string summaryText(const ListSummary& summary);
+
+// "Zeile 9 (R4, R5): „?“ ist kein Widerstandswert"
+std::string unreadableRowText(const UnreadableRow& row);
 
 }  // namespace tq

@@ -24,6 +24,7 @@ struct ListedResistor {
 // A resistor row whose value could not be read, and why.
 struct UnreadableRow {
     int line = 0;
+    std::vector<std::string> references;  // may be empty
     std::string reason;
 };
 
@@ -32,6 +33,9 @@ struct PartsList {
     std::vector<ListedResistor> resistors;
     int leftOutAsDnp = 0;  // resistors marked do-not-populate
     std::vector<UnreadableRow> unreadable;
+    int leftOutAsOther = 0;  // other parts: capacitors, chips, pots, ...
+    // How the list was read where a reader should check it: columns taken by what they hold.
+    std::vector<std::string> notes;
 };
 
 }  // namespace tq

@@ -19,7 +19,7 @@ deb=$(ls "$out"/tarvo-quarnel_*.deb)
 
 fail() { echo "FAIL: $*"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6widgets6 libqt6svg6 libcsv3 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
+for need in libqt6widgets6 libqt6svg6 libcsv3 libuchardet0 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
     [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 contents=$(dpkg-deb -c "$deb")

@@ -97,10 +97,10 @@ void TestBomCommand::printsATableAndAnExitStatus_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("clean-list") << fixture("eagle.csv") << 0 << "3 Widerstände in 2 Werten" << QString();
+    QTest::newRow("clean-list") << fixture("eagle.csv") << 0 << "3 Widerstände in 2 Werten; 2 andere Bauteile" << QString();
     QTest::newRow("unreadable-row")
-        << fixture("kicad_bom.csv") << 1 << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; unlesbar: Zeile 9"
-        << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9: „0.2pF“ ist kein Widerstandswert\n";
+        << fixture("kicad_bom.csv") << 1 << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9"
+        << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n";
 }
 
 void TestBomCommand::printsATableAndAnExitStatus()

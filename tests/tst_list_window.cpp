@@ -142,7 +142,7 @@ void TestListWindow::opensAListWithItsRows()
     QVERIFY(hints[3].contains("Leicht zu verwechseln mit 1 KΩ"));
     const auto* unreadable = child<QLabel>(window, "unreadable");
     QVERIFY(unreadable->isVisible());
-    QVERIFY(unreadable->text().contains("Zeile 9: „0.2pF“ ist kein Widerstandswert"));
+    QVERIFY(unreadable->text().contains("Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert"));
 }
 
 void TestListWindow::aDroppedFileOpens()

@@ -193,8 +193,8 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("10k/0,1%", "-", "10000 0.1%");
     row("100k1%0603", "-", "100000 1%");
     row("4R7%", "-", "-");
-    // Only typed text says "tolerance to come".
-    row("4.7 KΩ ? %", "4700", "4700");
+    // Only typed text says "tolerance to come"; in a list it is a word not understood.
+    row("4.7 KΩ ? %", "4700", "-");
     // No resistance either way.
     for (const char* text : {"R", "?", "NC", "", "k", "K47", "0.2pF", "100nF", "10uH", "10 kHz", "1N4148",
                              "RC0805FR-0710KL", "74HC00", "1e3", "4.7K5"})

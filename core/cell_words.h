@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace tq::scan {
+
+// Words a parts list's value cell may hold beside the value, lower case; a cell is read only when
+// every word in it is known. Several words in one entry are matched as written, longest first.
+inline constexpr std::u32string_view kCellWords[]{
+    // What the part is.
+    U"resistors", U"resistor", U"res.", U"res", U"widerstände", U"widerstand", U"resistencia", U"résistance",
+    U"resistenza", U"weerstand", U"rezystor", U"rezistor", U"电阻", U"抵抗", U"fixed",
+    // What it is made of.
+    U"metal film", U"metal oxide", U"carbon film", U"thick film", U"thin film", U"metallschicht", U"metallfilm",
+    U"metalloxid", U"kohleschicht", U"dickschicht", U"dünnschicht", U"wirewound", U"drahtgewickelt", U"carbon",
+    U"film", U"mf", U"cf",
+    // How it is mounted.
+    U"smd", U"smt", U"tht", U"axial", U"radial", U"chip", U"through hole", U"bedrahtet",
+    // Not fitted: the part is listed but left out.
+    U"do not populate", U"do not place", U"do not fit", U"not fitted", U"nicht bestückt", U"unbestückt",
+    U"dnp", U"dnf", U"dni", U"n.b.",
+    // Units standing on their own ("1K OHM 1%" keeps the unit with the value; "OHM" after a tolerance).
+    U"ohms", U"ohm", U"Ω", U"Ω",
+    // Series, and the dash between words ("Resistors - SMD").
+    U"e12", U"e24", U"e48", U"e96", U"e192", U"-",
+};
+
+// Marks that make a listed part not fitted, when they stand in its value cell.
+inline constexpr std::u32string_view kNotFittedWords[]{
+    U"do not populate", U"do not place", U"do not fit", U"not fitted", U"nicht bestückt", U"unbestückt",
+    U"dnp", U"dnf", U"dni", U"n.b.",
+};
+
+}  // namespace tq::scan

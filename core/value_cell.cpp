@@ -1,0 +1,275 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+// A parts list's value cell is read only when every word in it is understood: the value once, and
+// around it what lists add (a tolerance, a power, a voltage, a package, a part number, what the
+// part is made of, a not-fitted mark). Anything else, a second value or a value that reads two
+// ways makes the cell unreadable, with the reason: a guessed value is a wrong part soldered.
+
+#include "cell_words.h"
+#include "utf8.h"
+#include "value_scanner.h"
+
+#include <algorithm>
+#include <regex>
+
+namespace tq::scan {
+
+namespace {
+
+// Between the words of a cell.
+bool isPunctuation(char32_t c)
+{
+    return c == U',' || c == U';' || c == U'(' || c == U')' || c == U'[' || c == U']' || c == U'/' || c == U'|';
+}
+bool endsWord(char32_t c) { return c == U'\0' || isBlank(c) || isPunctuation(c); }
+
+void skipBetweenWords(Scanner& s)
+{
+    while (!s.atEnd() && (isBlank(s.peek()) || isPunctuation(s.peek())))
+        s.advance();
+}
+
+// The word from here to the next blank or punctuation mark.
+std::u32string wordAt(const Scanner& s)
+{
+    std::u32string word;
+    for (std::size_t i = 0; !endsWord(s.peek(i)); ++i)
+        word += s.peek(i);
+    return word;
+}
+
+bool isVulgarFraction(char32_t c) { return c == U'¼' || c == U'½' || c == U'⅛' || c == U'¾'; }
+
+// A number as ratings write it: "0,25", "1/4", "¼", "250".
+bool takeRatingNumber(Scanner& s)
+{
+    if (isVulgarFraction(s.peek())) {
+        s.advance();
+        return true;
+    }
+    if (!isDigit(s.peek()))
+        return false;
+    s.takeNumber();
+    if (s.peek() == U'/' && isDigit(s.peek(1))) {
+        s.advance();
+        s.takeNumber();
+    }
+    return true;
+}
+
+// A rating after its number: "W", "mW", "Watt", "V", "kV", "ppm", "ppm/K", "ppm/°C".
+bool takeRatingUnit(Scanner& s)
+{
+    s.skipBlanks();
+    for (std::u32string_view unit : {U"ppm/°c", U"ppm/k", U"ppm", U"watt", U"mw", U"kw", U"w", U"kv", U"v"}) {
+        if (s.takeWord(unit))
+            return true;
+    }
+    return false;
+}
+
+bool takeRating(Scanner& s)
+{
+    const std::size_t start = s.position();
+    if (takeRatingNumber(s) && takeRatingUnit(s) && endsWord(s.peek()))
+        return true;
+    s.rewind(start);
+    return false;
+}
+
+// "5%", "±1 %", "+/-0,1%", "1 %".
+std::optional<Decimal> takeTolerance(Scanner& s)
+{
+    const std::size_t start = s.position();
+    if (s.peek() == kPlusMinus)
+        s.advance();
+    else if (s.peek() == U'+' && s.peek(1) == U'-')
+        s.advance(2);
+    else if (s.peek() == U'+' && s.peek(1) == U'/' && s.peek(2) == U'-')
+        s.advance(3);
+    s.skipBlanks();
+    const std::string number = s.takeNumber();
+    s.skipBlanks();
+    if (!number.empty() && s.peek() == U'%') {
+        s.advance();
+        if (const auto percent = parseDecimal(number))
+            return percent;
+    }
+    s.rewind(start);
+    return std::nullopt;
+}
+
+bool takeKnownWord(Scanner& s)
+{
+    for (std::u32string_view word : kCellWords) {
+        const std::size_t start = s.position();
+        if (s.takeWord(word)) {
+            if (endsWord(s.peek()))
+                return true;
+            s.rewind(start);
+        }
+    }
+    return false;
+}
+
+// A package name, alone or in a footprint: "0603", "R0805", "R_0805_2012Metric", "R-US_R1206".
+// Never a value.
+bool takePackage(Scanner& s)
+{
+    static const std::regex package("[A-Za-z_-]*(01005|0201|0402|0603|0805|1206|1210|1812|2010|2512)"
+                                    "([_-][A-Za-z0-9_-]*|[A-Za-z]{0,2})");
+    const std::u32string word = wordAt(s);
+    if (word.empty() || !std::regex_match(encodeUtf8(word), package))
+        return false;
+    s.advance(word.size());
+    return true;
+}
+
+// A maker's part number: "RC0603FR-0710KL", "CRCW06031K00FKEA". Starts with a letter, holds two
+// letters and two digits at least, and is too long for a value or a letter code.
+bool takePartNumber(Scanner& s)
+{
+    const std::u32string word = wordAt(s);
+    if (word.size() < 6 || !isAsciiLetter(word[0]))
+        return false;
+    int letters = 0;
+    int digits = 0;
+    for (char32_t c : word) {
+        if (isAsciiLetter(c))
+            ++letters;
+        else if (isDigit(c))
+            ++digits;
+        else if (c != U'-' && c != U'_' && c != U'.')
+            return false;
+    }
+    if (letters < 2 || digits < 2)
+        return false;
+    s.advance(word.size());
+    return true;
+}
+
+// "1.000", "4,700": a thousands separator or a decimal point, and so 1000 or 1 Ω.
+bool readsTwoWays(std::u32string_view value)
+{
+    std::size_t i = 0;
+    while (i < value.size() && isDigit(value[i]))
+        ++i;
+    if (i == 0 || i > 3 || value[0] == U'0' || i == value.size() || !isSeparator(value[i]))
+        return false;
+    std::size_t fraction = 0;
+    for (++i; i < value.size() && isDigit(value[i]); ++i)
+        ++fraction;
+    if (fraction != 3)
+        return false;
+    // Only a bare number: "1.000k" has a prefix and so a decimal point.
+    for (; i < value.size(); ++i) {
+        if (isAsciiLetter(value[i]) && value[i] != U'o' && value[i] != U'O')
+            return false;
+    }
+    return true;
+}
+
+// "R330": 0.33 Ω by IEC 60062, but many lists mean 330 Ω with an R before it.
+bool leadingRReadsTwoWays(std::u32string_view value)
+{
+    if (value.size() < 4 || (value[0] != U'R' && value[0] != U'r') || value[1] == U'0')
+        return false;
+    std::size_t digits = 0;
+    while (1 + digits < value.size() && isDigit(value[1 + digits]))
+        ++digits;
+    return digits >= 3 && 1 + digits == value.size();
+}
+
+// "680,1W", "4k7,1W": the comma parts the value from a power. "0,25W" and "2,5W" stay powers.
+std::u32string withRatingsParted(std::u32string text)
+{
+    for (std::size_t i = 1; i + 1 < text.size(); ++i) {
+        if (text[i] != U',' || !isDigit(text[i - 1]))
+            continue;
+        std::size_t wordStart = i;
+        while (wordStart > 0 && !endsWord(text[wordStart - 1]))
+            --wordStart;
+        const std::u32string_view before = std::u32string_view(text).substr(wordStart, i - wordStart);
+        const bool hasLetter = std::any_of(before.begin(), before.end(), [](char32_t c) { return !isDigit(c); });
+        if (!hasLetter && (before.size() < 2 || before[0] == U'0'))
+            continue;
+        Scanner rest(text.substr(i + 1), rulesOf(ValueDialect::PartsList));
+        if (takeRating(rest))
+            text[i] = U' ';
+    }
+    return text;
+}
+
+}  // namespace
+
+Outcome<ResistanceNotation> readCell(std::string_view utf8)
+{
+    using Result = Outcome<ResistanceNotation>;
+    Scanner s(withRatingsParted(decodeUtf8Lenient(utf8, kMaxCellCharacters)), rulesOf(ValueDialect::PartsList));
+    skipBetweenWords(s);
+    if (s.atEnd())
+        return Result::failure("Kein Wert angegeben");
+
+    std::optional<Decimal> ohms;
+    std::optional<Decimal> tolerance;
+    while (!s.atEnd()) {
+        const std::size_t start = s.position();
+        if (const auto percent = takeTolerance(s)) {
+            if (tolerance && !(*tolerance == *percent))
+                return Result::failure("Zwei Toleranzen in " + s.quote(0));
+            tolerance = percent;
+        } else if (takeRating(s) || takeKnownWord(s) || takePackage(s) || takePartNumber(s)) {
+        } else {
+            const bool secondValue = ohms.has_value();
+            auto value = readValue(s);
+            if (!value)
+                return Result::failure(ohms ? "Nach dem Wert nicht verstanden: " + s.quote(start) : value.error);
+            // Whatever follows must not continue the word: "0.2pF", "1N4148", "10uH", "4µ7" are no
+            // resistances; nor is a number whose unit, after a blank, is another one ("100 nF").
+            // A tolerance may be glued to the value ("100k1%0603").
+            const std::u32string_view rest = s.rest();
+            const std::size_t numberEnd = rest.find_first_not_of(U"0123456789.,");
+            const bool toleranceFollows = numberEnd != 0 && numberEnd != std::u32string_view::npos &&
+                                          rest[numberEnd] == U'%';
+            if (!(endsWord(s.peek()) || toleranceFollows) || otherUnitFollows(rest))
+                return Result::failure(s.quote(start) + " ist kein Widerstandswert");
+            if (secondValue)
+                return Result::failure("Zwei Werte in " + s.quote(0) + ": welcher gilt?");
+            const std::u32string_view written = s.between(start, s.position());
+            if (readsTwoWays(written))
+                return Result::failure(s.quote(start) + " liest sich zwei Weisen: mit Tausendertrennzeichen "
+                                                        "oder Dezimalzeichen");
+            if (leadingRReadsTwoWays(written))
+                return Result::failure(s.quote(start) + " liest sich zwei Weisen: nach IEC 60062 ist R330 "
+                                                        "0,33 Ω, viele Listen meinen 330 Ω");
+            ohms = *value.value;
+        }
+        if (s.position() == start)
+            return Result::failure("Nicht verstanden: " + s.quote(start));
+        skipBetweenWords(s);
+    }
+    if (!ohms)
+        return Result::failure(s.quote(0) + " nennt keinen Widerstandswert");
+    return Result::success({*ohms, tolerance});
+}
+
+}  // namespace tq::scan
+
+namespace tq {
+
+bool marksNotFitted(std::string_view utf8)
+{
+    using namespace scan;
+    Scanner s(decodeUtf8Lenient(utf8, kMaxCellCharacters), rulesOf(ValueDialect::PartsList));
+    for (skipBetweenWords(s); !s.atEnd(); skipBetweenWords(s)) {
+        for (std::u32string_view word : kNotFittedWords) {
+            if (s.takeWord(word) && endsWord(s.peek()))
+                return true;
+        }
+        s.advance(std::max<std::size_t>(1, wordAt(s).size()));
+    }
+    return false;
+}
+
+}  // namespace tq
