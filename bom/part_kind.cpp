@@ -27,8 +27,24 @@ const QStringList& notFixedResistorWords()
         QStringLiteral("inductor"),      QStringLiteral("induktivität"), QStringLiteral("spule"),
         QStringLiteral("choke"),         QStringLiteral("drossel"),    QStringLiteral("network"),
         QStringLiteral("netzwerk"),      QStringLiteral("array"),      QStringLiteral("r_pack"),
+        QStringLiteral("heißleiter"),    QStringLiteral("kaltleiter"), QStringLiteral("einstellregler"),
+        QStringLiteral("einstellwiderstand"), QStringLiteral("lichtempfindlich"), QStringLiteral("photocell"),
+        QStringLiteral("photo cell"),    QStringLiteral("cds cell"),   QStringLiteral("resistor pack"),
+        QStringLiteral("widerstandsnetzwerk"), QStringLiteral("potmeter"), QStringLiteral("preset"),
+        QStringLiteral("trim"),          QStringLiteral("pot_"),       QStringLiteral("poti_"),
     };
     return words;
+}
+
+// Short words and the footprints of common trimmer and potentiometer series, as whole words in a
+// footprint or description ("RV09", "Bourns 3296W", "Piher PT10"; a value of 3296 Ω is none).
+const QRegularExpression& notFixedResistorPattern()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("\\b(cds|rv09|rk09\\w*|ptv09\\w*|pt(6|10|15)\\w*|ca(6|9)\\w*|"
+                       "(3296|3299|3362|3386|3266|3306)[a-z]?|t7y[ab]\\w*)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    return pattern;
 }
 
 QString referencePrefix(const QString& references)
@@ -54,15 +70,20 @@ bool isFixedResistor(const RawPart& part)
 {
     const QString prefix = referencePrefix(part.references);
     const QString all = part.value + QLatin1Char(' ') + part.footprint + QLatin1Char(' ') + part.description;
-    if (containsWord(all, notFixedResistorWords()))
+    static const QRegularExpression potWord(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (containsWord(all, notFixedResistorWords()) || potWord.match(all).hasMatch() ||
+        notFixedResistorPattern().match(part.footprint + QLatin1Char(' ') + part.description).hasMatch())
         return false;
-    // Potentiometer values carry their taper letter: "B10k", "A1M".
-    static const QRegularExpression taper(QStringLiteral("^\\s*[ABC]\\d"));
+    // Potentiometer values carry their taper letter: "B10k", "A1M", "10kB", "100K LIN".
+    static const QRegularExpression taper(QStringLiteral("^\\s*[ABC]\\d|^\\s*\\d+[.,]?\\d*\\s*[kKM]?\\s*[ABC]\\s*$|"
+                                                         "\\b(LIN|LOG)\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
     if (taper.match(part.value).hasMatch())
         return false;
-    // An R reference is a resistor whatever its value says; a value that is none is reported.
-    if (!prefix.isEmpty())
-        return prefix == QLatin1String("R");
+    // An R reference is a resistor whatever its value says; a value that is none is reported. Other
+    // designators (RFB1, RPROG1, BR01) are when the row says so.
+    if (prefix == QLatin1String("R"))
+        return true;
     // Without one, capacitances and inductances are no resistors, whatever the package is called.
     static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµm]?[FH]\\b"));
     if (otherUnit.match(part.value).hasMatch())

@@ -43,8 +43,8 @@ std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const 
     return note + ", nach dem, was ihre Zellen enthalten";
 }
 
-// The rows of a table: CSV with `,`, `;` or tab, a Markdown table, or text aligned in columns,
-// whichever gives the most resistor values.
+// The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, or
+// lines of free text, whichever gives the most resistor values.
 Outcome<TableReading> tableParts(const QByteArray& text)
 {
     using Result = Outcome<TableReading>;
@@ -65,6 +65,7 @@ Outcome<TableReading> tableParts(const QByteArray& text)
     }
     layouts.push_back(markdownRows(text));
     layouts.push_back(alignedRows(text));
+    layouts.push_back(freeFormRows(text));
 
     std::optional<TableReading> best;
     int bestReadable = -1;

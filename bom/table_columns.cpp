@@ -281,7 +281,8 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     }
     // Values: a column named so that holds some part values (a list of chips and connectors has
     // few), else one that holds mostly values written with a prefix, unit or letter code (bare
-    // numbers are as often counts and prices), else the description.
+    // numbers are as often counts and prices), else a column named so with few values ("0603 10 kΩ
+    // resistor" among capacitors), else the description.
     double bestValues = 0;
     for (int c = 0; c < width; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
@@ -292,8 +293,11 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         double score = 0;
         if (named && (content.values >= 0.15 || content.filled == 0))
             score = 1.3 + content.values - 0.01 * rank;
+        else if (named)
+            score = 0.2 + content.values;
         else if (!named && content.writtenValues >= 0.4 && !containsOneOf(kNeverValueNamePieces, header.value(c)) &&
-                 !isKnownColumnName(header.value(c)))
+                 rankIn(kFootprintNames, header.value(c)) < 0 && rankIn(kQuantityNames, header.value(c)) < 0 &&
+                 rankIn(kToleranceNames, header.value(c)) < 0)
             score = content.values;
         if (score > bestValues) {
             bestValues = score;
@@ -321,7 +325,14 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     int known = 0;
     for (const QString& name : header)
         known += isKnownColumnName(name) ? 1 : 0;
-    candidate.score = bestReferences + bestValues + 0.05 * known;
+    // A header names columns; a row of parts is no header, however clean the rows below it are.
+    // ("Field4" is a fine column name, so only the two columns that matter are looked at.)
+    int partLike = 0;
+    for (int c : {columns.references, columns.value}) {
+        if (c >= 0)
+            partLike += kinds.at(headerIndex, c).designators || kinds.at(headerIndex, c).writtenValue ? 1 : 0;
+    }
+    candidate.score = bestReferences + bestValues + 0.05 * known - partLike;
     return candidate;
 }
 

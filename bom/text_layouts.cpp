@@ -80,15 +80,21 @@ std::vector<CsvRow> markdownRows(const QByteArray& text)
 std::vector<CsvRow> alignedRows(const QByteArray& text)
 {
     const QStringList lines = linesOf(text);
-    // The header: the first line whose words name at least two known columns.
+    // The header: the first line that names columns.
     qsizetype headerLine = -1;
     std::vector<Word> header;
     for (qsizetype i = 0; i < lines.size() && i < kHeaderSearchLines && headerLine < 0; ++i) {
         std::vector<Word> words = wordsOf(lines[i]);
         int known = 0;
-        for (const Word& word : words)
-            known += isKnownColumnName(word.text) ? 1 : 0;
-        if (known >= 2 && words.size() >= 2) {
+        bool wideGap = false;
+        for (std::size_t w = 0; w < words.size(); ++w) {
+            known += isKnownColumnName(words[w].text) ? 1 : 0;
+            if (w > 0 && words[w].start - (words[w - 1].start + words[w - 1].text.size()) >= 2)
+                wideGap = true;
+        }
+        // Column names, mostly known ones, set apart by runs of blanks: not a sentence that
+        // happens to say "part" twice.
+        if (known >= 2 && 3 * known >= 2 * static_cast<int>(words.size()) && wideGap) {
             headerLine = i;
             header = std::move(words);
         }
@@ -113,6 +119,31 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
         }
         rows.push_back({static_cast<int>(i) + 1, cells});
     }
+    return rows;
+}
+
+std::vector<CsvRow> freeFormRows(const QByteArray& text)
+{
+    // An optional count ("1x", "2 ×"), designators with lists and ranges, an optional ":" or "=",
+    // and the rest of the line as the value cell.
+    static const QRegularExpression line(QStringLiteral(
+        "^\\s*(?:(\\d{1,5})\\s*[x×]\\s+)?"
+        "([A-Z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?"
+        "(?:\\s*[,;/+]\\s*[A-Z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?)*)"
+        "\\s*,?\\s*[:=]?\\s+(\\S.*)$"));
+    std::vector<CsvRow> rows{{0, {QStringLiteral("Reference"), QStringLiteral("Value"), QStringLiteral("Qty")}}};
+    const QStringList lines = linesOf(text);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const auto match = line.match(lines[i]);
+        if (!match.hasMatch())
+            continue;
+        QString references = match.captured(2);
+        references.replace(QLatin1Char('+'), QLatin1Char(','));
+        references.replace(QLatin1Char('/'), QLatin1Char(','));
+        rows.push_back({static_cast<int>(i) + 1, {references, match.captured(3).trimmed(), match.captured(1)}});
+    }
+    if (rows.size() == 1)
+        return {};
     return rows;
 }
 

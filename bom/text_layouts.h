@@ -22,4 +22,9 @@ std::vector<CsvRow> markdownRows(const QByteArray& text);
 // cell may hold blanks and may be empty. Nothing when no line looks like such a header.
 std::vector<CsvRow> alignedRows(const QByteArray& text);
 
+// Lines that name parts and a value in free text: "R3 10k", "1x R4 = 4.7Kohms", "R1,R2   10k
+// resistor, 1/4W", "R7-R9: 220R". Each such line is a row of three cells (references, value,
+// quantity) under a made-up header row; other lines give nothing.
+std::vector<CsvRow> freeFormRows(const QByteArray& text);
+
 }  // namespace tq::bom

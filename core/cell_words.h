@@ -25,8 +25,8 @@ inline constexpr std::u32string_view kCellWords[]{
     U"dnp", U"dnf", U"dni", U"n.b.",
     // Units standing on their own ("1K OHM 1%" keeps the unit with the value; "OHM" after a tolerance).
     U"ohms", U"ohm", U"Ω", U"Ω",
-    // Series, and the dash between words ("Resistors - SMD").
-    U"e12", U"e24", U"e48", U"e96", U"e192", U"-",
+    // Series, the dash between words ("Resistors - SMD"), footnote marks ("10k (*)").
+    U"e12", U"e24", U"e48", U"e96", U"e192", U"-", U"**", U"*",
 };
 
 // Marks that make a listed part not fitted, when they stand in its value cell.

@@ -121,8 +121,6 @@ Outcome<Decimal> readValue(Scanner& s)
     if (s.peek() == U'm' && isDigit(s.peek(1)) && !s.rules().milli)
         return Outcome<Decimal>::failure(kMilliMessage);
     if (const auto scale = scaleOf(s.peek(), true, s.rules()); scale && isDigit(s.peek(1))) {
-        if (integral.find_first_of(".,") != std::string::npos)
-            return notUnderstood(s, start);
         s.advance();
         const std::size_t afterLetter = s.position();
         const std::string fraction = s.takeNumber();
@@ -133,6 +131,8 @@ Outcome<Decimal> readValue(Scanner& s)
             s.rewind(afterLetter);
             return Outcome<Decimal>::success(scaled(*number, *scale));
         }
+        if (integral.find_first_of(".,") != std::string::npos)
+            return notUnderstood(s, start);
         const auto number = parseDecimal((integral.empty() ? "0" : integral) + "." + fraction);
         if (!number)
             return notUnderstood(s, start);
