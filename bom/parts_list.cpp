@@ -34,13 +34,14 @@ int readableResistorRows(const std::vector<RawPart>& parts)
     return readable;
 }
 
-std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const TableColumns& columns, int column)
+std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const TableColumns& columns, int column,
+                       const char* why = "nach dem, was ihre Zellen enthalten")
 {
     const QString name = rows[static_cast<std::size_t>(columns.headerIndex)].cells.value(column).trimmed();
     std::string note = std::string(role) + " aus Spalte " + std::to_string(column + 1);
     if (!name.isEmpty())
         note += " " + quotedText(name.toStdString());
-    return note + ", nach dem, was ihre Zellen enthalten";
+    return note + ", " + why;
 }
 
 // The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, or
@@ -83,6 +84,9 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
         if (columns->valueByContent)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
+        if (columns->valueFromDescription)
+            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "keine Spalte nennt Werte, "
+                                                                                     "so gilt die Beschreibung"));
         best = std::move(reading);
         bestReadable = readable;
         bestCells = columns->cellCount;
@@ -100,6 +104,18 @@ std::vector<std::string> referencesOf(const RawPart& part)
     for (const QString& reference : expandReferences(part.references))
         references.push_back(reference.toStdString());
     return references;
+}
+
+constexpr std::size_t kOtherExamples = 3;
+
+// "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
+std::string otherExample(const RawPart& part)
+{
+    const QStringList references = expandReferences(part.references);
+    std::string example = references.isEmpty() ? "Zeile " + std::to_string(part.line) : references.first().toStdString();
+    if (!part.value.trimmed().isEmpty())
+        example += " " + quotedText(part.value.trimmed().toStdString());
+    return example;
 }
 
 // A resistor row as a listed resistor, or why its value cannot be read.
@@ -154,6 +170,8 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
     for (const RawPart& part : parts) {
         if (!isFixedResistor(part)) {
             list.leftOutAsOther += std::max<int>(1, static_cast<int>(expandReferences(part.references).size()));
+            if (list.otherExamples.size() < kOtherExamples)
+                list.otherExamples.push_back(otherExample(part));
             continue;
         }
         if (part.doNotPopulate || valueSaysDoNotPopulate(part.value)) {

@@ -307,6 +307,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     columns.description = columnNamed(header, kDescriptionNames);
     if (columns.value < 0 && columns.description >= 0) {
         columns.value = columns.description;
+        columns.valueFromDescription = true;
         bestValues = 0.5;
     }
     columns.tolerance = columnNamed(header, kToleranceNames);
@@ -318,7 +319,8 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     columns.doNotPopulate = columnNamed(header, kDoNotPopulateNames);
     columns.referencesByContent =
         columns.references >= 0 && rankIn(kReferenceNames, header.value(columns.references)) < 0;
-    columns.valueByContent = columns.value >= 0 && rankIn(kValueNames, header.value(columns.value)) < 0 &&
+    columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription &&
+                             rankIn(kValueNames, header.value(columns.value)) < 0 &&
                              !startsWithOneOf(kValuePrefixes, header.value(columns.value));
     if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
         return candidate;

@@ -25,6 +25,7 @@ struct TableColumns {
     // Taken by what the cells hold, not by a known column name.
     bool referencesByContent = false;
     bool valueByContent = false;
+    bool valueFromDescription = false;  // no column holds values; the description is read
 };
 
 // Whether a header cell names a column parts lists have, in any of the languages known here.

@@ -185,11 +185,25 @@ Outcome<void> writeSheet(const SortingSheet& content, const QString& path)
 {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
-        return Outcome<void>::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quoted(QFileInfo(path).fileName()));
+        return Outcome<void>::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quotedName(QFileInfo(path).fileName().toStdString()));
     const auto write = modules::loadEntry(modules::kSheet);
     if (!write)
         return Outcome<void>::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
     return (*write.value)(content, path.toStdString());
+}
+
+// " (3 andere Bauteile: C1 „100n“, C2 „10u“, U1 „NE555“)", so that a list without resistors says what it holds.
+std::string otherPartsSeen(const PartsList& list)
+{
+    if (list.leftOutAsOther == 0)
+        return {};
+    std::string text = " (" + std::to_string(list.leftOutAsOther) +
+                       (list.leftOutAsOther == 1 ? " anderes Bauteil" : " andere Bauteile");
+    for (std::size_t i = 0; i < list.otherExamples.size(); ++i)
+        text += (i == 0 ? ": " : ", ") + list.otherExamples[i];
+    if (static_cast<int>(list.otherExamples.size()) < list.leftOutAsOther)
+        text += ", …";
+    return text + ")";
 }
 
 CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath)
@@ -197,7 +211,7 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
     const auto list = bom::readPartsListFile(path);
     if (!list)
-        return refused(quoted(name) + ": " + list.error);
+        return refused(quotedName(name.toStdString()) + ": " + list.error);
     const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
     if (sheetPath) {
         const SortingSheet content{name.toStdString(), sheetDate(), groups};
@@ -206,7 +220,7 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     }
     CommandResult result;
     result.out = csv ? bomCsv(groups) : bomTable(groups, *list.value, colourTerminal());
-    const std::string where = std::string(kProgram) + ": " + quoted(name) + ": ";
+    const std::string where = std::string(kProgram) + ": " + quotedName(name.toStdString()) + ": ";
     for (const std::string& note : list.value->notes)
         result.err += where + note + "\n";
     for (const UnreadableRow& row : list.value->unreadable)
@@ -214,11 +228,7 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const bool noResistor = list.value->resistors.empty() && list.value->unreadable.empty() &&
                             list.value->leftOutAsDnp == 0;
     if (noResistor)
-        result.err += where + "keine Widerstände gefunden" +
-                      (list.value->leftOutAsOther > 0
-                           ? " (" + std::to_string(list.value->leftOutAsOther) + " andere Bauteile)"
-                           : std::string()) +
-                      "\n";
+        result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
     result.exitCode = list.value->unreadable.empty() && !noResistor ? 0 : 1;
     return result;
 }

@@ -22,14 +22,28 @@ std::string codePointName(char32_t c)
     return code.data();
 }
 
-std::string quotedText(std::u32string_view text)
+namespace {
+
+std::string shownQuoted(std::u32string_view text, std::size_t atMost)
 {
     std::string shown;
-    for (char32_t c : text.substr(0, kQuotedCharacters))
+    for (char32_t c : text.substr(0, atMost))
         shown += isControlCharacter(c) ? codePointName(c) : encodeUtf8(std::u32string_view(&c, 1));
-    if (text.size() > kQuotedCharacters)
+    if (text.size() > atMost)
         shown += "…";
     return "„" + shown + "“";
+}
+
+// No file name is longer (NAME_MAX is 255 bytes).
+constexpr std::size_t kLongestName = 255;
+
+}  // namespace
+
+std::string quotedText(std::u32string_view text) { return shownQuoted(text, kQuotedCharacters); }
+
+std::string quotedName(std::string_view utf8)
+{
+    return shownQuoted(decodeUtf8Lenient(utf8, kLongestName + 1), kLongestName);
 }
 
 std::string quotedText(std::string_view utf8)

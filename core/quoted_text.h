@@ -18,6 +18,9 @@ inline constexpr std::size_t kQuotedCharacters = 20;
 std::string quotedText(std::string_view utf8);
 std::string quotedText(std::u32string_view text);
 
+// The user's own file name, whole, in German quotes, control characters shown as for user input.
+std::string quotedName(std::string_view utf8);
+
 // "U+001B": the code of a character, at least four hex digits.
 std::string codePointName(char32_t c);
 

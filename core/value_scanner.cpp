@@ -102,6 +102,16 @@ Outcome<Decimal> notUnderstood(const Scanner& s, std::size_t from)
     return Outcome<Decimal>::failure(s.quote(from) + " ist kein Widerstandswert");
 }
 
+// Tolerances written glued to a value, as in "10k1%".
+bool isCommonTolerance(std::string_view digits)
+{
+    for (std::string_view common : {"1", "2", "5", "10", "20"}) {
+        if (digits == common)
+            return true;
+    }
+    return false;
+}
+
 Outcome<Decimal> readValue(Scanner& s)
 {
     const std::size_t start = s.position();
@@ -124,9 +134,10 @@ Outcome<Decimal> readValue(Scanner& s)
         s.advance();
         const std::size_t afterLetter = s.position();
         const std::string fraction = s.takeNumber();
-        if (s.rules().gluedTolerance && s.peek() == U'%' && !integral.empty()) {
+        // "100R1%" is 100 Ω 1 %; "4R7%" stays unread, 7 % being no tolerance anyone makes.
+        if (s.rules().gluedTolerance && s.peek() == U'%' && !integral.empty() && isCommonTolerance(fraction)) {
             const auto number = parseDecimal(integral);
-            if (!number || *scale == 0)
+            if (!number)
                 return notUnderstood(s, start);
             s.rewind(afterLetter);
             return Outcome<Decimal>::success(scaled(*number, *scale));

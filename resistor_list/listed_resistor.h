@@ -34,6 +34,8 @@ struct PartsList {
     int leftOutAsDnp = 0;  // resistors marked do-not-populate
     std::vector<UnreadableRow> unreadable;
     int leftOutAsOther = 0;  // other parts: capacitors, chips, pots, ...
+    // The first few of them as "C1 „100n“", to say what a list without resistors holds.
+    std::vector<std::string> otherExamples;
     // How the list was read where a reader should check it: columns taken by what they hold.
     std::vector<std::string> notes;
 };

@@ -44,6 +44,8 @@ Run tarvo(const QStringList& args, const QByteArray& input = {}, const QStringLi
     return run(QStringLiteral(TQ_PROGRAM_PATH), args, input, env);
 }
 
+const QString kLongName = QStringLiteral("Stückliste der Blinkschaltung für den Bastelabend.csv");
+
 QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
 
 // A kit of `values` distinct values, two parts each, 1 % on five bands.
@@ -88,6 +90,10 @@ void TestBomCommand::initTestCase()
     QFile binary(dir_.filePath("binary.png"));
     QVERIFY(binary.open(QIODevice::WriteOnly));
     binary.write(QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20).repeated(50));
+    // A list without a single resistor, under a name longer than hostile text is ever shown.
+    QFile noResistor(dir_.filePath(kLongName));
+    QVERIFY(noResistor.open(QIODevice::WriteOnly));
+    noResistor.write("Reference,Value\nC1,100n\nC2,10u\nU1,NE555\nU2,NE555\n");
 }
 
 void TestBomCommand::printsATableAndAnExitStatus_data()
@@ -101,6 +107,14 @@ void TestBomCommand::printsATableAndAnExitStatus_data()
     QTest::newRow("unreadable-row")
         << fixture("kicad_bom.csv") << 1 << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9"
         << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n";
+    QTest::newRow("columns-taken-by-their-cells")
+        << fixture("unknown_headers.csv") << 0 << "3 Widerstände in 3 Werten; 2 andere Bauteile"
+        << "tarvo-quarnel: „unknown_headers.csv“: Referenzen aus Spalte 1 „Teil“, nach dem, was ihre Zellen enthalten\n"
+           "tarvo-quarnel: „unknown_headers.csv“: Werte aus Spalte 2 „Typ“, nach dem, was ihre Zellen enthalten\n";
+    QTest::newRow("no-resistor-at-all")
+        << dir_.filePath(kLongName) << 1 << "0 Widerstände in 0 Werten; 4 andere Bauteile"
+        << "tarvo-quarnel: „" + kLongName +
+               "“: keine Widerstände gefunden (4 andere Bauteile: C1 „100n“, C2 „10u“, U1 „NE555“, …)\n";
 }
 
 void TestBomCommand::printsATableAndAnExitStatus()

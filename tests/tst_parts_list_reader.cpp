@@ -49,6 +49,8 @@ private slots:
     void marksSurfaceMountParts();
     void refusesWhatIsNoPartsList_data();
     void refusesWhatIsNoPartsList();
+    void readsHostileLayouts_data();
+    void readsHostileLayouts();
     void readsAHundredThousandRows();
     void refusesAFileOverTenMegabytesUnread();
     void expandsReferences_data();
@@ -85,6 +87,26 @@ void TestPartsListReader::readsEachKindOfList_data()
                                             << 0 << QList<int>{};
     QTest::newRow("value-column-by-its-beginning")
         << "hand_made.csv" << QStringList{"330 - x2 R1,R2", "1000 - x1 R3"} << 0 << QList<int>{};
+    QTest::newRow("easyeda-utf16-tabs-no-mark") << "easyeda_utf16.csv" << QStringList{"220 - x1 R3", "4700 - x2 R1,R2"}
+                                                << 0 << QList<int>{};
+    QTest::newRow("shift-jis-japanese-headers") << "japanese_shift_jis.csv"
+                                                << QStringList{"4700 1% x1 R2", "10000 - x1 R1"} << 0 << QList<int>{};
+    QTest::newRow("windows-1250-czech") << "czech_1250.csv" << QStringList{"1500 - x2 R1,R2", "47000 - x1 R3"} << 0
+                                        << QList<int>{};
+    QTest::newRow("markdown-in-prose") << "readme.md" << QStringList{"2.2 - x1 R3", "10000 - x2 R1,R2"} << 0
+                                       << QList<int>{};
+    QTest::newRow("eagle-partlist-text") << "eagle_partlist.txt"
+                                         << QStringList{"4700 - x1 R2", "10000 - x1 R1", "1000000 1% x1 R3"} << 0
+                                         << QList<int>{};
+    QTest::newRow("free-form-lines") << "free_form.txt"
+                                     << QStringList{"220 - x3 R5,R6,R7", "4700 - x1 R4", "10000 - x1 R3"} << 0
+                                     << QList<int>{};
+    QTest::newRow("columns-by-their-cells") << "unknown_headers.csv"
+                                            << QStringList{"1000 - x1 R3", "10000 - x1 R1", "22000 - x1 R2"} << 0
+                                            << QList<int>{};
+    // Notes and makers never make a part something else; two numbers in a description are unreadable.
+    QTest::newRow("descriptions-and-notes") << "notes_and_descriptions.csv"
+                                            << QStringList{"1000 1% x1 R2", "4700 5% x1 R1"} << 1 << QList<int>{6};
     QTest::newRow("individual-and-collated") << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0
                                              << QList<int>{};
 }
@@ -134,6 +156,8 @@ void TestPartsListReader::refusesWhatIsNoPartsList_data()
     QTest::newRow("quote-never-closed") << QByteArray("Reference,Value\nR1,10k\n\"R2,4k7\nR3,1k\n")
                                         << "Anführungszeichen in Zeile 3 wird nie geschlossen";
     QTest::newRow("empty") << QByteArray() << "ist keine Stückliste";
+    QTest::newRow("utf16-odd-length") << QByteArray("\xFF\xFER\x00""1\x00,\x00""1\x00k\x00\n\x00R", 15)
+                                      << "kein gültiges UTF-16";
     QTest::newRow("broken-xml") << QByteArray("<?xml version=\"1.0\"?>\n<export version=\"E\">\n<components><comp ref=\"R1\">")
                                 << "XML-Fehler in Zeile 3";
 }
@@ -147,6 +171,38 @@ void TestPartsListReader::refusesWhatIsNoPartsList()
     QVERIFY(!list);
     QVERIFY2(QString::fromStdString(list.error).contains(reason), list.error.c_str());
     QVERIFY(!QString::fromStdString(list.error).contains(QLatin1Char('\n')));
+}
+
+void TestPartsListReader::readsHostileLayouts_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("groups");
+
+    QByteArray wide("Reference,Value");
+    QByteArray wideRow1("R1,10k");
+    QByteArray wideRow2("R2,4k7");
+    for (int column = 3; column <= 10000; ++column) {
+        wide += ",c" + QByteArray::number(column);
+        wideRow1 += ",x";
+        wideRow2 += ",x";
+    }
+    QTest::newRow("ten-thousand-columns") << wide + '\n' + wideRow1 + '\n' + wideRow2 + '\n'
+                                          << QStringList{"4700 - x1 R2", "10000 - x1 R1"};
+    QTest::newRow("aligned-text-megabyte-line")
+        << "Part     Value   Package\nR1       10k     " + QByteArray(1024 * 1024 - 100, 'x') + "\n"
+        << QStringList{"10000 - x1 R1"};
+    QTest::newRow("free-form-megabyte-line") << "R1 10k\n" + QByteArray(1024 * 1024 - 100, 'R') + "\nR2 1k\n"
+                                             << QStringList{"1000 - x1 R2", "10000 - x1 R1"};
+}
+
+void TestPartsListReader::readsHostileLayouts()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, groups);
+
+    const auto list = tq::bom::readPartsList(bytes);
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
 }
 
 void TestPartsListReader::readsAHundredThousandRows()
@@ -257,6 +313,13 @@ void TestPartsListReader::findsTheHeaderRow_data()
     QTest::newRow("quantity-instead-of-references") << QList<QStringList>{{"Value", "Quantity"}} << 0 << -1 << 0 << 1;
     QTest::newRow("no-value-column") << QList<QStringList>{{"Reference", "Footprint"}} << -1 << -1 << -1 << -1;
     QTest::newRow("no-header") << QList<QStringList>{{"R1", "10k"}} << -1 << -1 << -1 << -1;
+    QTest::newRow("names-unknown-cells-decide")
+        << QList<QStringList>{{"Teil", "Typ", "Bauform"}, {"R1", "10k", "0805"}, {"R2", "22k", "0805"},
+                              {"C1", "100nF", "0805"}}
+        << 0 << 0 << 1 << -1;
+    QTest::newRow("numbered-fields")
+        << QList<QStringList>{{"Field1", "Field2", "Field3"}, {"1", "R1, R2", "4k7"}, {"2", "R3", "1M"}}
+        << 0 << 1 << 2 << -1;
 }
 
 void TestPartsListReader::findsTheHeaderRow()

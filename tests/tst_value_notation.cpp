@@ -28,6 +28,8 @@ private slots:
     void readsTypedTextAndPartsListCells();
     void findsATolerance_data();
     void findsATolerance();
+    void tellsAPartNotToBeFitted_data();
+    void tellsAPartNotToBeFitted();
 };
 
 void TestValueNotation::acceptsTheWaysPeopleWriteAValue_data()
@@ -193,6 +195,34 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("10k/0,1%", "-", "10000 0.1%");
     row("100k1%0603", "-", "100000 1%");
     row("4R7%", "-", "-");
+    // Unit words and every other word in a list cell must be understood, or the cell is not read.
+    row("2.2 Megohm", "-", "2200000");
+    row("1 kilohm", "-", "1000");
+    row("4.7 Kiloohm", "-", "4700");
+    row("100 milliohm", "-", "0.1");
+    row("10k1%", "-", "10000 1%");
+    row("100R1%", "-", "100 1%");
+    row("60.4k1%0603", "-", "60400 1%");
+    row("1/4W 10k 5%", "-", "10000 5%");
+    row("0,25 W 4k7 Kohleschicht", "-", "4700");
+    row("250 mW 10k", "-", "10000");
+    row("5% 1k resistor", "-", "1000 5%");
+    row("680,1W", "-", "680");
+    row("10k 0603 RC0603FR-0710KL", "-", "10000");
+    row("10K (1%)", "-", "10000 1%");
+    row("RES 4.7K OHM 5% 1/4W AXIAL", "-", "4700 5%");
+    // Read two ways, two values, a number with a unit of something else, a word not known: refused.
+    // A typed value is read as the decoder has always read it: the decimal comma, the IEC letter code.
+    row("4.k", "4000", "-");
+    row("1.M", "1000000", "-");
+    row("4,700", "4.7", "-");
+    row("1.000", "1", "-");
+    row("R330", "0.33", "-");
+    row("R0603", "0.0603", "-");
+    row("4k7%", "-", "-");
+    for (const char* text : {"10 000", "10k+1k", "10 W", "4µ7", "100 n", "R-US_R0805", "10k 1% 5%",
+                             "10k Zauberwort"})
+        row(text, "-", "-");
     // Only typed text says "tolerance to come"; in a list it is a word not understood.
     row("4.7 KΩ ? %", "4700", "-");
     // No resistance either way.
@@ -242,6 +272,33 @@ void TestValueNotation::findsATolerance()
     QFETCH(QString, tolerance);
     const auto found = tq::firstToleranceIn(text);
     QCOMPARE(found ? describe(*found) : QString(), tolerance);
+}
+
+// A value cell that says the part stays off the board.
+void TestValueNotation::tellsAPartNotToBeFitted_data()
+{
+    QTest::addColumn<std::string>("cell");
+    QTest::addColumn<bool>("notFitted");
+
+    const auto row = [](const char* cell, bool notFitted) { QTest::newRow(cell) << std::string(cell) << notFitted; };
+    row("DNP", true);
+    row("10k DNP", true);
+    row("10k (DNP)", true);
+    row("10k n.b.", true);
+    row("10k nicht bestückt", true);
+    row("Do Not Place", true);
+    row("dnf", true);
+    row("10k", false);
+    row("DNPX-10", false);
+    row("4k7 Kohleschicht", false);
+    row("", false);
+}
+
+void TestValueNotation::tellsAPartNotToBeFitted()
+{
+    QFETCH(std::string, cell);
+    QFETCH(bool, notFitted);
+    QCOMPARE(tq::marksNotFitted(cell), notFitted);
 }
 
 QTEST_GUILESS_MAIN(TestValueNotation)
