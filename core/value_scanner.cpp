@@ -103,9 +103,10 @@ Outcome<Decimal> notUnderstood(const Scanner& s, std::size_t from)
 }
 
 // Tolerances written glued to a value, as in "10k1%".
-bool isCommonTolerance(std::string_view digits)
+bool isCommonTolerance(std::string digits)
 {
-    for (std::string_view common : {"1", "2", "5", "10", "20"}) {
+    std::replace(digits.begin(), digits.end(), ',', '.');
+    for (std::string_view common : {"0.05", "0.1", "0.25", "0.5", "1", "2", "5", "10", "20"}) {
         if (digits == common)
             return true;
     }

@@ -203,6 +203,7 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("10k1%", "-", "10000 1%");
     row("100R1%", "-", "100 1%");
     row("60.4k1%0603", "-", "60400 1%");
+    row("100k0.1%0603", "-", "100000 0.1%");
     row("1/4W 10k 5%", "-", "10000 5%");
     row("0,25 W 4k7 Kohleschicht", "-", "4700");
     row("250 mW 10k", "-", "10000");
