@@ -126,7 +126,7 @@ QStringList expandReferences(const QString& cell)
             references << reference;
         }
     };
-    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    static const QRegularExpression separators(QStringLiteral("[,;/+\\s]+"));
     for (QString item : cell.split(separators, Qt::SkipEmptyParts)) {
         // "R7 - R16" was split at its blanks; such a range is rare enough to read as written.
         const auto match = range.match(item);

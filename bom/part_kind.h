@@ -22,7 +22,7 @@ bool isSurfaceMount(const RawPart& part);
 // Whether the value cell marks the part as not fitted: "DNP", "10k (DNP)", "NC", "n.b.".
 bool valueSaysDoNotPopulate(const QString& value);
 
-// The references of a cell, each once: "R1,R2,R5", "R1 R2", "R7-R16", "R7-16". Nothing for a
+// The references of a cell, each once: "R1,R2,R5", "R1 R2", "R1/R2", "R5+R6", "R7-R16", "R7-16". Nothing for a
 // range of more than 10,000 parts, which no board has.
 QStringList expandReferences(const QString& cell);
 

@@ -84,6 +84,9 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
         if (columns->valueByContent)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
+        if (columns->referencesInText >= 0)
+            reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->referencesInText,
+                                               "vom Anfang ihrer Zellen"));
         if (columns->valueFromDescription)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "keine Spalte nennt Werte, "
                                                                                      "so gilt die Beschreibung"));
@@ -107,6 +110,8 @@ std::vector<std::string> referencesOf(const RawPart& part)
 }
 
 constexpr std::size_t kOtherExamples = 3;
+// More of one part than a board holds is a typing slip, not a count.
+constexpr int kLargestQuantity = 10000;
 
 // "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
 std::string otherExample(const RawPart& part)
@@ -134,12 +139,15 @@ Outcome<ListedResistor> resistorOf(const RawPart& part)
     resistor.surfaceMount = isSurfaceMount(part);
     resistor.line = part.line;
     resistor.references = referencesOf(part);
+    bool ok = false;
+    const int quantity = part.quantity.trimmed().toInt(&ok);
     if (resistor.references.empty()) {
-        bool ok = false;
-        const int quantity = part.quantity.toInt(&ok);
         resistor.quantity = ok && quantity > 0 ? quantity : 1;
     } else {
         resistor.quantity = static_cast<int>(resistor.references.size());
+        // "2 | R7 Widerstand": the count holds, the missing references are said.
+        if (ok && quantity > resistor.quantity && quantity <= kLargestQuantity)
+            resistor.withoutReference = quantity - resistor.quantity;
     }
     return Result::success(std::move(resistor));
 }

@@ -3,6 +3,8 @@
 
 #include "table_columns.h"
 
+#include "leading_references.h"
+
 #include "value_notation.h"
 
 #include <QRegularExpression>
@@ -365,6 +367,7 @@ std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
     }
     if (!best)
         return std::nullopt;
+    best->columns.referencesInText = columnOfLeadingReferences(rows, best->columns);
     return best->columns;
 }
 
@@ -388,7 +391,8 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
 
         RawPart part;
         part.line = rows[r].line;
-        part.references = cellAt(cells, columns.references);
+        part.references = columns.referencesInText >= 0 ? leadingReferences(cellAt(cells, columns.referencesInText))
+                                                        : cellAt(cells, columns.references);
         part.value = cellAt(cells, columns.value);
         part.quantity = cellAt(cells, columns.quantity);
         part.tolerance = cellAt(cells, columns.tolerance);

@@ -225,11 +225,21 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
         result.err += where + note + "\n";
     for (const UnreadableRow& row : list.value->unreadable)
         result.err += where + unreadableRowText(row) + "\n";
+    bool referenceTwice = false;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        for (const ValueWarning& warning : groups[i].warnings) {
+            if (warning.kind != ValueWarning::Kind::ReferenceTwice)
+                continue;
+            referenceTwice = true;
+            if (i < warning.other)
+                result.err += where + groups[i].valueLine + ": " + warningText(groups, groups[i], warning) + "\n";
+        }
+    }
     const bool noResistor = list.value->resistors.empty() && list.value->unreadable.empty() &&
                             list.value->leftOutAsDnp == 0;
     if (noResistor)
         result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
-    result.exitCode = list.value->unreadable.empty() && !noResistor ? 0 : 1;
+    result.exitCode = list.value->unreadable.empty() && !noResistor && !referenceTwice ? 0 : 1;
     return result;
 }
 

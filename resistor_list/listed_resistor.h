@@ -15,6 +15,7 @@ namespace tq {
 struct ListedResistor {
     std::vector<std::string> references;  // may be empty when the list gives only a count
     int quantity = 1;                     // the references' count where there are any
+    int withoutReference = 0;             // parts the row's quantity counts beyond its references
     Decimal ohms;
     std::optional<Decimal> tolerancePercent;
     bool surfaceMount = false;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <set>
 #include <tuple>
 #include <unordered_map>
@@ -172,18 +173,42 @@ bool easilyConfused(int colour, int otherColour)
 
 std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors)
 {
+    // A reference under two values (two boards in one list, or a slip) is listed under neither:
+    // each row counts it and says where the other one stands.
+    std::map<std::string, GroupKey> firstKeyOf;
+    std::set<std::string> underTwoValues;
+    for (const ListedResistor& resistor : resistors) {
+        const GroupKey key = keyOf(resistor.ohms, resistor.tolerancePercent);
+        for (const std::string& reference : resistor.references) {
+            const auto [at, added] = firstKeyOf.emplace(reference, key);
+            if (!added && !(at->second == key))
+                underTwoValues.insert(reference);
+        }
+    }
+
     std::vector<ValueGroup> groups;
     std::map<GroupKey, std::size_t> indexOf;
-    std::set<std::string> seen;
+    std::set<std::pair<std::string, std::size_t>> seen;
+    std::map<std::string, std::vector<std::pair<std::size_t, int>>> placesOfTwice;  // reference: group, line
     for (const ListedResistor& resistor : resistors) {
-        std::vector<std::string> fresh;
-        for (const std::string& reference : resistor.references) {
-            if (seen.insert(reference).second)
-                fresh.push_back(reference);
-        }
-        if (!resistor.references.empty() && fresh.empty())
-            continue;  // the same parts again, as in a second, collated table
         const auto [at, added] = indexOf.emplace(keyOf(resistor.ohms, resistor.tolerancePercent), groups.size());
+        std::vector<std::string> fresh;
+        int freshTwice = 0;
+        for (const std::string& reference : resistor.references) {
+            if (!seen.insert({reference, at->second}).second)
+                continue;
+            if (underTwoValues.contains(reference)) {
+                ++freshTwice;
+                placesOfTwice[reference].push_back({at->second, resistor.line});
+            } else {
+                fresh.push_back(reference);
+            }
+        }
+        if (!resistor.references.empty() && fresh.empty() && freshTwice == 0) {
+            if (added)
+                indexOf.erase(at);
+            continue;  // the same parts again, as in a second, collated table
+        }
         if (added) {
             ValueGroup group;
             group.ohms = resistor.ohms;
@@ -191,13 +216,23 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
             groups.push_back(std::move(group));
         }
         ValueGroup& group = groups[at->second];
-        group.count += resistor.references.empty() ? resistor.quantity : static_cast<int>(fresh.size());
+        group.count += resistor.references.empty()
+                           ? resistor.quantity
+                           : static_cast<int>(fresh.size()) + freshTwice + resistor.withoutReference;
         group.references.insert(group.references.end(), fresh.begin(), fresh.end());
         if (std::find(group.lines.begin(), group.lines.end(), resistor.line) == group.lines.end())
             group.lines.push_back(resistor.line);
         group.surfaceMount = group.surfaceMount || resistor.surfaceMount;
+        if (resistor.withoutReference > 0) {
+            group.withoutReference += resistor.withoutReference;
+            group.withoutReferenceLines.push_back(resistor.line);
+        }
     }
-    std::stable_sort(groups.begin(), groups.end(), [](const ValueGroup& a, const ValueGroup& b) {
+    std::vector<std::size_t> order(groups.size());
+    std::iota(order.begin(), order.end(), std::size_t(0));
+    std::stable_sort(order.begin(), order.end(), [&groups](std::size_t ia, std::size_t ib) {
+        const ValueGroup& a = groups[ia];
+        const ValueGroup& b = groups[ib];
         const double va = a.ohms.toDouble(), vb = b.ohms.toDouble();
         if (va != vb)
             return va < vb;
@@ -205,9 +240,30 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
             return a.tolerancePercent.has_value();
         return a.tolerancePercent && a.tolerancePercent->toDouble() < b.tolerancePercent->toDouble();
     });
+    std::vector<ValueGroup> sorted;
+    sorted.reserve(groups.size());
+    std::vector<std::size_t> sortedIndexOf(groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        sortedIndexOf[order[i]] = i;
+        sorted.push_back(std::move(groups[order[i]]));
+    }
+    groups = std::move(sorted);
     for (ValueGroup& group : groups)
         fillIn(group);
     findTraps(groups);
+    for (const auto& [reference, places] : placesOfTwice) {
+        for (const auto& [group, line] : places) {
+            for (const auto& [otherGroup, otherLine] : places) {
+                if (otherGroup != group)
+                    groups[sortedIndexOf[group]].warnings.push_back(
+                        {ValueWarning::Kind::ReferenceTwice, sortedIndexOf[otherGroup], 0, 0, 0, reference, otherLine});
+            }
+        }
+    }
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        if (groups[i].withoutReference > 0)
+            groups[i].warnings.push_back({ValueWarning::Kind::ReferencesMissing, i});
+    }
     return groups;
 }
 
@@ -269,8 +325,19 @@ std::string placesText(const ValueGroup& group)
     return text.empty() ? where : text + "; " + where;
 }
 
-std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup&, const ValueWarning& warning)
+std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup& group, const ValueWarning& warning)
 {
+    if (warning.kind == ValueWarning::Kind::ReferenceTwice)
+        return warning.reference + " steht auch bei " + groups[warning.other].valueLine + " (Zeile " +
+               std::to_string(warning.line) + "): welcher Wert gilt?";
+    if (warning.kind == ValueWarning::Kind::ReferencesMissing) {
+        std::string lines;
+        for (int line : group.withoutReferenceLines)
+            lines += (lines.empty() ? "" : ", ") + std::to_string(line);
+        return "Referenzen fehlen: die Anzahl nennt " + std::to_string(group.withoutReference) +
+               (group.withoutReference == 1 ? " Teil" : " Teile") + " mehr (" +
+               (group.withoutReferenceLines.size() == 1 ? "Zeile " : "Zeilen ") + lines + ")";
+    }
     const ValueGroup& other = groups[warning.other];
     const std::string them = other.valueLine + " (" + placesText(other) + ")";
     if (warning.kind == ValueWarning::Kind::MirrorTwins)

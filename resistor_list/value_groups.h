@@ -18,12 +18,14 @@ namespace tq {
 
 // A trap between two values of the list.
 struct ValueWarning {
-    enum class Kind { MirrorTwins, Confusable };
+    enum class Kind { MirrorTwins, Confusable, ReferencesMissing, ReferenceTwice };
     Kind kind;
-    std::size_t other;  // index of the other group
+    std::size_t other;  // index of the other group; ReferencesMissing: the group itself
     int band = 0;       // Confusable: the band (from 0) that differs
     int colour = 0;     // Confusable: this group's colour there
     int otherColour = 0;
+    std::string reference{};  // ReferenceTwice: the reference, listed under neither value
+    int line = 0;           // ReferenceTwice: the other row's line
 
     bool operator==(const ValueWarning&) const = default;
 };
@@ -36,6 +38,8 @@ struct ValueGroup {
     int count = 0;
     std::vector<int> lines;
     bool surfaceMount = false;
+    int withoutReference = 0;            // counted from a quantity that no reference names
+    std::vector<int> withoutReferenceLines;
 
     std::string valueLine;             // as the window shows it: "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance)
     Outcome<BandCode> fourBands;       // with the tolerance band where the tolerance has one

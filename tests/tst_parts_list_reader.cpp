@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the parts lists people have: per kind of file the resistors and values it must find,
 // the rows it must refuse, the parts it must not take for resistors; and hostile files.
+#include "leading_references.h"
 #include "part_kind.h"
 #include "parts_list.h"
 #include "table_columns.h"
@@ -57,6 +58,8 @@ private slots:
     void expandsReferences();
     void tellsFixedResistorsFromOtherParts_data();
     void tellsFixedResistorsFromOtherParts();
+    void takesReferencesFromTheStartOfAText_data();
+    void takesReferencesFromTheStartOfAText();
     void findsTheHeaderRow_data();
     void findsTheHeaderRow();
 };
@@ -107,6 +110,11 @@ void TestPartsListReader::readsEachKindOfList_data()
     // Notes and makers never make a part something else; two numbers in a description are unreadable.
     QTest::newRow("descriptions-and-notes") << "notes_and_descriptions.csv"
                                             << QStringList{"1000 1% x1 R2", "4700 5% x1 R1"} << 1 << QList<int>{6};
+    // References at the start of the text, one of them on two boards with two values: counted, listed under neither.
+    QTest::newRow("references-in-the-text") << "two_boards.md"
+                                            << QStringList{"220 - x2 R2,R3", "390 - x1", "1200 - x2 R4",
+                                                           "10000 - x3 R5"}
+                                            << 0 << QList<int>{};
     QTest::newRow("individual-and-collated") << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0
                                              << QList<int>{};
 }
@@ -295,6 +303,30 @@ void TestPartsListReader::tellsFixedResistorsFromOtherParts()
     part.footprint = footprint;
     part.description = description;
     QCOMPARE(tq::bom::isFixedResistor(part), fixed);
+}
+
+void TestPartsListReader::takesReferencesFromTheStartOfAText_data()
+{
+    QTest::addColumn<QString>("cell");
+    QTest::addColumn<QString>("references");
+
+    QTest::newRow("one") << "R1 Widerstand" << "R1";
+    QTest::newRow("alone") << "R12" << "R12";
+    QTest::newRow("joined-by-plus") << "R2+R14 Widerstand" << "R2,R14";
+    QTest::newRow("number-takes-the-letters") << "C3+4 Keramikkondensator" << "C3,C4";
+    QTest::newRow("range") << "D1-4 Diode" << "D1-4";
+    QTest::newRow("one-more-in-brackets") << "R7 Widerstand (+R2 auf Erweiterung)" << "R7,R2";
+    QTest::newRow("no-designator") << "Basisplatine" << "";
+    QTest::newRow("a-word-first") << "RES 10K OHM" << "";
+    QTest::newRow("part-number") << "LM358N dual op amp" << "";
+    QTest::newRow("number-first") << "2-fach Printklemme" << "";
+}
+
+void TestPartsListReader::takesReferencesFromTheStartOfAText()
+{
+    QFETCH(QString, cell);
+    QFETCH(QString, references);
+    QCOMPARE(tq::bom::leadingReferences(cell), references);
 }
 
 void TestPartsListReader::findsTheHeaderRow_data()

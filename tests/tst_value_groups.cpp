@@ -63,6 +63,16 @@ void TestValueGroups::warnsOfTraps_data()
         << std::vector{resistor("R1", "4700", "5", 2), resistor("R2", "4700", "", 3)} << QStringList{};
     QTest::newRow("one-band-apart-but-not-confusable")
         << std::vector{resistor("R1", "1000", "5", 2), resistor("R2", "1500", "5", 3)} << QStringList{};
+    QTest::newRow("reference-under-two-values")
+        << std::vector{resistor("R1", "390", "", 2), resistor("R2", "390", "", 3), resistor("R1", "1200", "", 5)}
+        << QStringList{"390 Ω: R1 steht auch bei 1.2 KΩ (Zeile 5): welcher Wert gilt?",
+                       "1.2 KΩ: R1 steht auch bei 390 Ω (Zeile 2): welcher Wert gilt?"};
+    QTest::newRow("same-reference-same-value-again")
+        << std::vector{resistor("R1", "390", "", 2), resistor("R1", "390", "", 9)} << QStringList{};
+    tq::ListedResistor counted = resistor("R5", "10000", "", 7);
+    counted.withoutReference = 2;
+    QTest::newRow("quantity-beyond-references")
+        << std::vector{counted} << QStringList{"10 KΩ: Referenzen fehlen: die Anzahl nennt 2 Teile mehr (Zeile 7)"};
 }
 
 void TestValueGroups::warnsOfTraps()
