@@ -54,6 +54,37 @@ QString referencePrefix(const QString& references)
     return match.hasMatch() ? match.captured(1).toUpper() : QString();
 }
 
+// "RIN1", "RFB2", "RG": an R with letters that name no other part (RV, RT, RN, RL, ...), with or
+// without a number.
+bool namedLikeAResistor(const QString& references)
+{
+    static const QRegularExpression named(QStringLiteral("^\\s*R([A-Z]{1,4})(\\d*)(?=$|[\\s,;/+-])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression otherPart(
+        QStringLiteral("^(V|VR|T|TH|N|NW|A|P|L|LY|Y|E|X|TRIM|POT|VAR|NET|ES|ESET|ST|UN)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto match = named.match(references);
+    return match.hasMatch() && !otherPart.match(match.captured(1)).hasMatch();
+}
+
+// A value that reads as a resistance and says so by more than a bare number: "15k", "2.7 5%",
+// "470 Ohm".
+bool valueSaysOhms(const QString& value)
+{
+    static const QRegularExpression bareNumber(QStringLiteral("^\\s*[\\d.,]+\\s*$"));
+    return !bareNumber.match(value).hasMatch() && readResistance(value.toStdString(), ValueDialect::PartsList);
+}
+
+// A value that begins as one and cannot be read ("2.7?" where a code page lost the Ω), so that
+// the row is reported rather than counted among the other parts.
+bool triesToSayOhms(const QString& value)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*\\d"));
+    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµm]?[FHV]\\b"));
+    return number.match(value).hasMatch() && !otherUnit.match(value).hasMatch() &&
+           !readResistance(value.toStdString(), ValueDialect::PartsList);
+}
+
 bool containsWord(const QString& text, const QStringList& words)
 {
     const QString lower = text.toLower();
@@ -88,6 +119,8 @@ bool isFixedResistor(const RawPart& part)
     static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµm]?[FH]\\b"));
     if (otherUnit.match(part.value).hasMatch())
         return false;
+    if (namedLikeAResistor(part.references) && (valueSaysOhms(part.value) || triesToSayOhms(part.value)))
+        return true;
     static const QRegularExpression saysResistor(
         QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)"),
         QRegularExpression::CaseInsensitiveOption);

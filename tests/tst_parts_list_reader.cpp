@@ -287,6 +287,15 @@ void TestPartsListReader::tellsFixedResistorsFromOtherParts_data()
     QTest::newRow("thermistor") << "" << "10k" << "" << "NTC thermistor" << false;
     QTest::newRow("capacitor") << "C1" << "100n" << "C_0805" << "" << false;
     QTest::newRow("reference-not-r") << "RV1" << "10k" << "" << "" << false;
+    // R with more letters: a resistor when the value says ohms by more than a bare number.
+    QTest::newRow("r-with-letters") << "RIN1, RIN2" << "15k" << "" << "" << true;
+    QTest::newRow("r-with-letters-no-number") << "RG" << "2.7 5%" << "" << "" << true;
+    QTest::newRow("r-with-letters-unreadable-value") << "RSN1" << "2.7?" << "" << "" << true;
+    QTest::newRow("r-with-letters-bare-number") << "RFB1" << "100" << "" << "" << false;
+    QTest::newRow("resistor-network") << "RN1" << "10k" << "" << "" << false;
+    QTest::newRow("thermistor-reference") << "RT1" << "10k" << "" << "" << false;
+    QTest::newRow("relay") << "RL1" << "12V" << "" << "" << false;
+    QTest::newRow("reset-button") << "RESET" << "" << "" << "" << false;
 }
 
 void TestPartsListReader::tellsFixedResistorsFromOtherParts()
