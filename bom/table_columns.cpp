@@ -63,7 +63,6 @@ constexpr std::array kNeverValueNamePieces{"price", "preis", "prix", "prezzo", "
 constexpr std::array kNotKindNamePieces{"note", "remark", "bemerkung", "anmerkung", "hinweis", "kommentar", "sheet",
                                         "blatt", "datasheet", "datenblatt", "manufacturer", "hersteller", "mfr",
                                         "vendor", "supplier", "lieferant", "url", "link", "price", "preis"};
-constexpr std::array kTotalWords{"total", "summe", "gesamt", "subtotal"};
 
 QString normalisedName(const QString& cell)
 {
@@ -385,8 +384,13 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
             continue;
         if (cells == header)
             continue;
-        const QString first = cells.value(cells.indexOf(QRegularExpression(QStringLiteral("\\S"))));
-        if (rankIn(kTotalWords, first.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(':'))) >= 0)
+        // "Total", "Summe:", "RESISTOR SUBTOTAL": no part, and no row that could not be read.
+        static const QRegularExpression totalWord(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+        const auto firstFilled = std::find_if(cells.begin(), cells.end(),
+                                              [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+        const QString first = firstFilled == cells.end() ? QString() : *firstFilled;
+        if (totalWord.match(first).hasMatch() && !first.contains(QRegularExpression(QStringLiteral("\\d"))))
             continue;
 
         RawPart part;

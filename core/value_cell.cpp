@@ -232,6 +232,13 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
             const std::size_t numberEnd = rest.find_first_not_of(U"0123456789.,");
             const bool toleranceFollows = numberEnd != 0 && numberEnd != std::u32string_view::npos &&
                                           rest[numberEnd] == U'%';
+            if (s.peek() == U'+' && isDigit(s.peek(1))) {
+                // "10k+1k": two parts in series, or one of two values; either way not one resistor.
+                s.advance();
+                if (readValue(s))
+                    return Result::failure(s.quote(0) + " nennt zwei Widerstände: welcher gilt?");
+                return Result::failure(s.quote(start) + " ist kein Widerstandswert");
+            }
             if (!(endsWord(s.peek()) || toleranceFollows) || otherUnitFollows(rest))
                 return Result::failure(s.quote(start) + " ist kein Widerstandswert");
             if (secondValue)

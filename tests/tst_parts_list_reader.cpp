@@ -52,6 +52,7 @@ private slots:
     void refusesWhatIsNoPartsList();
     void readsHostileLayouts_data();
     void readsHostileLayouts();
+    void leavesOutTotalRows();
     void readsAHundredThousandRows();
     void refusesAFileOverTenMegabytesUnread();
     void expandsReferences_data();
@@ -211,6 +212,16 @@ void TestPartsListReader::readsHostileLayouts()
     const auto list = tq::bom::readPartsList(bytes);
     QVERIFY2(list, list.error.c_str());
     QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
+}
+
+void TestPartsListReader::leavesOutTotalRows()
+{
+    const auto list = tq::bom::readPartsList("Reference,Value,Qty\nR1,4k7,1\nRESISTOR SUBTOTAL,,1\nC1,1u,1\n"
+                                             "Total,,2\nSumme:,,2\nR2,1k,1\n");
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), (QStringList{"1000 - x1 R2", "4700 - x1 R1"}));
+    QCOMPARE(list.value->leftOutAsOther, 1);
+    QVERIFY(list.value->unreadable.empty());
 }
 
 void TestPartsListReader::readsAHundredThousandRows()
