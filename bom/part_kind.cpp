@@ -130,11 +130,25 @@ bool isFixedResistor(const RawPart& part)
 
 bool isSurfaceMount(const RawPart& part)
 {
-    static const QRegularExpression smd(QStringLiteral("\\b(SMD|SMT)\\b|(^|[^0-9])(0201|0402|0603|0805|1206|1210|"
-                                                       "1812|2010|2512)([^0-9]|$)"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return smd.match(part.footprint + QLatin1Char(' ') + part.description + QLatin1Char(' ') + part.value)
-        .hasMatch();
+    // Plain searches: this runs for every resistor, and a pattern engine is slow on long footprints.
+    const QString text = (part.footprint + QLatin1Char(' ') + part.description + QLatin1Char(' ') + part.value).toUpper();
+    const auto standsAlone = [&text](qsizetype at, qsizetype length, bool (*joins)(QChar)) {
+        return (at == 0 || !joins(text[at - 1])) && (at + length == text.size() || !joins(text[at + length]));
+    };
+    const auto found = [&text, &standsAlone](QLatin1StringView word, bool (*joins)(QChar)) {
+        for (qsizetype at = text.indexOf(word); at >= 0; at = text.indexOf(word, at + 1)) {
+            if (standsAlone(at, word.size(), joins))
+                return true;
+        }
+        return false;
+    };
+    const auto letterOrDigit = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
+    const auto digit = [](QChar c) { return c.isDigit(); };
+    for (const char* code : {"0201", "0402", "0603", "0805", "1206", "1210", "1812", "2010", "2512"}) {
+        if (found(QLatin1StringView(code), digit))
+            return true;
+    }
+    return found(QLatin1StringView("SMD"), letterOrDigit) || found(QLatin1StringView("SMT"), letterOrDigit);
 }
 
 bool valueSaysDoNotPopulate(const QString& value)

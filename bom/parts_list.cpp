@@ -110,6 +110,7 @@ std::vector<std::string> referencesOf(const RawPart& part)
 }
 
 constexpr std::size_t kOtherExamples = 3;
+constexpr qsizetype kSmallList = 256 * 1024;
 // More of one part than a board holds is a typing slip, not a count.
 constexpr int kLargestQuantity = 10000;
 
@@ -200,6 +201,10 @@ Outcome<PartsList> readPartsListFile(const QString& path)
     const auto bytes = readListFile(path);
     if (!bytes)
         return Outcome<PartsList>::failure(bytes.error);
+    // A kit's list is read faster by PCRE's interpreter than by compiling its patterns to machine
+    // code first; Qt decides once, at the first match, and the user's own choice stands.
+    if (bytes.value->size() < kSmallList && !qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
     return readPartsList(*bytes.value);
 }
 

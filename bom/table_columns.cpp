@@ -64,61 +64,66 @@ constexpr std::array kNotKindNamePieces{"note", "remark", "bemerkung", "anmerkun
                                         "blatt", "datasheet", "datenblatt", "manufacturer", "hersteller", "mfr",
                                         "vendor", "supplier", "lieferant", "url", "link", "price", "preis"};
 
-QString normalisedName(const QString& cell)
+// Lower case and UTF-8, to compare with the name tables without converting them on every call.
+QByteArray normalisedName(const QString& cell)
 {
     QString name = cell.trimmed().toLower();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
-    return name.trimmed();
+    return name.trimmed().toUtf8();
 }
 
 template <std::size_t N>
-int rankIn(const std::array<const char*, N>& names, const QString& cell)
+int rankInNormalised(const std::array<const char*, N>& names, const QByteArray& name)
 {
-    const QString name = normalisedName(cell);
     for (std::size_t i = 0; i < N; ++i) {
-        if (name == QString::fromUtf8(names[i]))
+        if (name == names[i])
             return static_cast<int>(i);
     }
     return -1;
 }
 
 template <std::size_t N>
-bool containsOneOf(const std::array<const char*, N>& pieces, const QString& cell)
+int rankIn(const std::array<const char*, N>& names, const QByteArray& name)
 {
-    const QString name = normalisedName(cell);
-    for (const char* piece : pieces) {
-        if (name.contains(QString::fromUtf8(piece)))
-            return true;
-    }
-    return false;
+    return rankInNormalised(names, name);
 }
 
 template <std::size_t N>
-bool startsWithOneOf(const std::array<const char*, N>& prefixes, const QString& cell)
+bool containsOneOf(const std::array<const char*, N>& pieces, const QByteArray& name)
 {
-    const QString name = normalisedName(cell);
-    for (const char* prefix : prefixes) {
-        if (name.startsWith(QString::fromUtf8(prefix)))
-            return true;
-    }
-    return false;
+    return std::any_of(pieces.begin(), pieces.end(), [&name](const char* piece) { return name.contains(piece); });
+}
+
+template <std::size_t N>
+bool startsWithOneOf(const std::array<const char*, N>& prefixes, const QByteArray& name)
+{
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [&name](const char* prefix) { return name.startsWith(prefix); });
 }
 
 // The column whose name ranks best among `names`, or -1.
 template <std::size_t N>
-int columnNamed(const QStringList& header, const std::array<const char*, N>& names)
+int columnNamed(const std::vector<QByteArray>& header, const std::array<const char*, N>& names)
 {
     int best = -1;
     int bestRank = static_cast<int>(N);
-    for (int i = 0; i < header.size(); ++i) {
-        const int rank = rankIn(names, header[i]);
+    for (int i = 0; i < static_cast<int>(header.size()); ++i) {
+        const int rank = rankIn(names, header[static_cast<std::size_t>(i)]);
         if (rank >= 0 && rank < bestRank) {
             best = i;
             bestRank = rank;
         }
     }
     return best;
+}
+
+bool isKnownName(const QByteArray& name)
+{
+    return rankInNormalised(kReferenceNames, name) >= 0 || rankInNormalised(kValueNames, name) >= 0 ||
+           rankInNormalised(kDescriptionNames, name) >= 0 || rankInNormalised(kQuantityNames, name) >= 0 ||
+           rankInNormalised(kToleranceNames, name) >= 0 || rankInNormalised(kFootprintNames, name) >= 0 ||
+           rankInNormalised(kDoNotPopulateNames, name) >= 0 || rankInNormalised(kOtherNames, name) >= 0;
 }
 
 // What the cells of one column hold, as shares of its non-empty cells.
@@ -247,7 +252,14 @@ struct Candidate {
 
 Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::size_t headerIndex)
 {
-    const QStringList& header = rows[headerIndex].cells;
+    // Column names compared in lower case, each made once.
+    std::vector<QByteArray> header;
+    for (const QString& cell : rows[headerIndex].cells)
+        header.push_back(normalisedName(cell));
+    const auto nameOf = [&header](int column) {
+        return column >= 0 && column < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(column)]
+                                                                       : QByteArray();
+    };
     int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
     for (std::size_t r = headerIndex + 1; r < kinds.rowCount() && r < headerIndex + 1 + kSampleRows; ++r)
         width = std::max(width, kinds.width(r));
@@ -264,7 +276,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     double bestReferences = 0;
     for (int c = 0; c < width; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        const bool named = rankIn(kReferenceNames, header.value(c)) >= 0;
+        const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
         // A named column with no rows below (an empty list) still makes the header.
         if (content.designators < (named ? 0.3 : 0.5) && !(named && content.filled == 0))
             continue;
@@ -289,16 +301,16 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
         if (c == columns.references || c == columns.quantity || content.counting)
             continue;
-        const int rank = rankIn(kValueNames, header.value(c));
-        const bool named = rank >= 0 || startsWithOneOf(kValuePrefixes, header.value(c));
+        const int rank = rankIn(kValueNames, nameOf(c));
+        const bool named = rank >= 0 || startsWithOneOf(kValuePrefixes, nameOf(c));
         double score = 0;
         if (named && (content.values >= 0.15 || content.filled == 0))
             score = 1.3 + content.values - 0.01 * rank;
         else if (named)
             score = 0.2 + content.values;
-        else if (!named && content.writtenValues >= 0.4 && !containsOneOf(kNeverValueNamePieces, header.value(c)) &&
-                 rankIn(kFootprintNames, header.value(c)) < 0 && rankIn(kQuantityNames, header.value(c)) < 0 &&
-                 rankIn(kToleranceNames, header.value(c)) < 0)
+        else if (!named && content.writtenValues >= 0.4 && !containsOneOf(kNeverValueNamePieces, nameOf(c)) &&
+                 rankIn(kFootprintNames, nameOf(c)) < 0 && rankIn(kQuantityNames, nameOf(c)) < 0 &&
+                 rankIn(kToleranceNames, nameOf(c)) < 0)
             score = content.values;
         if (score > bestValues) {
             bestValues = score;
@@ -319,15 +331,15 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     columns.footprint = columnNamed(header, kFootprintNames);
     columns.doNotPopulate = columnNamed(header, kDoNotPopulateNames);
     columns.referencesByContent =
-        columns.references >= 0 && rankIn(kReferenceNames, header.value(columns.references)) < 0;
+        columns.references >= 0 && rankIn(kReferenceNames, nameOf(columns.references)) < 0;
     columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription &&
-                             rankIn(kValueNames, header.value(columns.value)) < 0 &&
-                             !startsWithOneOf(kValuePrefixes, header.value(columns.value));
+                             rankIn(kValueNames, nameOf(columns.value)) < 0 &&
+                             !startsWithOneOf(kValuePrefixes, nameOf(columns.value));
     if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
         return candidate;
     int known = 0;
-    for (const QString& name : header)
-        known += isKnownColumnName(name) ? 1 : 0;
+    for (const QByteArray& name : header)
+        known += isKnownName(name) ? 1 : 0;
     // A header names columns; a row of parts is no header, however clean the rows below it are.
     // ("Field4" is a fine column name, so only the two columns that matter are looked at.)
     int partLike = 0;
@@ -348,12 +360,9 @@ QString cellAt(const QStringList& cells, int column)
 
 bool isKnownColumnName(const QString& cell)
 {
-    return rankIn(kReferenceNames, cell) >= 0 || rankIn(kValueNames, cell) >= 0 ||
-           rankIn(kDescriptionNames, cell) >= 0 ||
-           rankIn(kQuantityNames, cell) >= 0 || rankIn(kToleranceNames, cell) >= 0 ||
-           rankIn(kFootprintNames, cell) >= 0 || rankIn(kDoNotPopulateNames, cell) >= 0 ||
-           rankIn(kOtherNames, cell) >= 0;
+    return isKnownName(normalisedName(cell));
 }
+
 
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
 {
@@ -374,6 +383,12 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
 {
     std::vector<RawPart> parts;
     const QStringList& header = rows[static_cast<std::size_t>(columns.headerIndex)].cells;
+    // Notes, makers and links never say what a part is.
+    std::vector<bool> saysKind;
+    for (const QString& name : header)
+        saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
+    static const QRegularExpression totalWord(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
+                                              QRegularExpression::CaseInsensitiveOption);
     for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size(); ++r) {
         const QStringList& cells = rows[r].cells;
         int filled = 0;
@@ -385,12 +400,10 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         if (cells == header)
             continue;
         // "Total", "Summe:", "RESISTOR SUBTOTAL": no part, and no row that could not be read.
-        static const QRegularExpression totalWord(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
-                                                  QRegularExpression::CaseInsensitiveOption);
         const auto firstFilled = std::find_if(cells.begin(), cells.end(),
                                               [](const QString& cell) { return !cell.trimmed().isEmpty(); });
         const QString first = firstFilled == cells.end() ? QString() : *firstFilled;
-        if (totalWord.match(first).hasMatch() && !first.contains(QRegularExpression(QStringLiteral("\\d"))))
+        if (totalWord.match(first).hasMatch() && std::none_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); }))
             continue;
 
         RawPart part;
@@ -411,7 +424,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         for (int c = 0; c < cells.size(); ++c) {
             if (c != columns.references && c != columns.value && c != columns.quantity && c != columns.tolerance &&
                 c != columns.footprint && c != columns.doNotPopulate &&
-                !containsOneOf(kNotKindNamePieces, header.value(c)))
+                (c >= static_cast<int>(saysKind.size()) || saysKind[static_cast<std::size_t>(c)]))
                 described << cells[c].trimmed();
         }
         part.description = described.join(QLatin1Char(' '));

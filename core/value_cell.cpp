@@ -117,10 +117,18 @@ bool takeKnownWord(Scanner& s)
 // Never a value.
 bool takePackage(Scanner& s)
 {
+    static constexpr std::u32string_view kCodes[]{U"01005", U"0201", U"0402", U"0603", U"0805",
+                                                  U"1206",  U"1210", U"1812", U"2010", U"2512"};
+    const std::u32string word = wordAt(s);
+    // Most words hold no package code; the check spares them the regular expression.
+    const bool holdsCode = std::any_of(std::begin(kCodes), std::end(kCodes), [&word](std::u32string_view code) {
+        return word.find(code) != std::u32string::npos;
+    });
+    if (!holdsCode)
+        return false;
     static const std::regex package("[A-Za-z_-]*(01005|0201|0402|0603|0805|1206|1210|1812|2010|2512)"
                                     "([_-][A-Za-z0-9_-]*|[A-Za-z]{0,2})");
-    const std::u32string word = wordAt(s);
-    if (word.empty() || !std::regex_match(encodeUtf8(word), package))
+    if (!std::regex_match(encodeUtf8(word), package))
         return false;
     s.advance(word.size());
     return true;
