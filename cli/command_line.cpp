@@ -214,7 +214,9 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
         return refused(quotedName(name.toStdString()) + ": " + list.error);
     const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
     if (sheetPath) {
-        const SortingSheet content{name.toStdString(), sheetDate(), groups};
+        SortingSheet content{name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}};
+        for (const UnreadableRow& row : list.value->unreadable)
+            content.unreadable.push_back(unreadableRowText(row));
         if (const auto written = writeSheet(content, *sheetPath); !written)
             return refused(written.error);
     }

@@ -120,9 +120,13 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
     summary_->setText(QString::fromStdString(countsText(summary)));
+    summaryText_ = summaryText(summary);
+    unreadableRows_.clear();
     QStringList rows;
-    for (const UnreadableRow& row : list.unreadable)
-        rows << QString::fromStdString(unreadableRowText(row));
+    for (const UnreadableRow& row : list.unreadable) {
+        unreadableRows_.push_back(unreadableRowText(row));
+        rows << QString::fromStdString(unreadableRows_.back());
+    }
     unreadable_->setText(rows.isEmpty() ? QString() : "Unlesbare Zeilen:\n" + rows.join(QLatin1Char('\n')));
     unreadable_->setVisible(!rows.isEmpty());
     if (model_->rowCount() > 0)
@@ -175,6 +179,8 @@ SortingSheet frmList::sheet() const
     content.listName = QFileInfo(path_).fileName().toStdString();
     content.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
     content.groups = model_->groups();
+    content.summary = summaryText_;
+    content.unreadable = unreadableRows_;
     return content;
 }
 

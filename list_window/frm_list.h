@@ -68,6 +68,8 @@ private:
     QLabel* summary_ = nullptr;
     QString path_;
     QByteArray hash_;
+    std::string summaryText_;                 // for the sheet
+    std::vector<std::string> unreadableRows_;
 };
 
 }  // namespace tq::list

@@ -10,11 +10,13 @@
 
 namespace tq {
 
-// What a sorting sheet shows: a title and one row per value.
+// What a sorting sheet shows: a title, one row per value and the rows that could not be read.
 struct SortingSheet {
     std::string listName;  // the parts list's file name
     std::string date;      // the day it is made, "13.12.2026"
     std::vector<ValueGroup> groups;
+    std::string summary;                  // what the list came to; empty: counted from the groups
+    std::vector<std::string> unreadable;  // rows to look up by hand, "Zeile 9 (R17): …"
 };
 
 }  // namespace tq

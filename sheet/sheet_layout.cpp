@@ -27,12 +27,13 @@ QFont sheetFont(double points, bool bold)
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-// Height in points of `lines` wrapped to the text column.
-double wrappedHeight(const QStringList& lines, const QFont& font, const QPaintDevice& device)
+// Height in points of `lines` wrapped to a column, the text column unless told.
+double wrappedHeight(const QStringList& lines, const QFont& font, const QPaintDevice& device,
+                     double columnWidth = kTextWidth)
 {
     const QFontMetricsF metrics(font, &device);
     const double toPoints = 72.0 / device.logicalDpiY();
-    const double width = kTextWidth / toPoints;
+    const double width = columnWidth / toPoints;
     double height = 0.0;
     for (const QString& line : lines)
         height += metrics.boundingRect(QRectF(0, 0, width, 1e6), Qt::TextWordWrap, line).height() * toPoints;
@@ -94,6 +95,22 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
         }
         pages.pages.back().push_back(i);
         y += pages.rows[i].height;
+    }
+
+    for (const std::string& row : sheet.unreadable)
+        pages.unreadable << text(row);
+    if (!pages.unreadable.isEmpty()) {
+        QFont bold = textFont();
+        bold.setBold(true);
+        pages.unreadableHeight = 2 * kRowPadding + wrappedHeight({QString::fromUtf8(kUnreadableHeading)}, bold, device,
+                                                                 kFullWidth) +
+                                 wrappedHeight(pages.unreadable, bold, device, kFullWidth);
+        if (y + pages.unreadableHeight > kPageHeight - kMargin && !pages.pages.back().empty()) {
+            pages.pages.emplace_back();
+            y = kMargin;
+        }
+        pages.unreadablePage = pages.pages.size() - 1;
+        pages.unreadableTop = y;
     }
     return pages;
 }

@@ -27,10 +27,12 @@ private:
     double factor_;
 };
 
-// Draws the text wrapped in the text column from `y` on; returns the points it took.
-double drawWrapped(QPainter& painter, const Scale& s, double y, const QString& text)
+// Draws the text wrapped in a column (the text column unless told) from `y` on; returns the
+// points it took.
+double drawWrapped(QPainter& painter, const Scale& s, double y, const QString& text, double left = kTextLeft,
+                   double width = kTextWidth)
 {
-    const QRectF area = s.rect(kTextLeft, y, kTextWidth, kPageHeight);
+    const QRectF area = s.rect(left, y, width, kPageHeight);
     QRectF used;
     painter.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text, &used);
     return used.height() / s(1.0);
@@ -43,10 +45,25 @@ void paintTitle(QPainter& painter, const Scale& s, const SortingSheet& sheet)
                      "Sortierblatt: " + QString::fromStdString(sheet.listName));
     painter.setFont(textFont());
     painter.drawText(s.rect(kMargin, kMargin + 24, kPageWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Stand %1 · %2 Widerstände in %3 Werten · gefundene abhaken")
-                         .arg(QString::fromStdString(sheet.date))
-                         .arg(resistorCount(sheet.groups))
-                         .arg(sheet.groups.size()));
+                     QStringLiteral("Stand %1 · %2 · gefundene abhaken")
+                         .arg(QString::fromStdString(sheet.date),
+                              sheet.summary.empty() ? QStringLiteral("%1 Widerstände in %2 Werten")
+                                                          .arg(resistorCount(sheet.groups))
+                                                          .arg(sheet.groups.size())
+                                                    : QString::fromStdString(sheet.summary)));
+}
+
+// The rows that could not be read, bold: each is a part that would be missing from the bag.
+void paintUnreadable(QPainter& painter, const Scale& s, const SheetPages& pages)
+{
+    QFont bold = textFont();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(kInk);
+    double y = pages.unreadableTop + kRowPadding;
+    y += drawWrapped(painter, s, y, QString::fromUtf8(kUnreadableHeading), kMargin, kFullWidth);
+    for (const QString& row : pages.unreadable)
+        y += drawWrapped(painter, s, y, row, kMargin, kFullWidth);
 }
 
 void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, std::size_t page, std::size_t pages)
@@ -132,6 +149,8 @@ void paintPage(QPainter& painter, const SortingSheet& sheet, const SheetPages& p
         paintRow(painter, s, y, pages.rows[index]);
         y += pages.rows[index].height;
     }
+    if (!pages.unreadable.isEmpty() && page == pages.unreadablePage)
+        paintUnreadable(painter, s, pages);
 }
 
 }  // namespace tq::sheet
