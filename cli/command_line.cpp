@@ -241,6 +241,9 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
                             list.value->leftOutAsDnp == 0;
     if (noResistor)
         result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
+    // The table ends with the summary; CSV keeps to its records, so the summary goes here.
+    if (csv)
+        result.err += where + summaryText(summarise(*list.value, groups)) + "\n";
     result.exitCode = list.value->unreadable.empty() && !noResistor && !referenceTwice ? 0 : 1;
     return result;
 }

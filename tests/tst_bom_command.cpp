@@ -181,6 +181,9 @@ void TestBomCommand::writesCsvForSpreadsheets()
     QVERIFY2(records[3].contains("\"5000\",\"1\",\"5 KΩ 1 %\"") &&
                  records[3].contains("kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (−0.2 %)"),
              records[3].constData());
+    QVERIFY2(result.err.endsWith("„spreadsheet_de.csv“: 3 Widerstände in 3 Werten; 1 als DNP ausgelassen; "
+                                 "1 anderes Bauteil; unlesbar: Zeile 14\n"),
+             qPrintable(result.err));
 }
 
 void TestBomCommand::writesASortingSheet()
