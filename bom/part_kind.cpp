@@ -61,7 +61,7 @@ bool namedLikeAResistor(const QString& references)
     static const QRegularExpression named(QStringLiteral("^\\s*R([A-Z]{1,4})(\\d*)(?=$|[\\s,;/+-])"),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression otherPart(
-        QStringLiteral("^(V|VR|T|TH|N|NW|A|P|L|LY|Y|E|X|TRIM|POT|VAR|NET|ES|ESET|ST|UN)$"),
+        QStringLiteral("^(V|VR|T|TH|N|NW|A|P|L|LY|Y|E|EF|EG|X|TRIM|POT|VAR|NET|ES|ESET|ST|UN)$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto match = named.match(references);
     return match.hasMatch() && !otherPart.match(match.captured(1)).hasMatch();
@@ -80,7 +80,8 @@ bool valueSaysOhms(const QString& value)
 bool triesToSayOhms(const QString& value)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*\\d"));
-    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµm]?[FHV]\\b"));
+    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*([pnuµm]?[FHV]|mm|cm|mil)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
     return number.match(value).hasMatch() && !otherUnit.match(value).hasMatch() &&
            !readResistance(value.toStdString(), ValueDialect::PartsList);
 }
@@ -116,7 +117,8 @@ bool isFixedResistor(const RawPart& part)
     if (prefix == QLatin1String("R"))
         return true;
     // Without one, capacitances and inductances are no resistors, whatever the package is called.
-    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµm]?[FH]\\b"));
+    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµ]?[FH]\\b|^\\s*[\\d.,]+\\s*mF\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
     if (otherUnit.match(part.value).hasMatch())
         return false;
     if (namedLikeAResistor(part.references) && (valueSaysOhms(part.value) || triesToSayOhms(part.value)))

@@ -11,7 +11,6 @@
 #include "value_scanner.h"
 
 #include <algorithm>
-#include <regex>
 
 namespace tq::scan {
 
@@ -114,21 +113,35 @@ bool takeKnownWord(Scanner& s)
 }
 
 // A package name, alone or in a footprint: "0603", "R0805", "R_0805_2012Metric", "R-US_R1206".
-// Never a value.
-bool takePackage(Scanner& s)
+// Never a value. Letters, "_" or "-" before the code; after it nothing, one or two letters, or
+// "_"/"-" and more of the footprint's name.
+bool isPackageName(std::u32string_view word)
 {
     static constexpr std::u32string_view kCodes[]{U"01005", U"0201", U"0402", U"0603", U"0805",
                                                   U"1206",  U"1210", U"1812", U"2010", U"2512"};
+    const auto isJoiner = [](char32_t c) { return c == U'_' || c == U'-'; };
+    for (std::u32string_view code : kCodes) {
+        const std::size_t at = word.find(code);
+        if (at == std::u32string_view::npos)
+            continue;
+        const std::u32string_view before = word.substr(0, at);
+        const std::u32string_view after = word.substr(at + code.size());
+        if (!std::all_of(before.begin(), before.end(), [&](char32_t c) { return isAsciiLetter(c) || isJoiner(c); }))
+            continue;
+        if (after.empty() ||
+            (after.size() <= 2 && std::all_of(after.begin(), after.end(), [](char32_t c) { return isAsciiLetter(c); })) ||
+            (isJoiner(after.front()) && std::all_of(after.begin(), after.end(), [&](char32_t c) {
+                 return isAsciiLetter(c) || isDigit(c) || isJoiner(c);
+             })))
+            return true;
+    }
+    return false;
+}
+
+bool takePackage(Scanner& s)
+{
     const std::u32string word = wordAt(s);
-    // Most words hold no package code; the check spares them the regular expression.
-    const bool holdsCode = std::any_of(std::begin(kCodes), std::end(kCodes), [&word](std::u32string_view code) {
-        return word.find(code) != std::u32string::npos;
-    });
-    if (!holdsCode)
-        return false;
-    static const std::regex package("[A-Za-z_-]*(01005|0201|0402|0603|0805|1206|1210|1812|2010|2512)"
-                                    "([_-][A-Za-z0-9_-]*|[A-Za-z]{0,2})");
-    if (!std::regex_match(encodeUtf8(word), package))
+    if (word.empty() || !isPackageName(word))
         return false;
     s.advance(word.size());
     return true;

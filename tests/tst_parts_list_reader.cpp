@@ -307,6 +307,9 @@ void TestPartsListReader::tellsFixedResistorsFromOtherParts_data()
     QTest::newRow("thermistor-reference") << "RT1" << "10k" << "" << "" << false;
     QTest::newRow("relay") << "RL1" << "12V" << "" << "" << false;
     QTest::newRow("reset-button") << "RESET" << "" << "" << "" << false;
+    QTest::newRow("standoffs") << "REF1" << "2mm M2" << "" << "" << false;
+    QTest::newRow("capacitor-in-a-resistor-footprint") << "C7" << "0.1uf/50V" << "w_smd_resistors:r_0402" << ""
+                                                       << false;
 }
 
 void TestPartsListReader::tellsFixedResistorsFromOtherParts()
