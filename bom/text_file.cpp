@@ -78,8 +78,15 @@ Outcome<QByteArray> readListFile(const QString& path)
                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
         return Result::failure("Die Datei lässt sich nicht lesen: " + file.errorString().toStdString());
-    // One byte more than allowed tells a file that is too large, without reading it all.
-    const QByteArray bytes = file.read(kMaxListBytes + 1);
+    // One byte more than allowed tells a file that is too large, without reading it all. A pipe
+    // or a terminal hands its bytes over in pieces: read on to the end.
+    QByteArray bytes;
+    while (bytes.size() <= kMaxListBytes) {
+        const QByteArray piece = file.read(kMaxListBytes + 1 - bytes.size());
+        if (piece.isEmpty())
+            break;
+        bytes += piece;
+    }
     if (file.error() != QFileDevice::NoError)
         return Result::failure("Die Datei lässt sich nicht lesen: " + file.errorString().toStdString());
     if (bytes.size() > kMaxListBytes)

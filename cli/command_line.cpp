@@ -209,6 +209,11 @@ std::string otherPartsSeen(const PartsList& list)
 CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath)
 {
     const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
+    // At a terminal the program would wait without a word; say how the input ends, as filters do.
+    if (path == QLatin1String("-") && isatty(STDIN_FILENO)) {
+        std::fputs("tarvo-quarnel: Stückliste eingeben oder einfügen, Ende mit Strg+D\n", stderr);
+        std::fflush(stderr);
+    }
     const auto list = bom::readPartsListFile(path);
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);

@@ -71,6 +71,9 @@ private slots:
     void printsATableAndAnExitStatus_data();
     void printsATableAndAnExitStatus();
     void readsStandardInput();
+    void readsAPipeToItsEnd();
+    void refusesAnEndlessPipe();
+    void saysHowToEndInputAtATerminal();
     void showsColourBlocksOnlyAtATerminal();
     void writesCsvForSpreadsheets();
     void writesASortingSheet();
@@ -147,6 +150,53 @@ void TestBomCommand::readsStandardInput()
     QVERIFY2(out.contains("Spiegelzwilling: von der anderen Seite gelesen 10 KΩ 1 % (R1; Zeile 8)"), qPrintable(out));
     QVERIFY2(out.contains("Spiegelzwilling: von der anderen Seite gelesen 120 Ω 1 % (R2; Zeile 19)"), qPrintable(out));
     QVERIFY(result.err.startsWith("tarvo-quarnel: „Eingabe“: Zeile 43"));
+}
+
+// A pipe hands its bytes over in pieces: a value cut between two of them is read whole.
+void TestBomCommand::readsAPipeToItsEnd()
+{
+    QProcess process;
+    process.start(QStringLiteral(TQ_PROGRAM_PATH), {"--bom", "-", "--csv"});
+    QVERIFY(process.waitForStarted());
+    process.write("Reference,Value\nR1,10k\nR2,4");
+    QVERIFY(process.waitForBytesWritten());
+    QTest::qWait(700);
+    process.write("k7\n");
+    process.closeWriteChannel();
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QByteArray out = process.readAllStandardOutput();
+    QVERIFY2(out.contains("\"R2\",\"1\",\"4700\""), out.constData());
+    QVERIFY2(out.contains("\"R1\",\"1\",\"10000\""), out.constData());
+}
+
+void TestBomCommand::refusesAnEndlessPipe()
+{
+    QProcess process;
+    process.start(QStringLiteral(TQ_PROGRAM_PATH), {"--bom", "-"});
+    QVERIFY(process.waitForStarted());
+    const QByteArray rows = QByteArray("R1,10k\n").repeated(8192);
+    for (int written = 0; written <= 10 * 1024 * 1024 && process.state() == QProcess::Running;
+         written += rows.size()) {
+        process.write(rows);
+        process.waitForBytesWritten(30000);
+    }
+    QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 2);
+    QVERIFY(QString::fromUtf8(process.readAllStandardError()).contains("größer als 10 MB"));
+}
+
+// At a terminal (script(1) gives one), the program says how to end the input before it waits.
+void TestBomCommand::saysHowToEndInputAtATerminal()
+{
+    const QString command = QStringLiteral("'%1' --bom -").arg(QStringLiteral(TQ_PROGRAM_PATH));
+    const Run result = run(QStringLiteral("script"), {"-qec", command, "/dev/null"},
+                           "Reference,Value\nR1,10k\n\x04", {"NO_COLOR=1"});
+    QCOMPARE(result.exitCode, 0);
+    const QString out = QString::fromUtf8(result.out);
+    const auto hint = out.indexOf("Stückliste eingeben oder einfügen, Ende mit Strg+D");
+    QVERIFY2(hint >= 0, qPrintable(out));
+    QVERIFY2(out.indexOf("1 Widerstand in 1 Wert") > hint, qPrintable(out));
 }
 
 void TestBomCommand::showsColourBlocksOnlyAtATerminal()
