@@ -83,7 +83,7 @@ void frmList::createControls()
                 if (const auto code = bandsOfRow(current.row()))
                     emit resistorChosen(*code);
             });
-    connect(model_, &PartsListModel::tickedChanged, this, &frmList::storeTicks);
+    connect(model_, &PartsListModel::tickChanged, this, &frmList::storeTick);
 
     unreadable_ = new QLabel(this);
     unreadable_->setObjectName(QStringLiteral("unreadable"));
@@ -166,11 +166,19 @@ void frmList::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmList::storeTicks()
+void frmList::storeTick(const QString& key, bool ticked)
 {
-    if (!ticks_.setTicked(path_, hash_, model_->ticked()))
+    if (!ticks_.setTick(path_, hash_, key, ticked))
         summary_->setText(summary_->text().section(QStringLiteral(" – "), 0, 0) +
                           QStringLiteral(" – die Häkchen lassen sich nicht speichern"));
+}
+
+void frmList::changeEvent(QEvent* event)
+{
+    // Another program may have ticked values of the same list meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty())
+        model_->setTicked(ticks_.ticked(path_, hash_));
+    QWidget::changeEvent(event);
 }
 
 SortingSheet frmList::sheet() const

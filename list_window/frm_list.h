@@ -51,12 +51,13 @@ signals:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createControls();
     void askForPdf();
     void askForPrinter();
-    void storeTicks();
+    void storeTick(const QString& key, bool ticked);
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
 

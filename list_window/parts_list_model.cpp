@@ -129,8 +129,17 @@ bool PartsListModel::setData(const QModelIndex& index, const QVariant& value, in
     else
         ticked_.remove(key);
     emit dataChanged(index, index, {Qt::CheckStateRole, Qt::AccessibleTextRole});
-    emit tickedChanged();
+    emit tickChanged(key, value.toInt() == Qt::Checked);
     return true;
+}
+
+void PartsListModel::setTicked(const QSet<QString>& ticked)
+{
+    if (ticked == ticked_)
+        return;
+    ticked_ = ticked;
+    if (!groups_.empty())
+        emit dataChanged(index(0, Found), index(rowCount() - 1, Found), {Qt::CheckStateRole, Qt::AccessibleTextRole});
 }
 
 QVariant PartsListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -30,6 +30,8 @@ public:
     void setGroups(std::vector<ValueGroup> groups, const QSet<QString>& ticked);
     const std::vector<ValueGroup>& groups() const { return groups_; }
     QSet<QString> ticked() const { return ticked_; }
+    // Ticks as another program left them, without a reset: the selection stays.
+    void setTicked(const QSet<QString>& ticked);
     // The key a value is ticked under: its exact ohms and tolerance, "4700|5".
     static QString keyOf(const ValueGroup& group);
     void toggle(int row);
@@ -42,7 +44,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
-    void tickedChanged();
+    // The user ticked or unticked the value stored under `key`.
+    void tickChanged(const QString& key, bool ticked);
 
 private:
     QVariant displayText(const ValueGroup& group, int column) const;

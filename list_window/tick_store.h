@@ -13,8 +13,10 @@ namespace tq::list {
 
 // Which values of a parts list have been found in the bag, remembered per list: by the list's
 // path and the hash of its content, so that an edited list starts afresh. They live in a file of
-// their own in the user's data folder (never in the decoder's settings), written whole or not at
-// all; a damaged file counts as empty. The newest lists are kept, the oldest forgotten.
+// their own in the user's data folder (never in the decoder's settings). Several programs may
+// tick at once: each change is one locked read, merge and whole write, so no program's ticks
+// overwrite another's. A damaged file is moved aside, as the settings store does, before the next
+// change starts a new one. The newest lists are kept, the oldest forgotten.
 class TickStore {
 public:
     // The file in the user's data folder (QStandardPaths::AppLocalDataLocation).
@@ -22,7 +24,9 @@ public:
     explicit TickStore(QString file);
 
     QSet<QString> ticked(const QString& listPath, const QByteArray& contentHash) const;
-    Outcome<void> setTicked(const QString& listPath, const QByteArray& contentHash, const QSet<QString>& ticked);
+    // Ticks or unticks one value of a list, leaving every other tick as the file has it now.
+    [[nodiscard]] Outcome<void> setTick(const QString& listPath, const QByteArray& contentHash, const QString& key,
+                                        bool ticked);
 
     QString fileName() const { return file_; }
 

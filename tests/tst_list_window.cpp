@@ -15,9 +15,11 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
@@ -79,6 +81,13 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+QByteArray sha256Of(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+}
+
 }  // namespace
 
 class TestListWindow : public QObject {
@@ -93,6 +102,7 @@ private slots:
     void ctrlOOpensTheChosenFile();
     void aFileThatCannotBeUsedChangesNothing();
     void ticksOutliveTheWindow();
+    void ticksOfAnotherProgramStay();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
     void savesAndPrintsTheSheet();
@@ -250,6 +260,33 @@ void TestListWindow::ticksOutliveTheWindow()
     QVERIFY(QFile::copy(fixture("eagle.csv"), copy));
     QVERIFY(reopened->openList(copy));
     QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+// Another program ticks in the same list while this window is open: ticking here keeps its tick,
+// and this window shows it once it is active again.
+void TestListWindow::ticksOfAnotherProgramStay()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    tq::list::frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    const QAbstractItemModel* model = table->model();
+    QCOMPARE(model->index(0, PartsListModel::Value).data().toString(), QStringLiteral("4.7 KΩ"));
+
+    TickStore other(dir_->filePath("data/ticks.json"));
+    QVERIFY(other.setTick(QFileInfo(fixture("eagle.csv")).absoluteFilePath(), sha256Of(fixture("eagle.csv")),
+                          "4700|", true));
+    table->setFocus();
+    table->setCurrentIndex(model->index(1, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+    const QSet<QString> stored =
+        other.ticked(QFileInfo(fixture("eagle.csv")).absoluteFilePath(), sha256Of(fixture("eagle.csv")));
+    QCOMPARE(stored, (QSet<QString>{"4700|", "2200000|"}));
+
+    QCOMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTRY_COMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+// A second program that ticks: tick_writer FILE LIST COUNT PREFIX ticks PREFIX1 ... PREFIX<COUNT>
+// of LIST one change at a time, as a user in another window would.
+#include "tick_store.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 5)
+        return 2;
+    tq::list::TickStore store(args[1]);
+    const int count = args[3].toInt();
+    for (int i = 1; i <= count; ++i) {
+        if (!store.setTick(args[2], "same content", args[4] + QString::number(i), true)) {
+            std::fputs("tick_writer: a tick was not stored\n", stderr);
+            return 1;
+        }
+    }
+    return 0;
+}
