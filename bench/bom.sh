@@ -33,3 +33,17 @@ echo "--sheet of the same kit against a one-page PDF with one line of text:"
 "$build/bench/command-timer" "$((runs / 2))" \
     -- "$build/start/tarvo-quarnel" --bom "$work/kit.csv" --sheet "$work/sheet.pdf" \
     -- "$build/bench/one-page-pdf" "$work/baseline.pdf"
+
+# Lists built to cost the program: 100,000 rows of one value (read and grouped), and a million rows
+# under the 10 MB limit (refused unread for its length), against the kit.
+awk 'BEGIN { print "Reference,Value"; for (i = 1; i <= 100000; i++) print "R" i ",1k" }' >"$work/100k.csv"
+awk 'BEGIN { print "Reference,Value"; for (i = 1; i <= 1000000; i++) print "R" i ",1" }' >"$work/1m.csv"
+echo "100,000 rows of one value against the kit:"
+"$build/bench/command-timer" 5 \
+    -- "$build/start/tarvo-quarnel" --bom "$work/100k.csv" \
+    -- "$build/start/tarvo-quarnel" --bom "$work/kit.csv"
+echo "1,000,000 rows ($(du -k "$work/1m.csv" | cut -f1) KB, refused: more lines than a board has parts) against the kit:"
+# (through /bin/sh, as the refusal exits with status 2)
+"$build/bench/command-timer" 5 \
+    -- /bin/sh -c '"$0" --bom "$1" >/dev/null 2>&1; exit 0' "$build/start/tarvo-quarnel" "$work/1m.csv" \
+    -- "$build/start/tarvo-quarnel" --bom "$work/kit.csv"

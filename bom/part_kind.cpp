@@ -3,6 +3,7 @@
 
 #include "part_kind.h"
 
+#include "quoted_text.h"
 #include "value_notation.h"
 
 #include <QRegularExpression>
@@ -164,9 +165,15 @@ bool valueSaysDoNotPopulate(const QString& value)
     return marksNotFitted(value.toStdString());
 }
 
-QStringList expandReferences(const QString& cell)
+Outcome<QStringList> readReferences(const QString& cell)
 {
-    static const QRegularExpression range(QStringLiteral("^([A-Za-z_]+)(\\d+)\\s*-\\s*(?:\\1)?(\\d+)$"));
+    using Result = Outcome<QStringList>;
+    // The ways people write a range, made one: "R1 - R10", "R11–R20", "R21 to R30", "R80..R89".
+    static const QRegularExpression rangeForms(
+        QStringLiteral("([A-Za-z_]*\\d+)\\s*(?:-|\u2013|\u2014|\\.\\.|\\bto\\b|\\bbis\\b)\\s*(?=[A-Za-z_]*\\d)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression range(QStringLiteral("^([A-Za-z_]+)(\\d+)-(?:\\1)?(\\d+)$"));
+    static const QRegularExpression separators(QStringLiteral("[,;/+\\s]+"));
     QStringList references;
     QSet<QString> seen;
     const auto add = [&](const QString& reference) {
@@ -175,22 +182,29 @@ QStringList expandReferences(const QString& cell)
             references << reference;
         }
     };
-    static const QRegularExpression separators(QStringLiteral("[,;/+\\s]+"));
-    for (QString item : cell.split(separators, Qt::SkipEmptyParts)) {
-        // "R7 - R16" was split at its blanks; such a range is rare enough to read as written.
+    const QString written = QString(cell).replace(rangeForms, QStringLiteral("\\1-"));
+    for (const QString& item : written.split(separators, Qt::SkipEmptyParts)) {
         const auto match = range.match(item);
         if (!match.hasMatch()) {
             add(item);
             continue;
         }
-        const int first = match.captured(2).toInt();
-        const int last = match.captured(3).toInt();
-        if (last < first || last - first >= kLargestRange)
-            return {};
-        for (int n = first; n <= last; ++n)
+        bool firstOk = false, lastOk = false;
+        const qlonglong first = match.captured(2).toLongLong(&firstOk);
+        const qlonglong last = match.captured(3).toLongLong(&lastOk);
+        if (!firstOk || !lastOk || last < first || last - first >= kLargestRange)
+            return Result::failure("Der Bereich " + quotedText(item.toStdString()) +
+                                   " ist verkehrt herum oder länger als 10.000 Teile");
+        for (qlonglong n = first; n <= last; ++n)
             add(match.captured(1) + QString::number(n));
     }
-    return references;
+    return Result::success(std::move(references));
+}
+
+QStringList expandReferences(const QString& cell)
+{
+    auto references = readReferences(cell);
+    return references ? std::move(*references.value) : QStringList();
 }
 
 }  // namespace tq::bom

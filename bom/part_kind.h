@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "outcome.h"
 #include "raw_part.h"
 
 #include <QStringList>
@@ -25,5 +26,8 @@ bool valueSaysDoNotPopulate(const QString& value);
 // The references of a cell, each once: "R1,R2,R5", "R1 R2", "R1/R2", "R5+R6", "R7-R16", "R7-16". Nothing for a
 // range of more than 10,000 parts, which no board has.
 QStringList expandReferences(const QString& cell);
+// The same, or why not: a range written backwards or longer than 10,000 parts. Ranges may also be
+// written "R1 - R10", "R11–R20", "R21 to R30", "R80..R89".
+Outcome<QStringList> readReferences(const QString& cell);
 
 }  // namespace tq::bom

@@ -28,7 +28,8 @@ int readableResistorRows(const std::vector<RawPart>& parts)
 {
     int readable = 0;
     for (const RawPart& part : parts) {
-        if (isFixedResistor(part) && resistorOf(part))
+        const QString& cell = part.value.trimmed().isEmpty() ? part.describedValue : part.value;
+        if (isFixedResistor(part) && readResistance(cell.toStdString(), ValueDialect::PartsList))
             ++readable;
     }
     return readable;
@@ -110,9 +111,9 @@ std::vector<std::string> referencesOf(const RawPart& part)
 }
 
 constexpr std::size_t kOtherExamples = 3;
+// More parts than a board holds: a list built to cost the program, or a quantity typed wrong.
+constexpr long long kLargestList = 100000;
 constexpr qsizetype kSmallList = 256 * 1024;
-// More of one part than a board holds is a typing slip, not a count.
-constexpr int kLargestQuantity = 10000;
 
 // "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
 std::string otherExample(const RawPart& part)
@@ -141,14 +142,17 @@ Outcome<ListedResistor> resistorOf(const RawPart& part)
     resistor.line = part.line;
     resistor.references = referencesOf(part);
     bool ok = false;
-    const int quantity = part.quantity.trimmed().toInt(&ok);
+    const long long quantity = part.quantity.trimmed().toLongLong(&ok);
+    if (ok && quantity > kLargestList)
+        return Result::failure("Die Anzahl " + quotedText(part.quantity.trimmed().toStdString()) +
+                               " ist mehr, als eine Platine trägt");
     if (resistor.references.empty()) {
-        resistor.quantity = ok && quantity > 0 ? quantity : 1;
+        resistor.quantity = ok && quantity > 0 ? static_cast<int>(quantity) : 1;
     } else {
         resistor.quantity = static_cast<int>(resistor.references.size());
         // "2 | R7 Widerstand": the count holds, the missing references are said.
-        if (ok && quantity > resistor.quantity && quantity <= kLargestQuantity)
-            resistor.withoutReference = quantity - resistor.quantity;
+        if (ok && quantity > resistor.quantity)
+            resistor.withoutReference = static_cast<int>(quantity) - resistor.quantity;
     }
     return Result::success(std::move(resistor));
 }
@@ -161,6 +165,10 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
     const auto text = listText(bytes);
     if (!text)
         return Result::failure(text.error);
+    // Every row of a list names a part; a file far longer than the parts a board holds is refused
+    // before its rows take memory and time.
+    if (text.value->count('\n') > 2 * kLargestList)
+        return Result::failure("Die Liste hat mehr als 200.000 Zeilen; so viele Bauteile trägt keine Platine");
     PartsList list;
     std::vector<RawPart> parts;
     if (isKicadXml(*text.value)) {
@@ -176,7 +184,19 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
         list.notes = std::move(table.value->notes);
     }
 
+    long long partsNamed = 0;
     for (const RawPart& part : parts) {
+        // Counted as the list goes, so that a hostile list stops early.
+        const auto references = readReferences(part.references);
+        if (!references) {
+            list.unreadable.push_back({part.line, {}, references.error});
+            continue;
+        }
+        bool counted = false;
+        const long long quantity = part.quantity.trimmed().toLongLong(&counted);
+        partsNamed += std::max<long long>({1, references.value->size(), counted ? quantity : 0});
+        if (partsNamed > kLargestList)
+            return Result::failure("Die Liste nennt mehr als 100.000 Bauteile; so viele trägt keine Platine");
         if (!isFixedResistor(part)) {
             list.leftOutAsOther += std::max<int>(1, static_cast<int>(expandReferences(part.references).size()));
             if (list.otherExamples.size() < kOtherExamples)

@@ -159,7 +159,7 @@ struct CellKind {
 
 CellKind kindOf(const QString& text)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\d{1,5}$"));
+    static const QRegularExpression integer(QStringLiteral("^\\d{1,12}$"));
     static const QRegularExpression tolerance(QStringLiteral("^[±+\\-/]*\\s*\\d+([.,]\\d+)?\\s*%$"));
     // Values of other parts: "100nF", "10 µH", "2,2 µF", "16 MHz", "3.3V".
     static const QRegularExpression otherValue(QStringLiteral("^\\d+([.,]\\d+)?\\s*[pnuµμm]?[FH]\\b|"
@@ -277,6 +277,9 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     for (int c = 0; c < width; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
         const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
+        // A column named for something else ("Footprint" full of "R_0805") holds no references.
+        if (!named && isKnownName(nameOf(c)))
+            continue;
         // A named column with no rows below (an empty list) still makes the header.
         if (content.designators < (named ? 0.3 : 0.5) && !(named && content.filled == 0))
             continue;

@@ -73,6 +73,9 @@ std::string valueLineOf(const ValueGroup& group)
                                                                              digitBands(code.value->mode) + 1}})
                                    .valueText
                              : valueText(group.ohms);
+    // In a list ".47 Ω" stands beside "47 Ω": a missed dot is a part a hundred times off.
+    if (value.starts_with('.'))
+        value.insert(0, "0");
     return trimmed(valueLine(value, group.tolerancePercent ? percentText(*group.tolerancePercent) : ""));
 }
 
@@ -220,7 +223,9 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
                            ? resistor.quantity
                            : static_cast<int>(fresh.size()) + freshTwice + resistor.withoutReference;
         group.references.insert(group.references.end(), fresh.begin(), fresh.end());
-        if (std::find(group.lines.begin(), group.lines.end(), resistor.line) == group.lines.end())
+        // Rows come in the file's order: a line already noted is the last one (a search through
+        // all of them would make a list of one value quadratic).
+        if (group.lines.empty() || group.lines.back() != resistor.line)
             group.lines.push_back(resistor.line);
         group.surfaceMount = group.surfaceMount || resistor.surfaceMount;
         if (resistor.withoutReference > 0) {

@@ -41,7 +41,7 @@ struct ValueGroup {
     int withoutReference = 0;            // counted from a quantity that no reference names
     std::vector<int> withoutReferenceLines;
 
-    std::string valueLine;             // as the window shows it: "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance)
+    std::string valueLine;             // "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance, "0.47 Ω" below one ohm)
     Outcome<BandCode> fourBands;       // with the tolerance band where the tolerance has one
     Outcome<BandCode> fiveBands;
     Mode lookFor = Mode::FourBand;     // five bands for three significant digits or 1 % and finer

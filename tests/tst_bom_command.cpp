@@ -245,7 +245,7 @@ void TestBomCommand::writesASortingSheet()
     text.start("pdftotext", {"-layout", pdf, "-"});
     QVERIFY(text.waitForFinished());
     const QString content = QString::fromUtf8(text.readAllStandardOutput());
-    for (const char* shown : {"Sortierblatt: kicad_bom.csv", ".1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R3",
+    for (const char* shown : {"Sortierblatt: kicad_bom.csv", "0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R3",
                               "R7, R8, R9, R10, R11, R12, R13, R14, R15, R16", "R1, R2, R5", "SMD-Aufdruck: 103",
                               "Leicht zu verwechseln", "braun", "schwarz", "orange",
                               "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9",

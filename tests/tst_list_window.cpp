@@ -143,7 +143,7 @@ void TestListWindow::opensAListWithItsRows()
     frmList* window = lists_->listWindow();
     QVERIFY(window && window->isVisible());
     QCOMPARE(window->windowTitle(), "Stückliste – kicad_bom.csv");
-    QCOMPARE(column(window->table(), PartsListModel::Value), (QStringList{".1 Ω", "120 Ω", "1 KΩ", "10 KΩ"}));
+    QCOMPARE(column(window->table(), PartsListModel::Value), (QStringList{"0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ"}));
     QCOMPARE(column(window->table(), PartsListModel::Count), (QStringList{"1", "1", "10", "3"}));
     QCOMPARE(column(window->table(), PartsListModel::Smd), (QStringList{"R10", "121", "", "103"}));
     // The trap is marked on both rows it concerns.
@@ -316,7 +316,7 @@ void TestListWindow::savesAndPrintsTheSheet()
     QVERIFY(window->printTo(printer));
     for (const QString& pdf : {saved, printed}) {
         const QString text = pdfText(pdf);
-        for (const char* value : {".1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R1, R2, R5"})
+        for (const char* value : {"0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R1, R2, R5"})
             QVERIFY2(text.contains(QString::fromUtf8(value)), qPrintable(pdf + ": " + value));
     }
 }

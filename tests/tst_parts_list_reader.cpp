@@ -53,6 +53,7 @@ private slots:
     void readsHostileLayouts_data();
     void readsHostileLayouts();
     void leavesOutTotalRows();
+    void namesARangeItCannotRead();
     void readsAHundredThousandRows();
     void refusesAFileOverTenMegabytesUnread();
     void expandsReferences_data();
@@ -165,6 +166,14 @@ void TestPartsListReader::refusesWhatIsNoPartsList_data()
     QTest::newRow("quote-never-closed") << QByteArray("Reference,Value\nR1,10k\n\"R2,4k7\nR3,1k\n")
                                         << "Anführungszeichen in Zeile 3 wird nie geschlossen";
     QTest::newRow("empty") << QByteArray() << "ist keine Stückliste";
+    QByteArray ranges("Reference,Value\n");
+    for (int row = 0; row < 11; ++row)
+        ranges += "\"R1-R9999\",1k\n";
+    QTest::newRow("more-parts-than-a-board") << ranges << "mehr als 100.000 Bauteile";
+    QTest::newRow("absurd-quantities") << QByteArray("Value,Qty,Footprint\n10k,2147483647,R_0805\n10k,2147483647,R_0805\n")
+                                       << "mehr als 100.000 Bauteile";
+    QTest::newRow("more-lines-than-a-board") << "Reference,Value\n" + QByteArray("R1,1\n").repeated(200001)
+                                             << "mehr als 200.000 Zeilen";
     QTest::newRow("utf16-odd-length") << QByteArray("\xFF\xFER\x00""1\x00,\x00""1\x00k\x00\n\x00R", 15)
                                       << "kein gültiges UTF-16";
     QTest::newRow("broken-xml") << QByteArray("<?xml version=\"1.0\"?>\n<export version=\"E\">\n<components><comp ref=\"R1\">")
@@ -224,6 +233,17 @@ void TestPartsListReader::leavesOutTotalRows()
     QVERIFY(list.value->unreadable.empty());
 }
 
+void TestPartsListReader::namesARangeItCannotRead()
+{
+    const auto list = tq::bom::readPartsList("Reference,Value\nR1-R3,1k\nR4-R999999999,10k\nR20-R10,4k7\n");
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), QStringList{"1000 - x3 R1,R2,R3"});
+    QCOMPARE(list.value->unreadable.size(), std::size_t(2));
+    QVERIFY2(QString::fromStdString(list.value->unreadable[0].reason).contains("„R4-R999999999“"),
+             list.value->unreadable[0].reason.c_str());
+    QCOMPARE(list.value->unreadable[1].line, 4);
+}
+
 void TestPartsListReader::readsAHundredThousandRows()
 {
     QByteArray text("Reference,Value\n");
@@ -263,6 +283,11 @@ void TestPartsListReader::expandsReferences_data()
     QTest::newRow("blanks") << "R1 R2" << QStringList{"R1", "R2"};
     QTest::newRow("range") << "R7-R10" << QStringList{"R7", "R8", "R9", "R10"};
     QTest::newRow("range-short") << "R7-9" << QStringList{"R7", "R8", "R9"};
+    QTest::newRow("range-blanks") << "R1 - R3" << QStringList{"R1", "R2", "R3"};
+    QTest::newRow("range-en-dash") << "R11–R13" << QStringList{"R11", "R12", "R13"};
+    QTest::newRow("range-to") << "R21 to R23" << QStringList{"R21", "R22", "R23"};
+    QTest::newRow("range-dots") << "R80..R82, R90" << QStringList{"R80", "R81", "R82", "R90"};
+    QTest::newRow("slashes-and-plus") << "R1/R2+R3" << QStringList{"R1", "R2", "R3"};
     QTest::newRow("each-once") << "R1, R1-R2" << QStringList{"R1", "R2"};
     QTest::newRow("empty") << "" << QStringList{};
     QTest::newRow("range-at-the-limit") << "R1-R10000" << QStringList{};  // filled in below

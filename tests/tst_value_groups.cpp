@@ -91,7 +91,7 @@ void TestValueGroups::tellsWhatToLookFor()
     QCOMPARE(groups.size(), std::size_t(4));
 
     const tq::ValueGroup& shunt = groups[0];
-    QCOMPARE(QString::fromStdString(shunt.valueLine), ".05 Ω 1 %");
+    QCOMPARE(QString::fromStdString(shunt.valueLine), "0.05 Ω 1 %");
     QVERIFY(!shunt.fourBands);
     QVERIFY(!shunt.fiveBands);
     QVERIFY(QString::fromStdString(shunt.fiveBands.error).contains("nichts unter"));
