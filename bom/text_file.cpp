@@ -3,7 +3,9 @@
 
 #include "text_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <uchardet.h>
@@ -68,6 +70,21 @@ bool looksBinary(const QString& text)
     return controls > text.size() / 100 + 1;
 }
 
+// Why a file cannot be read, in German; the system's own words would be English.
+std::string whyNotRead(const QString& path)
+{
+    const QFileInfo file(path);
+    if (path == QLatin1String("-"))
+        return "die Eingabe ist nicht lesbar";
+    if (!file.exists())
+        return file.dir().exists() ? "es gibt sie nicht" : "ihren Ordner gibt es nicht";
+    if (file.isDir())
+        return "es ist ein Ordner";
+    if (!file.isReadable())
+        return "keine Leserechte";
+    return "Fehler beim Lesen";
+}
+
 }  // namespace
 
 Outcome<QByteArray> readListFile(const QString& path)
@@ -77,7 +94,7 @@ Outcome<QByteArray> readListFile(const QString& path)
     const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
                                                    : (file.setFileName(path), file.open(QIODevice::ReadOnly));
     if (!opened)
-        return Result::failure("Die Datei lässt sich nicht lesen: " + file.errorString().toStdString());
+        return Result::failure("Die Datei lässt sich nicht lesen: " + whyNotRead(path));
     // One byte more than allowed tells a file that is too large, without reading it all. A pipe
     // or a terminal hands its bytes over in pieces: read on to the end.
     QByteArray bytes;
@@ -88,7 +105,7 @@ Outcome<QByteArray> readListFile(const QString& path)
         bytes += piece;
     }
     if (file.error() != QFileDevice::NoError)
-        return Result::failure("Die Datei lässt sich nicht lesen: " + file.errorString().toStdString());
+        return Result::failure("Die Datei lässt sich nicht lesen: " + whyNotRead(path));
     if (bytes.size() > kMaxListBytes)
         return Result::failure("Die Datei ist größer als 10 MB; so lang ist keine Stückliste");
     return Result::success(bytes);

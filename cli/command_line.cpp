@@ -180,15 +180,17 @@ bool colourTerminal() { return isatty(STDOUT_FILENO) && qEnvironmentVariable("NO
 
 std::string sheetDate() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(); }
 
-// Draws the sorting sheet through the sheet module, which brings the GUI libraries.
-Outcome<void> writeSheet(const SortingSheet& content, const QString& path)
+// Draws the sorting sheet through the sheet module, which brings the GUI libraries; returns the
+// files written.
+Outcome<std::vector<std::string>> writeSheet(const SortingSheet& content, const QString& path)
 {
+    using Result = Outcome<std::vector<std::string>>;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
-        return Outcome<void>::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quotedName(QFileInfo(path).fileName().toStdString()));
+        return Result::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quotedName(QFileInfo(path).fileName().toStdString()));
     const auto write = modules::loadEntry(modules::kSheet);
     if (!write)
-        return Outcome<void>::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
+        return Result::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
     return (*write.value)(content, path.toStdString());
 }
 
@@ -218,11 +220,13 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
     const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
+    Outcome<std::vector<std::string>> written = Outcome<std::vector<std::string>>::success({});
     if (sheetPath) {
         SortingSheet content{name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}};
         for (const UnreadableRow& row : list.value->unreadable)
             content.unreadable.push_back(unreadableRowText(row));
-        if (const auto written = writeSheet(content, *sheetPath); !written)
+        written = writeSheet(content, *sheetPath);
+        if (!written)
             return refused(written.error);
     }
     CommandResult result;
@@ -230,6 +234,10 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const std::string where = std::string(kProgram) + ": " + quotedName(name.toStdString()) + ": ";
     for (const std::string& note : list.value->notes)
         result.err += where + note + "\n";
+    if (written.value->size() > 1)
+        result.err += std::string(kProgram) + ": Das Sortierblatt hat " + std::to_string(written.value->size()) +
+                      " Seiten, ein Bild je Seite: " + quotedName(QFileInfo(QString::fromStdString(written.value->front())).fileName().toStdString()) +
+                      " bis " + quotedName(QFileInfo(QString::fromStdString(written.value->back())).fileName().toStdString()) + "\n";
     for (const UnreadableRow& row : list.value->unreadable)
         result.err += where + unreadableRowText(row) + "\n";
     bool referenceTwice = false;

@@ -192,7 +192,11 @@ SortingSheet frmList::sheet() const
     return content;
 }
 
-Outcome<void> frmList::savePdf(const QString& path) { return sheet::writeSheet(sheet(), path); }
+Outcome<void> frmList::savePdf(const QString& path)
+{
+    const auto written = sheet::writeSheet(sheet(), path);
+    return written ? Outcome<void>::success() : Outcome<void>::failure(written.error);
+}
 
 Outcome<void> frmList::printTo(QPrinter& printer)
 {

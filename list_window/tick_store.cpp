@@ -118,7 +118,8 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
     QSaveFile out(file_);
     if (!out.open(QIODevice::WriteOnly) ||
         out.write(QJsonDocument(QJsonObject{{QStringLiteral("lists"), lists}}).toJson()) < 0 || !out.commit())
-        return Result::failure("Die Haken lassen sich nicht sichern: " + out.errorString().toStdString());
+        return Result::failure("Die Haken lassen sich nicht sichern: " + QFileInfo(file_).fileName().toStdString() +
+                               " lässt sich nicht schreiben");
     return Result::success();
 }
 

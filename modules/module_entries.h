@@ -14,6 +14,7 @@
 #include "outcome.h"
 
 #include <string>
+#include <vector>
 
 class QString;
 
@@ -32,8 +33,8 @@ int tq_run_window(int argc, char* argv[]);
 void tq_open_parts_list(const tq::DecoderHooks& hooks, const QString* path);
 
 // Sheet module: writes the sorting sheet to `path` as PDF, SVG or PNG by the path's ending, whole
-// or not at all, without a display.
-tq::Outcome<void> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
+// or not at all, without a display; returns the files written (one PNG per page).
+tq::Outcome<std::vector<std::string>> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
 }
 
 namespace tq::modules {

@@ -16,6 +16,7 @@ namespace tq::sheet {
 namespace {
 
 constexpr std::size_t kWarningsShown = 6;
+constexpr std::size_t kReferencesShown = 60;
 
 QFont sheetFont(double points, bool bold)
 {
@@ -60,11 +61,15 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
     for (const ValueGroup& group : sheet.groups) {
         SheetRow row;
         row.group = &group;
+        // A value with a thousand parts would make a row taller than a page: the first ones stand
+        // for the rest, which the table and the list window name.
         QStringList references;
-        for (const std::string& reference : group.references)
-            references << text(reference);
-        row.lines << QStringLiteral("%1 Stück%2").arg(group.count).arg(references.isEmpty() ? QString()
-                                                                                                : ": " + references.join(", "));
+        for (std::size_t r = 0; r < group.references.size() && r < kReferencesShown; ++r)
+            references << text(group.references[r]);
+        QString named = references.join(", ");
+        if (group.references.size() > kReferencesShown)
+            named += QStringLiteral(" … und %1 weitere").arg(group.references.size() - kReferencesShown);
+        row.lines << QStringLiteral("%1 Stück%2").arg(group.count).arg(named.isEmpty() ? QString() : ": " + named);
         const Outcome<BandCode>& bands = group.bandsToLookFor();
         if (bands)
             row.lines << QStringLiteral("%1 Ringe: %2").arg(group.lookFor == Mode::FourBand ? 4 : 5)

@@ -10,7 +10,8 @@
 
 #include <memory>
 
-extern "C" Q_DECL_EXPORT tq::Outcome<void> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path)
+extern "C" Q_DECL_EXPORT tq::Outcome<std::vector<std::string>> tq_write_sheet(const tq::SortingSheet& sheet,
+                                                                              const std::string& path)
 {
     // Fonts and painting need an application object; no display is needed for them.
     std::unique_ptr<QGuiApplication> app;

@@ -3,8 +3,11 @@
 
 #include "sheet_writer.h"
 
+#include "quoted_text.h"
 #include "sheet_painter.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -12,9 +15,14 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <cerrno>
+#include <vector>
+
 namespace tq::sheet {
 
 namespace {
+
+constexpr char kCannotWrite[] = "Das Sortierblatt lässt sich nicht schreiben: ";
 
 // Paints the pages on a paged device; false when painting failed.
 bool paintPages(const SortingSheet& content, QPagedPaintDevice& device)
@@ -34,7 +42,7 @@ constexpr int kPdfDpi = 300;
 constexpr int kPngDpi = 150;
 constexpr double kPageGap = 12.0;  // points between pages stacked in one picture
 
-// Pages one below another on one device (SVG and PNG have no pages).
+// Pages one below another on one device (SVG has no pages).
 void paintStacked(QPainter& painter, const SortingSheet& content, const SheetPages& pages)
 {
     const double toDevice = painter.device()->logicalDpiY() / 72.0;
@@ -51,7 +59,7 @@ double stackedHeight(const SheetPages& pages)
     return pages.pages.size() * kPageHeight + (pages.pages.size() - 1) * kPageGap;
 }
 
-bool writePdf(const SortingSheet& content, QSaveFile& file)
+bool writePdf(const SortingSheet& content, QIODevice& file)
 {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -62,7 +70,7 @@ bool writePdf(const SortingSheet& content, QSaveFile& file)
     return paintPages(content, writer);
 }
 
-bool writeSvg(const SortingSheet& content, QSaveFile& file)
+bool writeSvg(const SortingSheet& content, QIODevice& file)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -77,7 +85,9 @@ bool writeSvg(const SortingSheet& content, QSaveFile& file)
     return painter.end();
 }
 
-bool writePng(const SortingSheet& content, QSaveFile& file)
+// One PNG per page, as pdftoppm writes them: a page at a time keeps the memory of a long list
+// bounded.
+std::vector<QByteArray> pngPages(const SortingSheet& content)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
     const int dotsPerMetre = qRound(kPngDpi / 0.0254);
@@ -85,14 +95,72 @@ bool writePng(const SortingSheet& content, QSaveFile& file)
     probe.setDotsPerMeterY(dotsPerMetre);
     const SheetPages pages = layOut(content, probe);
     const double toPixels = kPngDpi / 72.0;
-    QImage image(qRound(kPageWidth * toPixels), qRound(stackedHeight(pages) * toPixels), QImage::Format_RGB32);
-    image.setDotsPerMeterX(dotsPerMetre);
-    image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(QColor(0xE0, 0xE0, 0xE0));
-    QPainter painter(&image);
-    paintStacked(painter, content, pages);
-    painter.end();
-    return image.save(&file, "PNG");
+    std::vector<QByteArray> encoded;
+    for (std::size_t page = 0; page < pages.pages.size(); ++page) {
+        QImage image(qRound(kPageWidth * toPixels), qRound(kPageHeight * toPixels), QImage::Format_RGB32);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        QPainter painter(&image);
+        paintPage(painter, content, pages, page);
+        painter.end();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
+            return {};
+        encoded.push_back(std::move(bytes));
+    }
+    return encoded;
+}
+
+// Why a file cannot be written, in German, from what is there and the system's error number.
+std::string whyNotWritten(const QString& path, int error)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.absolutePath());
+    if (file.isDir())
+        return quotedName(file.fileName().toStdString()) + " ist ein Ordner";
+    if (!folder.exists())
+        return "den Ordner " + quotedName(file.absolutePath().toStdString()) + " gibt es nicht";
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
+    case EFBIG: return "die Datei würde größer, als hier erlaubt ist";
+    case EROFS: return "der Datenträger lässt sich nur lesen";
+    case EACCES:
+    case EPERM: return "keine Schreibrechte für " + quotedName(file.fileName().toStdString()) + " in seinem Ordner";
+    case EIO: return "Ein- oder Ausgabefehler des Datenträgers";
+    default: break;
+    }
+    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
+        return "keine Schreibrechte für " + quotedName(file.fileName().toStdString()) + " in seinem Ordner";
+    return error != 0 ? "Fehler " + std::to_string(error) + " beim Schreiben" : "Fehler beim Schreiben";
+}
+
+// Writes the bytes whole or not at all: a half-written sheet never replaces a good one.
+Outcome<void> writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return Outcome<void>::failure(kCannotWrite + whyNotWritten(path, errno));
+    errno = 0;
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
+        const int error = errno;
+        file.cancelWriting();
+        return Outcome<void>::failure(kCannotWrite + whyNotWritten(path, error));
+    }
+    errno = 0;
+    if (!file.commit())
+        return Outcome<void>::failure(kCannotWrite + whyNotWritten(path, errno));
+    return Outcome<void>::success();
+}
+
+// "sheet.png" for page 3 of a longer sheet: "sheet-3.png".
+QString pagePath(const QString& path, std::size_t page)
+{
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('-') + QString::number(page + 1) +
+                               QLatin1Char('.') + file.suffix());
 }
 
 }  // namespace
@@ -104,19 +172,35 @@ Outcome<void> printSheet(const SortingSheet& content, QPagedPaintDevice& device)
     return Outcome<void>::success();
 }
 
-Outcome<void> writeSheet(const SortingSheet& content, const QString& path)
+Outcome<std::vector<std::string>> writeSheet(const SortingSheet& content, const QString& path)
 {
-    // Written whole or not at all: a half-written sheet never replaces a good one.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome<void>::failure("Das Sortierblatt lässt sich nicht schreiben: " + file.errorString().toStdString());
+    using Result = Outcome<std::vector<std::string>>;
     const QString suffix = QFileInfo(path).suffix().toLower();
-    const bool painted = suffix == QLatin1String("svg")   ? writeSvg(content, file)
-                         : suffix == QLatin1String("png") ? writePng(content, file)
-                                                          : writePdf(content, file);
-    if (!painted || !file.commit())
-        return Outcome<void>::failure("Das Sortierblatt lässt sich nicht schreiben: " + file.errorString().toStdString());
-    return Outcome<void>::success();
+    if (suffix == QLatin1String("png")) {
+        const std::vector<QByteArray> pages = pngPages(content);
+        if (pages.empty())
+            return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
+        std::vector<std::string> written;
+        for (std::size_t page = 0; page < pages.size(); ++page) {
+            const QString file = pages.size() == 1 ? path : pagePath(path, page);
+            if (auto whole = writeWhole(file, pages[page]); !whole)
+                return Result::failure(whole.error);
+            written.push_back(file.toStdString());
+        }
+        return Result::success(std::move(written));
+    }
+    // Painted into memory first, so that the file is written in one piece whose every byte is checked.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly))
+        return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
+    const bool painted = suffix == QLatin1String("svg") ? writeSvg(content, buffer) : writePdf(content, buffer);
+    buffer.close();
+    if (!painted)
+        return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
+    if (auto whole = writeWhole(path, bytes); !whole)
+        return Result::failure(whole.error);
+    return Result::success({path.toStdString()});
 }
 
 }  // namespace tq::sheet

@@ -79,6 +79,10 @@ private slots:
     void writesASortingSheet();
     void sheetRowsStayOnTheirPages();
     void sheetShowsThePaletteColours();
+    void aSheetIsWrittenWholeOrNotAtAll_data();
+    void aSheetIsWrittenWholeOrNotAtAll();
+    void aPngSheetIsOnePicturePerPage();
+    void aValueWithAThousandPartsKeepsItsRow();
     void refusesWhatCannotBeUsed_data();
     void refusesWhatCannotBeUsed();
 
@@ -97,6 +101,7 @@ void TestBomCommand::initTestCase()
     QFile noResistor(dir_.filePath(kLongName));
     QVERIFY(noResistor.open(QIODevice::WriteOnly));
     noResistor.write("Reference,Value\nC1,100n\nC2,10u\nU1,NE555\nU2,NE555\n");
+    QVERIFY(QDir(dir_.path()).mkdir("folder.svg"));
 }
 
 void TestBomCommand::printsATableAndAnExitStatus_data()
@@ -319,20 +324,101 @@ void TestBomCommand::sheetShowsThePaletteColours()
         QVERIFY2(seen.value(colour) >= 20, qPrintable(QString::number(colour, 16)));
 }
 
+void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("svg") << "svg";
+    QTest::newRow("pdf") << "pdf";
+    QTest::newRow("png") << "png";
+}
+
+// Under a file-size limit of 20 KB (as on a full disk) the good sheet already there stays, and the
+// reason is one German line.
+void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll()
+{
+    QFETCH(QString, suffix);
+    const QString list = dir_.filePath("whole.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kitList(6));
+    file.close();
+    const QString sheet = dir_.filePath("whole." + suffix);
+    QFile good(sheet);
+    QVERIFY(good.open(QIODevice::WriteOnly));
+    good.write("the sheet of yesterday");
+    good.close();
+
+    const Run result = run("/bin/sh", {"-c", "ulimit -f 20; trap '' XFSZ; exec \"$0\" --bom \"$1\" --sheet \"$2\"",
+                                       QStringLiteral(TQ_PROGRAM_PATH), list, sheet});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.endsWith("tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: die Datei würde "
+                                 "größer, als hier erlaubt ist\n"),
+             qPrintable(result.err));
+    QVERIFY(good.open(QIODevice::ReadOnly));
+    QCOMPARE(good.readAll(), QByteArray("the sheet of yesterday"));
+    QCOMPARE(QDir(dir_.path()).entryList({"whole." + suffix + "*", ".whole*"}, QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// Pages as pdftoppm names them, each a page of its own size.
+void TestBomCommand::aPngSheetIsOnePicturePerPage()
+{
+    const QString list = dir_.filePath("long.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kitList(30));
+    file.close();
+    const Run result = tarvo({"--bom", list, "--sheet", dir_.filePath("long.png")});
+    QCOMPARE(result.exitCode, 0);
+    const QStringList pictures = QDir(dir_.path()).entryList({"long*.png"}, QDir::Files, QDir::Name);
+    QVERIFY2(pictures.size() >= 2, qPrintable(pictures.join(' ')));
+    QCOMPARE(pictures.first(), QStringLiteral("long-1.png"));
+    QVERIFY(!pictures.contains("long.png"));
+    for (const QString& picture : pictures) {
+        const QImage page(dir_.filePath(picture));
+        QCOMPARE(page.size(), QSize(1240, 1754));  // A4 at 150 dpi
+    }
+    QVERIFY2(result.err.contains(QStringLiteral("Das Sortierblatt hat %1 Seiten, ein Bild je Seite: „long-1.png“ bis")
+                                     .arg(pictures.size())),
+             qPrintable(result.err));
+}
+
+// Its colours, series and the values after it stay on the sheet; the references are shortened.
+void TestBomCommand::aValueWithAThousandPartsKeepsItsRow()
+{
+    const QString list = dir_.filePath("thousand.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Reference,Value\n\"R1-R1000\",1k\nR1001,2k2\n");
+    file.close();
+    const QString pdf = dir_.filePath("thousand.pdf");
+    QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* shown : {"1000 Stück: R1, R2", "R60 … und 940 weitere", "braun schwarz rot", "Normwert in E6",
+                              "1 Stück: R1001", "Seite 1 von 1"})
+        QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
+}
+
 void TestBomCommand::refusesWhatCannotBeUsed_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");
     QTest::newRow("missing-file") << QStringList{"--bom", "/nonexistent/list.csv"}
-                                  << "tarvo-quarnel: „list.csv“: Die Datei lässt sich nicht lesen";
+                                  << "tarvo-quarnel: „list.csv“: Die Datei lässt sich nicht lesen: ihren Ordner gibt es nicht\n";
     QTest::newRow("binary") << QStringList{"--bom", dir_.filePath("binary.png")}
                             << "tarvo-quarnel: „binary.png“: Die Datei ist keine Textdatei";
     QTest::newRow("no-parts-list") << QStringList{"--bom", fixture("kit.tsv.license")}
                                    << "tarvo-quarnel: „kit.tsv.license“: Die Datei ist keine Stückliste";
     QTest::newRow("sheet-type") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "blatt.doc"}
                                 << "tarvo-quarnel: --sheet schreibt .pdf, .svg oder .png, nicht „blatt.doc“";
-    QTest::newRow("sheet-unwritable") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "/nonexistent/a.pdf"}
-                                      << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben";
+    QTest::newRow("sheet-folder-missing")
+        << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "/nonexistent/a.pdf"}
+        << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: den Ordner „/nonexistent“ gibt es nicht\n";
+    QTest::newRow("sheet-is-a-folder") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", dir_.filePath("folder.svg")}
+                                       << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „folder.svg“ ist "
+                                          "ein Ordner\n";
     QTest::newRow("csv-without-bom") << QStringList{"--csv"} << "tarvo-quarnel: --csv gilt nur mit --bom";
     QTest::newRow("bom-and-decode") << QStringList{"--bom", "x.csv", "--decode", "rot"}
                                     << "tarvo-quarnel: --decode, --encode und --bom gehen nicht zusammen";
