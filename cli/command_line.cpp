@@ -182,9 +182,9 @@ std::string sheetDate() { return QDate::currentDate().toString(QStringLiteral("d
 
 // Draws the sorting sheet through the sheet module, which brings the GUI libraries; returns the
 // files written.
-Outcome<std::vector<std::string>> writeSheet(const SortingSheet& content, const QString& path)
+Outcome<WrittenSheet> writeSheet(const SortingSheet& content, const QString& path)
 {
-    using Result = Outcome<std::vector<std::string>>;
+    using Result = Outcome<WrittenSheet>;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
         return Result::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quotedName(QFileInfo(path).fileName().toStdString()));
@@ -192,6 +192,19 @@ Outcome<std::vector<std::string>> writeSheet(const SortingSheet& content, const 
     if (!write)
         return Result::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
     return (*write.value)(content, path.toStdString());
+}
+
+// "Sortierblatt „kit.pdf“: 3 Seiten, 24 Werte" ("„kit-1.png“ bis „kit-3.png“" for pictures).
+std::string sheetLine(const WrittenSheet& written, std::size_t values)
+{
+    const auto name = [](const std::string& file) {
+        return quotedName(QFileInfo(QString::fromStdString(file)).fileName().toStdString());
+    };
+    std::string files = name(written.files.front());
+    if (written.files.size() > 1)
+        files += " bis " + name(written.files.back()) + ", ein Bild je Seite";
+    return "Sortierblatt " + files + ": " + std::to_string(written.pages) + (written.pages == 1 ? " Seite, " : " Seiten, ") +
+           std::to_string(values) + (values == 1 ? " Wert\n" : " Werte\n");
 }
 
 // " (3 andere Bauteile: C1 „100n“, C2 „10u“, U1 „NE555“)", so that a list without resistors says what it holds.
@@ -220,7 +233,7 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
     const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
-    Outcome<std::vector<std::string>> written = Outcome<std::vector<std::string>>::success({});
+    Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
         SortingSheet content{name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}};
         for (const UnreadableRow& row : list.value->unreadable)
@@ -230,14 +243,14 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
             return refused(written.error);
     }
     CommandResult result;
-    result.out = csv ? bomCsv(groups) : bomTable(groups, *list.value, colourTerminal());
+    // Writing a sheet says what was written in one line; the table is for reading at the terminal.
+    result.out = sheetPath ? sheetLine(*written.value, groups.size())
+                 : csv     ? bomCsv(groups)
+                           : bomTable(groups, *list.value, colourTerminal());
     const std::string where = std::string(kProgram) + ": " + quotedName(name.toStdString()) + ": ";
     for (const std::string& note : list.value->notes)
         result.err += where + note + "\n";
-    if (written.value->size() > 1)
-        result.err += std::string(kProgram) + ": Das Sortierblatt hat " + std::to_string(written.value->size()) +
-                      " Seiten, ein Bild je Seite: " + quotedName(QFileInfo(QString::fromStdString(written.value->front())).fileName().toStdString()) +
-                      " bis " + quotedName(QFileInfo(QString::fromStdString(written.value->back())).fileName().toStdString()) + "\n";
+
     for (const UnreadableRow& row : list.value->unreadable)
         result.err += where + unreadableRowText(row) + "\n";
     bool referenceTwice = false;

@@ -20,6 +20,7 @@ class QString;
 
 namespace tq {
 struct SortingSheet;
+struct WrittenSheet;
 }
 
 extern "C" {
@@ -33,8 +34,8 @@ int tq_run_window(int argc, char* argv[]);
 void tq_open_parts_list(const tq::DecoderHooks& hooks, const QString* path);
 
 // Sheet module: writes the sorting sheet to `path` as PDF, SVG or PNG by the path's ending, whole
-// or not at all, without a display; returns the files written (one PNG per page).
-tq::Outcome<std::vector<std::string>> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
+// or not at all, without a display; returns the files written (one PNG per page) and the pages.
+tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
 }
 
 namespace tq::modules {

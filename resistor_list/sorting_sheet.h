@@ -19,4 +19,10 @@ struct SortingSheet {
     std::vector<std::string> unreadable;  // rows to look up by hand, "Zeile 9 (R17): …"
 };
 
+// What writing a sheet made: its files (one per page for PNG) and its pages.
+struct WrittenSheet {
+    std::vector<std::string> files;
+    int pages = 0;
+};
+
 }  // namespace tq

@@ -7,13 +7,23 @@
 #include "sheet_writer.h"
 
 #include <QGuiApplication>
+#include <QScopeGuard>
+
+#include <cstdio>
 
 #include <memory>
 
-extern "C" Q_DECL_EXPORT tq::Outcome<std::vector<std::string>> tq_write_sheet(const tq::SortingSheet& sheet,
-                                                                              const std::string& path)
+extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet,
+                                                                     const std::string& path)
 {
     // Fonts and painting need an application object; no display is needed for them.
+    // The toolkit's own warnings (no runtime folder, fonts) are no business of a command-line user;
+    // what fails is reported in German through the result.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+    });
+    const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     std::unique_ptr<QGuiApplication> app;
     if (!QGuiApplication::instance()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -24,8 +24,8 @@ namespace {
 
 constexpr char kCannotWrite[] = "Das Sortierblatt lässt sich nicht schreiben: ";
 
-// Paints the pages on a paged device; false when painting failed.
-bool paintPages(const SortingSheet& content, QPagedPaintDevice& device)
+// Paints the pages on a paged device; the pages painted, 0 when painting failed.
+int paintPages(const SortingSheet& content, QPagedPaintDevice& device)
 {
     const SheetPages pages = layOut(content, device);
     QPainter painter(&device);
@@ -34,7 +34,7 @@ bool paintPages(const SortingSheet& content, QPagedPaintDevice& device)
             device.newPage();
         paintPage(painter, content, pages, page);
     }
-    return painter.end();
+    return painter.end() ? static_cast<int>(pages.pages.size()) : 0;
 }
 
 
@@ -59,7 +59,7 @@ double stackedHeight(const SheetPages& pages)
     return pages.pages.size() * kPageHeight + (pages.pages.size() - 1) * kPageGap;
 }
 
-bool writePdf(const SortingSheet& content, QIODevice& file)
+int writePdf(const SortingSheet& content, QIODevice& file)
 {
     QPdfWriter writer(&file);
     writer.setPageSize(QPageSize(QPageSize::A4));
@@ -70,7 +70,7 @@ bool writePdf(const SortingSheet& content, QIODevice& file)
     return paintPages(content, writer);
 }
 
-bool writeSvg(const SortingSheet& content, QIODevice& file)
+int writeSvg(const SortingSheet& content, QIODevice& file)
 {
     QSvgGenerator generator;
     generator.setOutputDevice(&file);
@@ -82,7 +82,7 @@ bool writeSvg(const SortingSheet& content, QIODevice& file)
     generator.setViewBox(QRect(QPoint(0, 0), size));
     QPainter painter(&generator);
     paintStacked(painter, content, pages);
-    return painter.end();
+    return painter.end() ? static_cast<int>(pages.pages.size()) : 0;
 }
 
 // One PNG per page, as pdftoppm writes them: a page at a time keeps the memory of a long list
@@ -172,21 +172,22 @@ Outcome<void> printSheet(const SortingSheet& content, QPagedPaintDevice& device)
     return Outcome<void>::success();
 }
 
-Outcome<std::vector<std::string>> writeSheet(const SortingSheet& content, const QString& path)
+Outcome<WrittenSheet> writeSheet(const SortingSheet& content, const QString& path)
 {
-    using Result = Outcome<std::vector<std::string>>;
+    using Result = Outcome<WrittenSheet>;
     const QString suffix = QFileInfo(path).suffix().toLower();
+    WrittenSheet written;
     if (suffix == QLatin1String("png")) {
         const std::vector<QByteArray> pages = pngPages(content);
         if (pages.empty())
             return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
-        std::vector<std::string> written;
         for (std::size_t page = 0; page < pages.size(); ++page) {
             const QString file = pages.size() == 1 ? path : pagePath(path, page);
             if (auto whole = writeWhole(file, pages[page]); !whole)
                 return Result::failure(whole.error);
-            written.push_back(file.toStdString());
+            written.files.push_back(file.toStdString());
         }
+        written.pages = static_cast<int>(pages.size());
         return Result::success(std::move(written));
     }
     // Painted into memory first, so that the file is written in one piece whose every byte is checked.
@@ -194,13 +195,15 @@ Outcome<std::vector<std::string>> writeSheet(const SortingSheet& content, const 
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly))
         return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
-    const bool painted = suffix == QLatin1String("svg") ? writeSvg(content, buffer) : writePdf(content, buffer);
+    const int pages = suffix == QLatin1String("svg") ? writeSvg(content, buffer) : writePdf(content, buffer);
     buffer.close();
-    if (!painted)
+    if (pages == 0)
         return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
     if (auto whole = writeWhole(path, bytes); !whole)
         return Result::failure(whole.error);
-    return Result::success({path.toStdString()});
+    written.files.push_back(path.toStdString());
+    written.pages = pages;
+    return Result::success(std::move(written));
 }
 
 }  // namespace tq::sheet

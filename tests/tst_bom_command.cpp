@@ -244,8 +244,11 @@ void TestBomCommand::writesCsvForSpreadsheets()
 void TestBomCommand::writesASortingSheet()
 {
     const QString pdf = dir_.filePath("sheet.pdf");
-    const Run result = tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf});
+    // One line says what was written; nothing from the toolkit, even without a runtime folder.
+    const Run result = tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf}, {}, {"XDG_RUNTIME_DIR="});
     QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.out, QByteArray("Sortierblatt „sheet.pdf“: 1 Seite, 4 Werte\n"));
+    QCOMPARE(result.err, QStringLiteral("tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n"));
     QProcess text;
     text.start("pdftotext", {"-layout", pdf, "-"});
     QVERIFY(text.waitForFinished());
@@ -377,9 +380,9 @@ void TestBomCommand::aPngSheetIsOnePicturePerPage()
         const QImage page(dir_.filePath(picture));
         QCOMPARE(page.size(), QSize(1240, 1754));  // A4 at 150 dpi
     }
-    QVERIFY2(result.err.contains(QStringLiteral("Das Sortierblatt hat %1 Seiten, ein Bild je Seite: „long-1.png“ bis")
-                                     .arg(pictures.size())),
-             qPrintable(result.err));
+    QCOMPARE(QString::fromUtf8(result.out),
+             QStringLiteral("Sortierblatt „long-1.png“ bis „long-%1.png“, ein Bild je Seite: %1 Seiten, 30 Werte\n")
+                 .arg(pictures.size()));
 }
 
 // Its colours, series and the values after it stay on the sheet; the references are shortened.
