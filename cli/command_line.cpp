@@ -6,6 +6,7 @@
 #include "bom_report.h"
 #include "list_summary.h"
 #include "module_loader.h"
+#include "natural_order.h"
 #include "parts_list.h"
 #include "prog_ver.h"
 #include "quoted_text.h"
@@ -232,7 +233,7 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const auto list = bom::readPartsListFile(path);
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
-    const std::vector<ValueGroup> groups = groupResistors(list.value->resistors);
+    const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors);
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
         SortingSheet content{name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}};

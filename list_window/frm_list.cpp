@@ -6,6 +6,8 @@
 #include "band_delegate.h"
 #include "list_summary.h"
 #include "look.h"
+#include "natural_order.h"
+#include "natural_sort_proxy.h"
 #include "parts_list_model.h"
 #include "sheet_writer.h"
 
@@ -55,9 +57,9 @@ frmList::frmList(TickStore& ticks, QWidget* parent) : QWidget(parent, Qt::Window
 void frmList::createControls()
 {
     model_ = new PartsListModel(this);
-    sorted_ = new QSortFilterProxyModel(this);
+    sorted_ = new NaturalSortProxy(this);
     sorted_->setSourceModel(model_);
-    sorted_->setSortRole(PartsListModel::kOhmsRole);
+    sorted_->setSortRole(PartsListModel::kSortKeyRole);
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
@@ -113,7 +115,7 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
 {
     path_ = QFileInfo(path).absoluteFilePath();
     hash_ = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
-    std::vector<ValueGroup> groups = groupResistors(list.resistors);
+    std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors);
     const ListSummary summary = summarise(list, groups);
     model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
     table_->resizeColumnsToContents();

@@ -110,8 +110,13 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
         return column == Hints && !group.warnings.empty() ? QVariant(QBrush(QColor(0xA0, 0x00, 0x00))) : QVariant();
     case Qt::TextAlignmentRole:
         return column == Count ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-    case kOhmsRole:
-        return column == Value ? QVariant(group.ohms.toDouble()) : displayText(group, column);
+    case kSortKeyRole:
+        // The sort key: ohms, the count, ticked values together, and text for the rest.
+        if (column == Value)
+            return group.ohms.toDouble();
+        if (column == Found)
+            return ticked_.contains(keyOf(group)) ? 1 : 0;
+        return displayText(group, column);
     case kBandsRole:
         return group.bandsToLookFor() ? QVariant::fromValue(*group.bandsToLookFor().value) : QVariant();
     default:

@@ -20,8 +20,9 @@ class PartsListModel : public QAbstractTableModel {
 
 public:
     enum Column { Found, Drawing, Value, Count, References, FourBands, FiveBands, Smd, Hints, ColumnCount };
-    // The exact value in ohms, for sorting the value column numerically.
-    static constexpr int kOhmsRole = Qt::UserRole;
+    // The key a column sorts by: the exact value in ohms for the value column, ticked first or last
+    // for the box, the count, and the shown text for the rest.
+    static constexpr int kSortKeyRole = Qt::UserRole;
     // The bands to draw (a BandCode, empty when the value has none).
     static constexpr int kBandsRole = Qt::UserRole + 1;
 

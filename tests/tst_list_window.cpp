@@ -103,6 +103,7 @@ private slots:
     void aFileThatCannotBeUsedChangesNothing();
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
+    void sortsAsPeopleCount();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
     void savesAndPrintsTheSheet();
@@ -287,6 +288,29 @@ void TestListWindow::ticksOfAnotherProgramStay()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTRY_COMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+}
+
+// References in natural order inside a row and between rows; ticked values gather.
+void TestListWindow::sortsAsPeopleCount()
+{
+    const QString list = dir_->filePath("natural.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Reference,Value\n\"R10, R1, R12\",1k\nR4,2k2\nR3,4k7\nR11,10k\n");
+    file.close();
+    QVERIFY(lists_->openList(list));
+    QTableView* table = lists_->listWindow()->table();
+    QCOMPARE(column(table, PartsListModel::References), (QStringList{"R1, R10, R12", "R4", "R3", "R11"}));
+
+    table->sortByColumn(PartsListModel::References, Qt::AscendingOrder);
+    QCOMPARE(column(table, PartsListModel::References), (QStringList{"R1, R10, R12", "R3", "R4", "R11"}));
+
+    table->sortByColumn(PartsListModel::Value, Qt::AscendingOrder);
+    for (int row : {1, 3})
+        QVERIFY(table->model()->setData(table->model()->index(row, PartsListModel::Found), Qt::Checked,
+                                        Qt::CheckStateRole));
+    table->sortByColumn(PartsListModel::Found, Qt::DescendingOrder);
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"2.2 KΩ", "10 KΩ", "1 KΩ", "4.7 KΩ"}));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "natural_order.h"
+
+#include <QCollator>
+#include <QString>
+
+#include <algorithm>
+
+namespace tq::bom {
+
+namespace {
+
+const QCollator& collator()
+{
+    // Numbers compared by their value, letters without regard to case, as a file manager sorts
+    // (German rules: the C locale has no numeric mode).
+    static const QCollator natural = [] {
+        QCollator made(QLocale(QLocale::German, QLocale::Germany));
+        made.setNumericMode(true);
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
+    return natural;
+}
+
+}  // namespace
+
+bool naturalLess(const std::string& a, const std::string& b)
+{
+    return collator().compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+}
+
+std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors)
+{
+    std::vector<ValueGroup> groups = groupResistors(resistors);
+    for (ValueGroup& group : groups)
+        std::stable_sort(group.references.begin(), group.references.end(), naturalLess);
+    return groups;
+}
+
+}  // namespace tq::bom

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "value_groups.h"
+
+#include <string>
+#include <vector>
+
+namespace tq::bom {
+
+// Whether `a` comes before `b` as people count: "R4" before "R10", "R2" before "r3".
+bool naturalLess(const std::string& a, const std::string& b);
+
+// The resistors grouped by value, each value's references in natural order: "R1, R4, R10", not
+// "R1, R10, R4" nor as the list happened to name them.
+std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors);
+
+}  // namespace tq::bom

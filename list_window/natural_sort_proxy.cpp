@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "natural_sort_proxy.h"
+
+namespace tq::list {
+
+NaturalSortProxy::NaturalSortProxy(QObject* parent)
+    : QSortFilterProxyModel(parent), collator_(QLocale(QLocale::German, QLocale::Germany))
+{
+    collator_.setNumericMode(true);
+    collator_.setCaseSensitivity(Qt::CaseInsensitive);
+}
+
+bool NaturalSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
+{
+    const QVariant a = left.data(sortRole());
+    const QVariant b = right.data(sortRole());
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
+        return collator_.compare(a.toString(), b.toString()) < 0;
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+}  // namespace tq::list
+
+#include "moc_natural_sort_proxy.cpp"

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QCollator>
+#include <QSortFilterProxyModel>
+
+namespace tq::list {
+
+// Sorts text as people count ("R4" before "R10") and everything else by its value.
+class NaturalSortProxy : public QSortFilterProxyModel {
+    Q_OBJECT
+
+public:
+    explicit NaturalSortProxy(QObject* parent = nullptr);
+
+protected:
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    QCollator collator_;
+};
+
+}  // namespace tq::list
