@@ -23,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -72,6 +73,8 @@ void frmList::createControls()
     table_->setItemDelegateForColumn(PartsListModel::Drawing, delegate);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Tab leaves the table for the buttons, as in any dialog; the arrow keys move between cells.
+    table_->setTabKeyNavigation(false);
     table_->setSortingEnabled(true);
     table_->sortByColumn(PartsListModel::Value, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
@@ -92,9 +95,19 @@ void frmList::createControls()
     unreadable_->setTextFormat(Qt::PlainText);
     unreadable_->setWordWrap(true);
 
-    auto* pdf = createButton(this, "savePdf", QStringLiteral("Als PDF speichern…"));
-    auto* print = createButton(this, "print", QStringLiteral("Drucken…"));
-    auto* close = createButton(this, "close", QStringLiteral("Schließen"));
+    auto* pdf = createButton(this, "savePdf", QStringLiteral("Als &PDF speichern…"));
+    auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
+    auto* close = createButton(this, "close", QStringLiteral("S&chließen"));
+    pdf->setToolTip(QStringLiteral("Strg+S"));
+    print->setToolTip(QStringLiteral("Strg+P"));
+    // The keys people know from every other window; F1 as in the decoder.
+    const auto shortcut = [this](QKeySequence keys, auto slot) {
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
+    };
+    shortcut(QKeySequence::Save, [this] { askForPdf(); });
+    shortcut(QKeySequence::Print, [this] { askForPrinter(); });
+    shortcut(QKeySequence::Open, [this] { emit openAnotherList(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] { emit infoWanted(); });
     connect(pdf, &QPushButton::clicked, this, &frmList::askForPdf);
     connect(print, &QPushButton::clicked, this, &frmList::askForPrinter);
     connect(close, &QPushButton::clicked, this, &QWidget::close);

@@ -47,6 +47,9 @@ signals:
     void resistorChosen(const tq::BandCode& code);
     // Enter on a value: show it and bring the decoder to the front.
     void resistorActivated(const tq::BandCode& code);
+    // Ctrl+O: another list; F1: the decoder's info window.
+    void openAnotherList();
+    void infoWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

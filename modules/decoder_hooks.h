@@ -12,11 +12,12 @@ class QWidget;
 namespace tq {
 
 // What the list window needs of the decoder window: a parent for its message boxes and dialogs,
-// and a way to show a value's bands (and to bring the decoder to the front).
+// a way to show a value's bands (and to bring the decoder to the front), and its info window (F1).
 struct DecoderHooks {
     QWidget* decoder = nullptr;
     std::function<void(const BandCode&)> show;
     std::function<void(const BandCode&)> showAndRaise;
+    std::function<void()> showInfo = [] {};
 };
 
 }  // namespace tq

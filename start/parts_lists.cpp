@@ -34,7 +34,8 @@ void PartsLists::call(const QString* path)
                                        decoder->enterBands(code);
                                        decoder->raise();
                                        decoder->activateWindow();
-                                   }};
+                                   },
+                             [decoder] { decoder->Info(); }};
     (*open.value)(hooks, path);
 }
 

@@ -25,6 +25,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -104,6 +105,7 @@ private slots:
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
     void sortsAsPeopleCount();
+    void isKeyboardComplete();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
     void savesAndPrintsTheSheet();
@@ -311,6 +313,42 @@ void TestListWindow::sortsAsPeopleCount()
                                         Qt::CheckStateRole));
     table->sortByColumn(PartsListModel::Found, Qt::DescendingOrder);
     QCOMPARE(column(table, PartsListModel::Value), (QStringList{"2.2 KΩ", "10 KΩ", "1 KΩ", "4.7 KΩ"}));
+}
+
+// Tab leaves the table for the buttons and comes back; Ctrl+O asks for another list, F1 shows the
+// decoder's info; the buttons have mnemonics.
+void TestListWindow::isKeyboardComplete()
+{
+    int infos = 0;
+    const auto show = [this](const tq::BandCode& code) { decoder_->enterBands(code); };
+    ListController lists(tq::DecoderHooks{decoder_.get(), show, show, [&infos] { ++infos; }}, *ticks_);
+    int asked = 0;
+    lists.chooseFile = [&asked](QWidget*) {
+        ++asked;
+        return QString();
+    };
+    QVERIFY(lists.openList(fixture("eagle.csv")));
+    tq::list::frmList* window = lists.listWindow();
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableView* table = window->table();
+    table->setFocus();
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("savePdf"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("close"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), table);
+
+    QTest::keyClick(table, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(asked, 1);
+    QTest::keyClick(table, Qt::Key_F1);
+    QCOMPARE(infos, 1);
+    for (const char* name : {"savePdf", "print", "close"})
+        QVERIFY(window->findChild<QPushButton*>(name)->text().contains('&'));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()
