@@ -3,11 +3,13 @@
 // The list module's entry: the decoder window loads it the first time a parts list is wanted.
 #include "list_controller.h"
 #include "module_entries.h"
+#include "qt_texts.h"
 
 #include <QWidget>
 
 extern "C" Q_DECL_EXPORT void tq_open_parts_list(const tq::DecoderHooks& hooks, const QString* path)
 {
+    tq::list::useGermanQtTexts();
     static tq::list::TickStore ticks;
     // Lives as long as the decoder window, which owns it.
     static auto* controller = [&hooks] {

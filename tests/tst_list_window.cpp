@@ -10,12 +10,14 @@
 #include "frm_main.h"
 #include "list_controller.h"
 #include "parts_list_model.h"
+#include "qt_texts.h"
 #include "tick_store.h"
 
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -106,6 +108,7 @@ private slots:
     void ticksOfAnotherProgramStay();
     void sortsAsPeopleCount();
     void isKeyboardComplete();
+    void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
     void savesAndPrintsTheSheet();
@@ -349,6 +352,14 @@ void TestListWindow::isKeyboardComplete()
     QCOMPARE(infos, 1);
     for (const char* name : {"savePdf", "print", "close"})
         QVERIFY(window->findChild<QPushButton*>(name)->text().contains('&'));
+}
+
+void TestListWindow::qtDialogsSpeakGerman()
+{
+    tq::list::useGermanQtTexts();
+    QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()
