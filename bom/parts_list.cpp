@@ -111,6 +111,8 @@ std::vector<std::string> referencesOf(const RawPart& part)
 }
 
 constexpr std::size_t kOtherExamples = 3;
+// Parts left out are named up to here; a sheet shows fewer still.
+constexpr std::size_t kLeftOutNamed = 1000;
 // More parts than a board holds: a list built to cost the program, or a quantity typed wrong.
 constexpr long long kLargestList = 100000;
 constexpr qsizetype kSmallList = 256 * 1024;
@@ -197,14 +199,20 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
         partsNamed += std::max<long long>({1, references.value->size(), counted ? quantity : 0});
         if (partsNamed > kLargestList)
             return Result::failure("Die Liste nennt mehr als 100.000 Bauteile; so viele trägt keine Platine");
+        const auto remember = [&references](std::vector<std::string>& into) {
+            for (qsizetype i = 0; i < references.value->size() && into.size() < kLeftOutNamed; ++i)
+                into.push_back(references.value->at(i).toStdString());
+        };
         if (!isFixedResistor(part)) {
-            list.leftOutAsOther += std::max<int>(1, static_cast<int>(expandReferences(part.references).size()));
+            list.leftOutAsOther += std::max<int>(1, static_cast<int>(references.value->size()));
             if (list.otherExamples.size() < kOtherExamples)
                 list.otherExamples.push_back(otherExample(part));
+            remember(list.otherReferences);
             continue;
         }
         if (part.doNotPopulate || valueSaysDoNotPopulate(part.value)) {
-            list.leftOutAsDnp += std::max<int>(1, static_cast<int>(expandReferences(part.references).size()));
+            list.leftOutAsDnp += std::max<int>(1, static_cast<int>(references.value->size()));
+            remember(list.dnpReferences);
             continue;
         }
         auto resistor = resistorOf(part);

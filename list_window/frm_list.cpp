@@ -136,6 +136,7 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
 
     summary_->setText(QString::fromStdString(countsText(summary)));
     summaryText_ = summaryText(summary);
+    leftOut_ = leftOutTexts(list);
     unreadableRows_.clear();
     QStringList rows;
     for (const UnreadableRow& row : list.unreadable) {
@@ -204,6 +205,7 @@ SortingSheet frmList::sheet() const
     content.groups = model_->groups();
     content.summary = summaryText_;
     content.unreadable = unreadableRows_;
+    content.leftOut = leftOut_;
     return content;
 }
 

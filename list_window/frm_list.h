@@ -74,6 +74,7 @@ private:
     QByteArray hash_;
     std::string summaryText_;                 // for the sheet
     std::vector<std::string> unreadableRows_;
+    std::vector<std::string> leftOut_;
 };
 
 }  // namespace tq::list

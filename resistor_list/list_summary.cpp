@@ -3,6 +3,8 @@
 
 #include "list_summary.h"
 
+#include <algorithm>
+
 namespace tq {
 
 ListSummary summarise(const PartsList& list, const std::vector<ValueGroup>& groups)
@@ -52,6 +54,27 @@ std::string unreadableRowText(const UnreadableRow& row)
         text += row.references.size() > kShown ? ", …)" : ")";
     }
     return text + ": " + row.reason;
+}
+
+std::vector<std::string> leftOutTexts(const PartsList& list)
+{
+    // A line each, short enough for a sheet: the first references stand for the rest.
+    static constexpr std::size_t kShown = 40;
+    const auto line = [](const char* what, int count, const std::vector<std::string>& references) {
+        std::string text = std::string(what) + " (" + std::to_string(count) + ")";
+        for (std::size_t i = 0; i < references.size() && i < kShown; ++i)
+            text += (i ? ", " : ": ") + references[i];
+        const long long unnamed = count - static_cast<long long>(std::min(references.size(), kShown));
+        if (!references.empty() && unnamed > 0)
+            text += " … und " + std::to_string(unnamed) + " weitere";
+        return text;
+    };
+    std::vector<std::string> lines;
+    if (list.leftOutAsDnp > 0)
+        lines.push_back(line("Als DNP ausgelassen", list.leftOutAsDnp, list.dnpReferences));
+    if (list.leftOutAsOther > 0)
+        lines.push_back(line("Keine Festwiderstände", list.leftOutAsOther, list.otherReferences));
+    return lines;
 }
 
 }  // namespace tq

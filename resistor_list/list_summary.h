@@ -33,4 +33,8 @@ std::string summaryText(const ListSummary& summary);
 // "Zeile 9 (R4, R5): „?“ ist kein Widerstandswert"
 std::string unreadableRowText(const UnreadableRow& row);
 
+// The parts a sorting sheet does not show, a line per kind with the first references:
+// "Als DNP ausgelassen (2): R5, R9", "Keine Festwiderstände (31): C1, C2, … und 29 weitere".
+std::vector<std::string> leftOutTexts(const PartsList& list);
+
 }  // namespace tq

@@ -37,6 +37,10 @@ struct PartsList {
     int leftOutAsOther = 0;  // other parts: capacitors, chips, pots, ...
     // The first few of them as "C1 „100n“", to say what a list without resistors holds.
     std::vector<std::string> otherExamples;
+    // The references left out, so that a builder knows what else belongs in the bag (the first
+    // thousand).
+    std::vector<std::string> dnpReferences;
+    std::vector<std::string> otherReferences;
     // How the list was read where a reader should check it: columns taken by what they hold.
     std::vector<std::string> notes;
 };

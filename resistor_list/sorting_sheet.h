@@ -17,6 +17,7 @@ struct SortingSheet {
     std::vector<ValueGroup> groups;
     std::string summary;                  // what the list came to; empty: counted from the groups
     std::vector<std::string> unreadable;  // rows to look up by hand, "Zeile 9 (R17): …"
+    std::vector<std::string> leftOut;     // "Als DNP ausgelassen (2): R5, R9", other parts
 };
 
 // What writing a sheet made: its files (one per page for PNG) and its pages.

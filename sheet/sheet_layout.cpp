@@ -104,12 +104,20 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
 
     for (const std::string& row : sheet.unreadable)
         pages.unreadable << text(row);
-    if (!pages.unreadable.isEmpty()) {
+    for (const std::string& line : sheet.leftOut)
+        pages.leftOut << text(line);
+    if (!pages.unreadable.isEmpty() || !pages.leftOut.isEmpty()) {
         QFont bold = textFont();
         bold.setBold(true);
-        pages.unreadableHeight = 2 * kRowPadding + wrappedHeight({QString::fromUtf8(kUnreadableHeading)}, bold, device,
-                                                                 kFullWidth) +
-                                 wrappedHeight(pages.unreadable, bold, device, kFullWidth);
+        pages.unreadableHeight = 2 * kRowPadding;
+        if (!pages.unreadable.isEmpty())
+            pages.unreadableHeight +=
+                wrappedHeight({QString::fromUtf8(kUnreadableHeading)}, bold, device, kFullWidth) +
+                wrappedHeight(pages.unreadable, bold, device, kFullWidth);
+        if (!pages.leftOut.isEmpty())
+            pages.unreadableHeight += 4.0 +
+                                      wrappedHeight({QString::fromUtf8(kLeftOutHeading)}, bold, device, kFullWidth) +
+                                      wrappedHeight(pages.leftOut, textFont(), device, kFullWidth);
         if (y + pages.unreadableHeight > kPageHeight - kMargin && !pages.pages.back().empty()) {
             pages.pages.emplace_back();
             y = kMargin;

@@ -32,8 +32,10 @@ struct SheetRow {
 struct SheetPages {
     std::vector<SheetRow> rows;
     std::vector<std::vector<std::size_t>> pages;  // row indexes per page
-    // The rows that could not be read, in one block after the values, never split.
+    // The rows that could not be read and the parts left out, in one block after the values, never
+    // split.
     QStringList unreadable;
+    QStringList leftOut;
     double unreadableHeight = 0.0;
     std::size_t unreadablePage = 0;
     double unreadableTop = 0.0;
@@ -56,6 +58,7 @@ inline constexpr double kTextLeft = kDrawingLeft + kDrawingWidth + 16.0;
 inline constexpr double kTextWidth = kPageWidth - kMargin - kTextLeft;
 inline constexpr double kFullWidth = kPageWidth - 2 * kMargin;
 inline constexpr char kUnreadableHeading[] = "Nicht gelesen – in der Liste nachsehen:";
+inline constexpr char kLeftOutHeading[] = "Nicht auf diesem Blatt:";
 inline constexpr double kTitleHeight = 62.0;
 inline constexpr double kRowPadding = 7.0;
 // The drawing's height at kDrawingWidth, with two lines of band names below it.

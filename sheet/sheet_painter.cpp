@@ -61,9 +61,17 @@ void paintUnreadable(QPainter& painter, const Scale& s, const SheetPages& pages)
     painter.setFont(bold);
     painter.setPen(kInk);
     double y = pages.unreadableTop + kRowPadding;
-    y += drawWrapped(painter, s, y, QString::fromUtf8(kUnreadableHeading), kMargin, kFullWidth);
-    for (const QString& row : pages.unreadable)
-        y += drawWrapped(painter, s, y, row, kMargin, kFullWidth);
+    if (!pages.unreadable.isEmpty()) {
+        y += drawWrapped(painter, s, y, QString::fromUtf8(kUnreadableHeading), kMargin, kFullWidth);
+        for (const QString& row : pages.unreadable)
+            y += drawWrapped(painter, s, y, row, kMargin, kFullWidth);
+    }
+    if (!pages.leftOut.isEmpty()) {
+        y += 4.0 + drawWrapped(painter, s, y + 4.0, QString::fromUtf8(kLeftOutHeading), kMargin, kFullWidth);
+        painter.setFont(textFont());
+        for (const QString& line : pages.leftOut)
+            y += drawWrapped(painter, s, y, line, kMargin, kFullWidth);
+    }
 }
 
 void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, std::size_t page, std::size_t pages)
@@ -149,7 +157,7 @@ void paintPage(QPainter& painter, const SortingSheet& sheet, const SheetPages& p
         paintRow(painter, s, y, pages.rows[index]);
         y += pages.rows[index].height;
     }
-    if (!pages.unreadable.isEmpty() && page == pages.unreadablePage)
+    if ((!pages.unreadable.isEmpty() || !pages.leftOut.isEmpty()) && page == pages.unreadablePage)
         paintUnreadable(painter, s, pages);
 }
 

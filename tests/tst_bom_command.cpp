@@ -258,7 +258,8 @@ void TestBomCommand::writesASortingSheet()
                               "Leicht zu verwechseln", "braun", "schwarz", "orange",
                               "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9",
                               "Nicht gelesen – in der Liste nachsehen:",
-                              "Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert"})
+                              "Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert", "Nicht auf diesem Blatt:",
+                              "Als DNP ausgelassen (1): R4", "Keine Festwiderstände (4): C1, C2, RV1, R6"})
         QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
     for (const char* suffix : {"svg", "png"}) {
         const QString file = dir_.filePath(QStringLiteral("sheet.") + suffix);
