@@ -46,12 +46,12 @@ double wrappedHeight(const QStringList& lines, const QFont& font, const QPaintDe
 QFont titleFont() { return sheetFont(15, true); }
 QFont valueFont() { return sheetFont(12, true); }
 QFont textFont() { return sheetFont(8.5, false); }
-QFont bandNameFont() { return sheetFont(6.5, false); }
+QFont bandNameFont() { return sheetFont(8, false); }
 
 double drawingBlockHeight()
 {
     const double scale = kDrawingWidth / drawing::px(drawing::kDrawingWidth);
-    return drawing::px(drawing::kDrawingHeight) * scale + 4.0 + 2 * 8.0;
+    return drawing::px(drawing::kDrawingHeight) * scale + 4.0 + 2 * kBandLabelLine;
 }
 
 SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)

@@ -63,5 +63,7 @@ inline constexpr double kTitleHeight = 62.0;
 inline constexpr double kRowPadding = 7.0;
 // The drawing's height at kDrawingWidth, with two lines of band names below it.
 double drawingBlockHeight();
+// The height of one line of band labels.
+inline constexpr double kBandLabelLine = 10.0;
 
 }  // namespace tq::sheet

@@ -81,8 +81,37 @@ void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, s
                      QStringLiteral("%1 · Seite %2 von %3").arg(QString::fromStdString(sheet.listName)).arg(page + 1).arg(pages));
 }
 
-// The resistor as the window draws it, each band framed and named below it (names on two
-// staggered lines, so that they never run into each other).
+// What a multiplier band multiplies by: "×100", "×1 k", "×0.1".
+QString multiplierText(int colour)
+{
+    const Multiplier& multiplier = paletteEntry(colour).multiplier;
+    if (multiplier.op == Multiplier::Op::Divide)
+        return multiplier.factor == 10 ? QStringLiteral("×0.1") : QStringLiteral("×0.01");
+    static const char* const kFactors[] = {"×1",    "×10",    "×100",    "×1 k", "×10 k",
+                                           "×100 k", "×1 M", "×10 M", "×100 M", "×1 G"};
+    int exponent = 0;
+    for (std::int64_t factor = multiplier.factor; factor > 1; factor /= 10)
+        ++exponent;
+    return QString::fromUtf8(kFactors[std::min(exponent, 9)]);
+}
+
+// Below each band its name and what it means, so that the sheet reads in black and white and by
+// a colour-blind builder: "rot 2", "orange ×1 k", "gold 5 %".
+QString bandLabel(int colour, int index, int digits)
+{
+    const std::string_view name = germanColourName(colour);
+    QString label = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    if (index < digits && paletteEntry(colour).digit)
+        return label + QLatin1Char(' ') + QString::number(*paletteEntry(colour).digit);
+    if (index == digits)
+        return label + QLatin1Char(' ') + multiplierText(colour);
+    const std::string_view tolerance = paletteEntry(colour).toleranceText;
+    return label + QLatin1Char(' ') + QString::fromUtf8(tolerance.data(), static_cast<qsizetype>(tolerance.size()));
+}
+
+// The resistor as the window draws it, each band framed and labelled below it (labels on two
+// staggered lines, so that they never run into each other). A tolerance the list does not give is
+// no colour: its band is left white with a "?", never the body's colour read as yellow.
 void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGroup& group)
 {
     const Outcome<BandCode>& code = group.bandsToLookFor();
@@ -90,27 +119,39 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
         return;
     const drawing::ResistorPicture picture = drawBands(*code.value);
     const double scale = kDrawingWidth / drawing::px(drawing::kDrawingWidth);
+    const int digits = digitBands(code.value->mode);
+    const bool toleranceUnknown = static_cast<int>(code.value->colours.size()) == digits + 1;
     painter.save();
     painter.translate(s(kDrawingLeft), s(top));
     painter.scale(s(scale), s(scale));
     drawing::paintResistor(painter, picture, kInk, true);
+    const QRect unknown = drawing::bandArea(kBandSlots - 1);
+    if (toleranceUnknown) {
+        painter.setPen(QPen(kInk, 1.0, Qt::DashLine));
+        painter.setBrush(Qt::white);
+        painter.drawRect(unknown);
+    }
     painter.restore();
+    if (toleranceUnknown) {
+        QFont mark = bandNameFont();
+        mark.setBold(true);
+        painter.setFont(mark);
+        painter.drawText(s.rect(kDrawingLeft + unknown.x() * scale, top + unknown.y() * scale, unknown.width() * scale,
+                                unknown.height() * scale),
+                         Qt::AlignCenter, QStringLiteral("?"));
+    }
 
     painter.setFont(bandNameFont());
     const double namesTop = top + drawing::px(drawing::kDrawingHeight) * scale + 4.0;
-    int named = 0;
-    for (int slot = 0; slot < kBandSlots; ++slot) {
-        if (slot == 3 && !picture.slot3Visible)
-            continue;
-        const auto colour = paletteIndexOf(picture.bands[static_cast<std::size_t>(slot)]);
-        if (!colour)
-            continue;
+    // The code's bands and the slots they are drawn in: digits, multiplier, tolerance last.
+    for (std::size_t index = 0; index < code.value->colours.size(); ++index) {
+        const int i = static_cast<int>(index);
+        const int slot = i < digits ? i : (i == digits ? digits : kBandSlots - 1);
         const QRect band = drawing::bandArea(slot);
         const double centre = kDrawingLeft + band.center().x() * scale;
-        const double line = namesTop + (named++ % 2) * 8.0;
-        painter.drawText(s.rect(centre - 30, line, 60, 8), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromUtf8(germanColourName(*colour).data(),
-                                           static_cast<qsizetype>(germanColourName(*colour).size())));
+        const double line = namesTop + (i % 2) * kBandLabelLine;
+        painter.drawText(s.rect(centre - 40, line, 80, kBandLabelLine), Qt::AlignHCenter | Qt::AlignTop,
+                         bandLabel(code.value->colours[index], i, digits));
     }
 }
 

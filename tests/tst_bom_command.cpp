@@ -259,7 +259,10 @@ void TestBomCommand::writesASortingSheet()
                               "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9",
                               "Nicht gelesen – in der Liste nachsehen:",
                               "Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert", "Nicht auf diesem Blatt:",
-                              "Als DNP ausgelassen (1): R4", "Keine Festwiderstände (4): C1, C2, RV1, R6"})
+                              "Als DNP ausgelassen (1): R4", "Keine Festwiderstände (4): C1, C2, RV1, R6",
+                              // Every band readable without colour: name and meaning; an unknown
+                              // tolerance is a "?", not a colour.
+                              "braun 1", "schwarz 0", "rot ×100", "silber ×0.01", "?"})
         QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
     for (const char* suffix : {"svg", "png"}) {
         const QString file = dir_.filePath(QStringLiteral("sheet.") + suffix);
