@@ -6,6 +6,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QRegularExpression>
 
 namespace tq::list {
 
@@ -72,14 +73,31 @@ QVariant PartsListModel::displayText(const ValueGroup& group, int column) const
     }
 }
 
+namespace {
+
+// Values as a screen reader should say them: "4.7 Kiloohm 5 %", "10 Ohm", never "10  Ohm".
+QString spoken(QString text)
+{
+    static const QList<std::pair<QRegularExpression, QString>> units{
+        {QRegularExpression(QStringLiteral("\\s*KΩ")), QStringLiteral(" Kiloohm")},
+        {QRegularExpression(QStringLiteral("\\s*MΩ")), QStringLiteral(" Megaohm")},
+        {QRegularExpression(QStringLiteral("\\s*GΩ")), QStringLiteral(" Gigaohm")},
+        {QRegularExpression(QStringLiteral("\\s*Ω")), QStringLiteral(" Ohm")},
+    };
+    for (const auto& [unit, word] : units)
+        text.replace(unit, word);
+    return text.simplified();
+}
+
+}  // namespace
+
 QString PartsListModel::accessibleText(const ValueGroup& group, int column) const
 {
     switch (column) {
     case Found: return ticked_.contains(keyOf(group)) ? QStringLiteral("gefunden") : QStringLiteral("nicht gefunden");
     case Drawing: return "Farbringe: " + text(coloursToLookFor(group));
-    case Value: return text(group.valueLine).replace(QStringLiteral("Ω"), QStringLiteral(" Ohm"));
     case Count: return QStringLiteral("%1 Stück").arg(group.count);
-    default: return displayText(group, column).toString();
+    default: return spoken(displayText(group, column).toString());
     }
 }
 

@@ -436,6 +436,10 @@ void TestListWindow::everyCellHasAnAccessibleText()
     QCOMPARE(model->index(0, PartsListModel::Drawing).data(Qt::AccessibleTextRole).toString(),
              "Farbringe: braun schwarz silber + Toleranzring");
     QCOMPARE(model->index(0, PartsListModel::Found).data(Qt::AccessibleTextRole).toString(), "nicht gefunden");
+    // Values said as words, without doubled blanks.
+    QCOMPARE(model->index(0, PartsListModel::Value).data(Qt::AccessibleTextRole).toString(), "0.1 Ohm");
+    QCOMPARE(model->index(2, PartsListModel::Value).data(Qt::AccessibleTextRole).toString(), "1 Kiloohm");
+    QVERIFY(model->index(3, PartsListModel::Hints).data(Qt::AccessibleTextRole).toString().contains("1 Kiloohm ("));
 }
 
 QTEST_MAIN(TestListWindow)
