@@ -18,11 +18,13 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -90,10 +92,18 @@ void frmList::createControls()
             });
     connect(model_, &PartsListModel::tickChanged, this, &frmList::storeTick);
 
-    unreadable_ = new QLabel(this);
+    // However many rows could not be read, the table keeps its room: they scroll in a few lines.
+    unreadable_ = new QLabel;
     unreadable_->setObjectName(QStringLiteral("unreadable"));
     unreadable_->setTextFormat(Qt::PlainText);
     unreadable_->setWordWrap(true);
+    unreadable_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    unreadableArea_ = new QScrollArea(this);
+    unreadableArea_->setObjectName(QStringLiteral("unreadableArea"));
+    unreadableArea_->setWidget(unreadable_);
+    unreadableArea_->setWidgetResizable(true);
+    unreadableArea_->setFrameShape(QFrame::NoFrame);
+    unreadableArea_->setMaximumHeight(QFontMetrics(font()).lineSpacing() * 7 + 8);
 
     auto* pdf = createButton(this, "savePdf", QStringLiteral("Als &PDF speichern…"));
     auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
@@ -120,7 +130,7 @@ void frmList::createControls()
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
     layout->addWidget(table_, 1);
-    layout->addWidget(unreadable_);
+    layout->addWidget(unreadableArea_);
     layout->addLayout(buttons);
 }
 
@@ -134,7 +144,9 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     table_->resizeColumnsToContents();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
-    summary_->setText(QString::fromStdString(countsText(summary)));
+    countsText_ = QString::fromStdString(countsText(summary));
+    if (!summary.unreadableLines.empty())
+        countsText_ += QStringLiteral("; %1 unlesbar").arg(summary.unreadableLines.size());
     summaryText_ = summaryText(summary);
     leftOut_ = leftOutTexts(list);
     unreadableRows_.clear();
@@ -144,7 +156,8 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
         rows << QString::fromStdString(unreadableRows_.back());
     }
     unreadable_->setText(rows.isEmpty() ? QString() : "Unlesbare Zeilen:\n" + rows.join(QLatin1Char('\n')));
-    unreadable_->setVisible(!rows.isEmpty());
+    unreadableArea_->setVisible(!rows.isEmpty());
+    showSummary();
     if (model_->rowCount() > 0)
         table_->setCurrentIndex(sorted_->index(0, PartsListModel::Value));
 }
@@ -184,16 +197,28 @@ void frmList::keyPressEvent(QKeyEvent* event)
 
 void frmList::storeTick(const QString& key, bool ticked)
 {
+    showSummary();
     if (!ticks_.setTick(path_, hash_, key, ticked))
-        summary_->setText(summary_->text().section(QStringLiteral(" – "), 0, 0) +
-                          QStringLiteral(" – die Häkchen lassen sich nicht speichern"));
+        summary_->setText(summary_->text() + QStringLiteral(" – die Häkchen lassen sich nicht speichern"));
+}
+
+void frmList::showSummary()
+{
+    // What is done at a glance, then what the list came to.
+    int found = 0;
+    for (const ValueGroup& group : model_->groups())
+        found += model_->ticked().contains(PartsListModel::keyOf(group)) ? 1 : 0;
+    summary_->setText(QStringLiteral("%1 von %2 Werten gefunden · ").arg(found).arg(model_->groups().size()) +
+                      countsText_);
 }
 
 void frmList::changeEvent(QEvent* event)
 {
     // Another program may have ticked values of the same list meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty()) {
         model_->setTicked(ticks_.ticked(path_, hash_));
+        showSummary();
+    }
     QWidget::changeEvent(event);
 }
 

@@ -17,6 +17,7 @@
 #include <optional>
 
 class QLabel;
+class QScrollArea;
 class QPrinter;
 class QPushButton;
 class QSortFilterProxyModel;
@@ -61,6 +62,7 @@ private:
     void askForPdf();
     void askForPrinter();
     void storeTick(const QString& key, bool ticked);
+    void showSummary();
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
 
@@ -69,6 +71,8 @@ private:
     QSortFilterProxyModel* sorted_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* unreadable_ = nullptr;
+    QScrollArea* unreadableArea_ = nullptr;
+    QString countsText_;
     QLabel* summary_ = nullptr;
     QString path_;
     QByteArray hash_;

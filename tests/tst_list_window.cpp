@@ -108,6 +108,7 @@ private slots:
     void ticksOfAnotherProgramStay();
     void sortsAsPeopleCount();
     void isKeyboardComplete();
+    void manyUnreadableRowsKeepTheTable();
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
@@ -159,6 +160,34 @@ void TestListWindow::opensAListWithItsRows()
     const auto* unreadable = child<QLabel>(window, "unreadable");
     QVERIFY(unreadable->isVisible());
     QVERIFY(unreadable->text().contains("Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert"));
+    // The summary says at a glance what is found and what the list came to.
+    const auto* summary = child<QLabel>(window, "summary");
+    QCOMPARE(summary->text(), "0 von 4 Werten gefunden · 15 Widerstände in 4 Werten; 1 als DNP ausgelassen; "
+                              "4 andere Bauteile; 1 unlesbar");
+    QVERIFY(window->table()->model()->setData(window->table()->model()->index(1, PartsListModel::Found), Qt::Checked,
+                                              Qt::CheckStateRole));
+    QVERIFY(summary->text().startsWith("1 von 4 Werten gefunden · "));
+}
+
+// Forty rows that cannot be read scroll in a few lines; the table keeps its room.
+void TestListWindow::manyUnreadableRowsKeepTheTable()
+{
+    const QString list = dir_->filePath("unreadable.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Reference,Value\nR1,10k\n");
+    for (int row = 2; row <= 41; ++row)
+        file.write("R" + QByteArray::number(row) + ",?\n");
+    file.close();
+    QVERIFY(lists_->openList(list));
+    tq::list::frmList* window = lists_->listWindow();
+    window->resize(1080, 520);
+    QApplication::processEvents();
+    const auto* area = child<QWidget>(window, "unreadableArea");
+    QVERIFY(area->isVisible());
+    QVERIFY2(area->height() < 160, qPrintable(QString::number(area->height())));
+    QVERIFY2(window->table()->height() > 200, qPrintable(QString::number(window->table()->height())));
+    QVERIFY(child<QLabel>(window, "unreadable")->text().contains("Zeile 42 (R41)"));
 }
 
 void TestListWindow::aDroppedFileOpens()
