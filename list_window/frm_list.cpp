@@ -89,6 +89,8 @@ void frmList::createControls()
             [this](const QModelIndex& current) {
                 if (const auto code = bandsOfRow(current.row()))
                     emit resistorChosen(*code);
+                else if (current.isValid())
+                    emit unshowableChosen();
             });
     connect(model_, &PartsListModel::tickChanged, this, &frmList::storeTick);
 

@@ -48,6 +48,8 @@ signals:
     void resistorChosen(const tq::BandCode& code);
     // Enter on a value: show it and bring the decoder to the front.
     void resistorActivated(const tq::BandCode& code);
+    // The user selected a value no bands can show (the row says why).
+    void unshowableChosen();
     // Ctrl+O: another list; F1: the decoder's info window.
     void openAnotherList();
     void infoWanted();

@@ -79,6 +79,7 @@ bool ListController::openList(const QString& path)
         connect(window_, &frmList::resistorActivated, this,
                 [this](const BandCode& code) { decoder_.showAndRaise(code); });
         connect(window_, &frmList::openAnotherList, this, &ListController::chooseList);
+        connect(window_, &frmList::unshowableChosen, this, [this] { decoder_.showNothing(); });
         connect(window_, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
     }
     window_->showList(path, *bytes.value, *list.value);

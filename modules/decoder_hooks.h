@@ -12,12 +12,15 @@ class QWidget;
 namespace tq {
 
 // What the list window needs of the decoder window: a parent for its message boxes and dialogs,
-// a way to show a value's bands (and to bring the decoder to the front), and its info window (F1).
+// a way to show a value's bands (and to bring the decoder to the front), a new empty resistor for a
+// value no bands can show (rather than the last one staying as if it were this one), and its info
+// window (F1).
 struct DecoderHooks {
     QWidget* decoder = nullptr;
     std::function<void(const BandCode&)> show;
     std::function<void(const BandCode&)> showAndRaise;
     std::function<void()> showInfo = [] {};
+    std::function<void()> showNothing = [] {};
 };
 
 }  // namespace tq

@@ -35,7 +35,7 @@ void PartsLists::call(const QString* path)
                                        decoder->raise();
                                        decoder->activateWindow();
                                    },
-                             [decoder] { decoder->Info(); }};
+                             [decoder] { decoder->Info(); }, [decoder] { decoder->RR(); }};
     (*open.value)(hooks, path);
 }
 

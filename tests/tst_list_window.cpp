@@ -109,6 +109,7 @@ private slots:
     void sortsAsPeopleCount();
     void isKeyboardComplete();
     void manyUnreadableRowsKeepTheTable();
+    void aValueWithoutBandsLeavesNoOldOneShown();
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
@@ -389,6 +390,28 @@ void TestListWindow::qtDialogsSpeakGerman()
     QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
     QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
     QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"), QStringLiteral("Datei&name:"));
+}
+
+// 0.01 Ω has no bands: the decoder must not go on showing the value chosen before it.
+void TestListWindow::aValueWithoutBandsLeavesNoOldOneShown()
+{
+    decoder_->RR();
+    const QStringList empty = decoderBands(*decoder_);
+    const auto show = [this](const tq::BandCode& code) { decoder_->enterBands(code); };
+    ListController lists(tq::DecoderHooks{decoder_.get(), show, show, [] {}, [this] { decoder_->RR(); }}, *ticks_);
+    const QString list = dir_->filePath("tiny.csv");
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Reference,Value\nR1,10k\nR2,0.01\n");
+    file.close();
+    QVERIFY(lists.openList(list));
+    QTableView* table = lists.listWindow()->table();
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"0.01 Ω", "10 KΩ"}));
+    table->setCurrentIndex(table->model()->index(1, PartsListModel::Value));
+    QVERIFY(decoderBands(*decoder_) != empty);
+    table->setCurrentIndex(table->model()->index(0, PartsListModel::Value));
+    QCOMPARE(decoderBands(*decoder_), empty);
+    QVERIFY(table->model()->index(0, PartsListModel::FourBands).data().toString().startsWith("– "));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()
