@@ -13,14 +13,16 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -28,6 +30,8 @@
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace tq::list {
@@ -53,6 +57,7 @@ frmList::frmList(TickStore& ticks, QWidget* parent) : QWidget(parent, Qt::Window
     setWindowIcon(ui::programIcon());
     // The program ends with the decoder window, also while a list is open.
     setAttribute(Qt::WA_QuitOnClose, false);
+    setAcceptDrops(true);
     createControls();
     resize(1080, 520);
 }
@@ -212,6 +217,24 @@ void frmList::showSummary()
         found += model_->ticked().contains(PartsListModel::keyOf(group)) ? 1 : 0;
     summary_->setText(QStringLiteral("%1 von %2 Werten gefunden · ").arg(found).arg(model_->groups().size()) +
                       countsText_);
+}
+
+void frmList::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void frmList::dropEvent(QDropEvent* event)
+{
+    // The first local file, as on the decoder; opened once the drop has ended.
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile()) {
+            event->acceptProposedAction();
+            QTimer::singleShot(0, this, [this, path = url.toLocalFile()] { emit listDropped(path); });
+            return;
+        }
+    }
 }
 
 void frmList::changeEvent(QEvent* event)

@@ -50,6 +50,8 @@ signals:
     void resistorActivated(const tq::BandCode& code);
     // The user selected a value no bands can show (the row says why).
     void unshowableChosen();
+    // A file dropped on the list window, after the drop has ended.
+    void listDropped(const QString& path);
     // Ctrl+O: another list; F1: the decoder's info window.
     void openAnotherList();
     void infoWanted();
@@ -58,6 +60,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createControls();

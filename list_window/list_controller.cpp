@@ -68,9 +68,15 @@ bool ListController::openList(const QString& path)
     const auto bytes = bom::readListFile(path);
     const auto list = bytes ? bom::readPartsList(*bytes.value) : Outcome<PartsList>::failure(bytes.error);
     if (!list) {
-        QMessageBox::warning(decoder_.decoder, QStringLiteral("Stückliste"),
-                             QString::fromStdString(quotedText(QFileInfo(path).fileName().toStdString()) + ": " +
-                                                    list.error));
+        // The whole name (it is the user's own file), centred on the window it concerns.
+        QWidget* over = window_ && window_->isVisible() ? static_cast<QWidget*>(window_.data()) : decoder_.decoder;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Stückliste"),
+                        QString::fromStdString(quotedName(QFileInfo(path).fileName().toStdString()) + ": " + list.error),
+                        QMessageBox::Ok, over);
+        box.adjustSize();
+        if (over)
+            box.move(over->frameGeometry().center() - box.rect().center());
+        box.exec();
         return false;
     }
     if (!window_) {
@@ -79,6 +85,7 @@ bool ListController::openList(const QString& path)
         connect(window_, &frmList::resistorActivated, this,
                 [this](const BandCode& code) { decoder_.showAndRaise(code); });
         connect(window_, &frmList::openAnotherList, this, &ListController::chooseList);
+        connect(window_, &frmList::listDropped, this, &ListController::openList);
         connect(window_, &frmList::unshowableChosen, this, [this] { decoder_.showNothing(); });
         connect(window_, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
     }

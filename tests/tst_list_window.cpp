@@ -200,10 +200,24 @@ void TestListWindow::aDroppedFileOpens()
     QVERIFY(enter.isAccepted());
     QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(decoder_.get(), &drop);
-    QVERIFY(lists_->listWindow());
+    // The drop ends first; the list opens after it, so no message box can hold the drag.
+    QVERIFY(!lists_->listWindow());
+    QTRY_VERIFY(lists_->listWindow());
     QCOMPARE(column(lists_->listWindow()->table(), PartsListModel::Value), (QStringList{"4.7 KΩ", "2.2 MΩ"}));
 
-    // Anything but one local file is not taken.
+    // Of several files the first is opened; a list dropped on the list window opens there too.
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(fixture("kit.tsv")), QUrl::fromLocalFile(fixture("eagle.csv"))});
+    QDragEnterEvent enterList(QPoint(20, 20), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(lists_->listWindow(), &enterList);
+    QVERIFY(enterList.isAccepted());
+    QDropEvent onList(QPointF(20, 20), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(lists_->listWindow(), &onList);
+    QVERIFY(onList.isAccepted());
+    QTRY_COMPARE(column(lists_->listWindow()->table(), PartsListModel::Value),
+                 (QStringList{"470 Ω", "1.5 KΩ", "100 KΩ"}));
+
+    // Anything but a local file is not taken.
     QMimeData text;
     text.setText(QStringLiteral("4k7"));
     QDragEnterEvent words(QPoint(20, 20), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);

@@ -26,13 +26,14 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 namespace tq::ui {
 
@@ -85,11 +86,16 @@ std::optional<BandCode> bandsForText(const QString& text, Mode current)
 }
 
 // The one local file a drag brings, if it brings exactly one.
+// The first local file of a drop: of several files dropped at once, the first is opened.
 std::optional<QString> droppedFile(const QMimeData* data)
 {
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile())
+    if (!data || !data->hasUrls())
         return std::nullopt;
-    return data->urls().first().toLocalFile();
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -375,7 +381,8 @@ void frmMain::dropEvent(QDropEvent* event)
 {
     if (const auto file = droppedFile(event->mimeData())) {
         event->acceptProposedAction();
-        emit partsListDropped(*file);
+        // After the drop has ended: a message box about the file must not hold the drag.
+        QTimer::singleShot(0, this, [this, path = *file] { emit partsListDropped(path); });
     }
 }
 
