@@ -13,12 +13,14 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -27,12 +29,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tq::list {
 
@@ -59,7 +65,6 @@ frmList::frmList(TickStore& ticks, QWidget* parent) : QWidget(parent, Qt::Window
     setAttribute(Qt::WA_QuitOnClose, false);
     setAcceptDrops(true);
     createControls();
-    resize(1080, 520);
 }
 
 void frmList::createControls()
@@ -86,6 +91,9 @@ void frmList::createControls()
     table_->sortByColumn(PartsListModel::Value, Qt::AscendingOrder);
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(delegate->sizeHint({}, {}).height());
+    // Rows grow for wrapped references and hints, never below the drawing's height.
+    table_->verticalHeader()->setMinimumSectionSize(delegate->sizeHint({}, {}).height());
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setStretchLastSection(true);
     // Hints and warnings wrap within the drawing's row height.
     table_->setWordWrap(true);
@@ -149,6 +157,10 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     const ListSummary summary = summarise(list, groups);
     model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
     table_->resizeColumnsToContents();
+    // Long references and reasons wrap, so that the hints stay in view.
+    const int widest = fontMetrics().horizontalAdvance(QStringLiteral("R100, R101, R102, R103, R104"));
+    for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands})
+        table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
     countsText_ = QString::fromStdString(countsText(summary));
@@ -217,6 +229,47 @@ void frmList::showSummary()
         found += model_->ticked().contains(PartsListModel::keyOf(group)) ? 1 : 0;
     summary_->setText(QStringLiteral("%1 von %2 Werten gefunden · ").arg(found).arg(model_->groups().size()) +
                       countsText_);
+}
+
+QSize frmList::wantedSize() const
+{
+    int width = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < PartsListModel::ColumnCount; ++column)
+        width += table_->columnWidth(column);
+    int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        height += table_->rowHeight(row);
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    height += summary_->sizeHint().height() + spacing * 3 + QPushButton().sizeHint().height();
+    if (!unreadableArea_->isHidden())
+        height += unreadableArea_->maximumHeight();
+    return QSize(std::max(width, 480) + margins.left() + margins.right(),
+                 std::max(height, 320) + margins.top() + margins.bottom());
+}
+
+// The window's place in the list's own data folder, beside the ticks; never in the decoder's
+// settings.
+QString frmList::placeFile() const
+{
+    return QFileInfo(ticks_.fileName()).dir().filePath(QStringLiteral("list-window.ini"));
+}
+
+bool frmList::restorePlace()
+{
+    const QSettings place(placeFile(), QSettings::IniFormat);
+    const QByteArray geometry = place.value(QStringLiteral("geometry")).toByteArray();
+    // Qt keeps a restored window on a screen that is there now.
+    return !geometry.isEmpty() && restoreGeometry(geometry);
+}
+
+void frmList::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous()) {
+        QSettings place(placeFile(), QSettings::IniFormat);
+        place.setValue(QStringLiteral("geometry"), saveGeometry());
+    }
+    QWidget::hideEvent(event);
 }
 
 void frmList::dragEnterEvent(QDragEnterEvent* event)

@@ -41,6 +41,10 @@ public:
     Outcome<void> printTo(QPrinter& printer);
 
     QTableView* table() const { return table_; }
+    // The size that shows every column and row of the list.
+    QSize wantedSize() const;
+    // Puts the window where the user left it, if it was ever closed on a screen still there.
+    bool restorePlace();
     QString listPath() const { return path_; }
 
 signals:
@@ -61,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -69,6 +74,7 @@ private:
     void askForPrinter();
     void storeTick(const QString& key, bool ticked);
     void showSummary();
+    QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
 

@@ -4,6 +4,7 @@
 #include "list_controller.h"
 
 #include "frm_list.h"
+#include "list_placement.h"
 #include "parts_list.h"
 #include "quoted_text.h"
 #include "text_file.h"
@@ -23,26 +24,6 @@ QString askForList(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Stückliste öffnen"), QString(),
                                         QStringLiteral("Stücklisten (*.csv *.txt *.tsv *.xml);;Alle Dateien (*)"));
-}
-
-// Below the decoder window where the screen has room, else to its right; the window manager
-// may still decide otherwise.
-void placeBeside(QWidget& window, const QWidget& decoder)
-{
-    const QScreen* screen = decoder.screen();
-    if (!screen)
-        return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = decoder.frameGeometry();
-    constexpr int kGap = 8;
-    const QRect below(frame.bottomLeft() + QPoint(0, kGap), window.size());
-    const QRect right(frame.topRight() + QPoint(kGap, 0), window.size());
-    if (available.contains(below))
-        window.move(below.topLeft());
-    else if (available.contains(right))
-        window.move(right.topLeft());
-    else
-        window.move(available.topLeft() + QPoint(frame.left() - available.left(), std::min(below.top(), available.bottom() - window.height())));
 }
 
 }  // namespace
@@ -90,8 +71,12 @@ bool ListController::openList(const QString& path)
         connect(window_, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
     }
     window_->showList(path, *bytes.value, *list.value);
-    if (!window_->isVisible())
-        placeBeside(*window_, *decoder_.decoder);
+    // Where the user left it last time; else beside the decoder, as large as the list needs.
+    if (!window_->isVisible() && !window_->restorePlace() && decoder_.decoder && decoder_.decoder->screen()) {
+        const QRect available = decoder_.decoder->screen()->availableGeometry();
+        window_->resize(fittedSize(window_->wantedSize(), available));
+        window_->move(placeBeside(window_->size(), decoder_.decoder->frameGeometry(), available));
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();

@@ -115,7 +115,10 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole:
         return accessibleText(group, column);
     case Qt::ToolTipRole:
-        return column == Hints || column == Drawing ? accessibleText(group, column) : QVariant();
+        // Rich text, so that a long tooltip wraps instead of running across the screen.
+        return column == Hints || column == Drawing
+                   ? QVariant(QStringLiteral("<p>%1</p>").arg(accessibleText(group, column).toHtmlEscaped()))
+                   : QVariant();
     case Qt::FontRole:
         if (column == Value || (column == Hints && !group.warnings.empty())) {
             QFont bold;

@@ -9,6 +9,7 @@
 #include "frm_list.h"
 #include "frm_main.h"
 #include "list_controller.h"
+#include "list_placement.h"
 #include "parts_list_model.h"
 #include "qt_texts.h"
 #include "tick_store.h"
@@ -22,12 +23,14 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -110,6 +113,7 @@ private slots:
     void isKeyboardComplete();
     void manyUnreadableRowsKeepTheTable();
     void aValueWithoutBandsLeavesNoOldOneShown();
+    void opensAsLargeAsTheListAndWhereItWasLeft();
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
@@ -426,6 +430,27 @@ void TestListWindow::aValueWithoutBandsLeavesNoOldOneShown()
     table->setCurrentIndex(table->model()->index(0, PartsListModel::Value));
     QCOMPARE(decoderBands(*decoder_), empty);
     QVERIFY(table->model()->index(0, PartsListModel::FourBands).data().toString().startsWith("– "));
+}
+
+// First as large as the list needs (within the screen); then where the user left it, kept beside
+// the ticks, never in the decoder's settings.
+void TestListWindow::opensAsLargeAsTheListAndWhereItWasLeft()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    tq::list::frmList* window = lists_->listWindow();
+    QApplication::processEvents();
+    QTableView* table = window->table();
+    int rows = 0;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        rows += table->rowHeight(row);
+    QVERIFY2(table->viewport()->height() >= rows, qPrintable(QStringLiteral("%1 < %2").arg(table->viewport()->height()).arg(rows)));
+    QVERIFY(decoder_->screen()->availableGeometry().contains(window->geometry()));
+
+    window->resize(700, 450);
+    window->close();
+    QVERIFY(QFile::exists(dir_->filePath("data/list-window.ini")));
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QCOMPARE(lists_->listWindow()->size(), QSize(700, 450));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()
