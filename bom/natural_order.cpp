@@ -32,9 +32,9 @@ bool naturalLess(const std::string& a, const std::string& b)
     return collator().compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
 }
 
-std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors)
+std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors, std::optional<Mode> bands)
 {
-    std::vector<ValueGroup> groups = groupResistors(resistors);
+    std::vector<ValueGroup> groups = groupResistors(resistors, bands);
     for (ValueGroup& group : groups)
         std::stable_sort(group.references.begin(), group.references.end(), naturalLess);
     return groups;

@@ -15,6 +15,7 @@ bool naturalLess(const std::string& a, const std::string& b);
 
 // The resistors grouped by value, each value's references in natural order: "R1, R4, R10", not
 // "R1, R10, R4" nor as the list happened to name them.
-std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors);
+std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors,
+                                             std::optional<Mode> bands = std::nullopt);
 
 }  // namespace tq::bom

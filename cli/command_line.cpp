@@ -33,7 +33,7 @@ constexpr char kProgram[] = "tarvo-quarnel";
 
 constexpr char kHelp[] = R"(Aufruf: tarvo-quarnel [--decode FARBE... [--bands 4|5|6]
                       | --encode WERT... [--bands 4|5|6] [--tk PPM]
-                      | --bom DATEI [--csv] [--sheet BLATT.pdf|.svg|.png]]
+                      | --bom DATEI [--bands 4|5] [--csv] [--sheet BLATT.pdf|.svg|.png]]
 
 Ohne Option öffnet sich das Fenster: Farbringe anklicken oder tippen, Wert und
 Toleranz ablesen. Mit einer Datei (tarvo-quarnel DATEI) öffnet sich dazu die
@@ -45,7 +45,9 @@ Stückliste in einem zweiten Fenster; Strg+O öffnet dort eine.
   --encode WERT...    die Farbringe zu einem Wert nennen, die Toleranz dahinter
   --bands 4|5|6       so viele Ringe: bei --encode (sonst vier, wenn zwei
                       Ziffern den Wert zeigen, sonst fünf); bei --decode liest
-                      --bands 5 vier Farben als fünf Ringe ohne Toleranzring
+                      --bands 5 vier Farben als fünf Ringe ohne Toleranzring;
+                      bei --bom jeder Wert auf vier (Kohleschicht) oder fünf
+                      Ringen (Metallschicht), wo er sich so zeigen lässt
   --tk PPM            mit --encode: sechs Ringe, der sechste für den
                       Temperaturkoeffizienten (1, 5, 10, 15, 20, 25, 50, 100,
                       250 ppm/K)
@@ -222,7 +224,8 @@ std::string otherPartsSeen(const PartsList& list)
     return text + ")";
 }
 
-CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath)
+CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath,
+                     std::optional<Mode> bands)
 {
     const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
     // At a terminal the program would wait without a word; say how the input ends, as filters do.
@@ -233,7 +236,7 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const auto list = bom::readPartsListFile(path);
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
-    const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors);
+    const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
         SortingSheet content{name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}, {}};
@@ -320,10 +323,18 @@ CommandResult runCommandLine(const QStringList& arguments)
     if (parser.isSet(bom)) {
         if (!parser.positionalArguments().isEmpty())
             return refused("Unbekanntes Argument " + quoted(parser.positionalArguments().first()) + seeHelp());
-        if (parser.isSet(bands) || parser.isSet(tk))
-            return refused("--bands und --tk gelten nicht mit --bom: die Liste sagt, was ein Widerstand braucht");
+        if (parser.isSet(tk))
+            return refused("--tk gilt nicht mit --bom: die Liste sagt, was ein Widerstand braucht");
+        // A bag of metal-film (5) or carbon-film (4) parts: every value drawn so where it can be.
+        std::optional<Mode> listBands;
+        if (parser.isSet(bands)) {
+            const QString count = parser.value(bands);
+            if (count != QLatin1String("4") && count != QLatin1String("5"))
+                return refused("--bands nimmt mit --bom 4 oder 5, nicht " + quoted(count));
+            listBands = count == QLatin1String("4") ? Mode::FourBand : Mode::FiveBand;
+        }
         return runBom(parser.value(bom), parser.isSet(csv),
-                      parser.isSet(sheet) ? std::optional<QString>(parser.value(sheet)) : std::nullopt);
+                      parser.isSet(sheet) ? std::optional<QString>(parser.value(sheet)) : std::nullopt, listBands);
     }
     if (parser.isSet(bands) && !parser.isSet(encode) && !parser.isSet(decode))
         return refused("--bands gilt nur mit --decode oder --encode");

@@ -87,7 +87,7 @@ std::string codeKey(const BandCode& code)
     return key;
 }
 
-void fillIn(ValueGroup& group)
+void fillIn(ValueGroup& group, std::optional<Mode> bands)
 {
     group.fourBands = bandsFor(group.ohms, group.tolerancePercent, Mode::FourBand);
     group.fiveBands = bandsFor(group.ohms, group.tolerancePercent, Mode::FiveBand);
@@ -96,6 +96,8 @@ void fillIn(ValueGroup& group)
     group.lookFor = precise ? Mode::FiveBand : Mode::FourBand;
     if (!group.bandsToLookFor() && (precise ? group.fourBands : group.fiveBands))
         group.lookFor = precise ? Mode::FourBand : Mode::FiveBand;
+    if (bands && (*bands == Mode::FourBand ? group.fourBands : group.fiveBands))
+        group.lookFor = *bands;
     group.valueLine = valueLineOf(group);
     group.series = seriesHolding(group.ohms);
     if (group.series.empty()) {
@@ -174,7 +176,7 @@ bool easilyConfused(int colour, int otherColour)
     });
 }
 
-std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors)
+std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors, std::optional<Mode> bands)
 {
     // A reference under two values (two boards in one list, or a slip) is listed under neither:
     // each row counts it and says where the other one stands.
@@ -254,7 +256,7 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
     }
     groups = std::move(sorted);
     for (ValueGroup& group : groups)
-        fillIn(group);
+        fillIn(group, bands);
     findTraps(groups);
     for (const auto& [reference, places] : placesOfTwice) {
         for (const auto& [group, line] : places) {

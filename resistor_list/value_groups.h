@@ -60,7 +60,10 @@ struct ValueGroup {
 // traps: mirror twins, whose bands read from the other end are each other's, and values whose
 // bands differ in one band only, between colours that are easily mistaken for each other. Linear
 // in the number of values.
-std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors);
+// With `bands`, every value that can be shown so is looked for on that many bands (a bag of metal-
+// film or carbon-film parts) instead of by its digits and tolerance.
+std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resistors,
+                                       std::optional<Mode> bands = std::nullopt);
 
 // "brown black black red brown" as German names, blank-separated.
 std::string colourNames(const BandCode& code);

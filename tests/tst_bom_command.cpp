@@ -75,6 +75,8 @@ private slots:
     void refusesAnEndlessPipe();
     void saysHowToEndInputAtATerminal();
     void showsColourBlocksOnlyAtATerminal();
+    void drawsEveryValueOnTheBandsOfTheBag_data();
+    void drawsEveryValueOnTheBandsOfTheBag();
     void writesCsvForSpreadsheets();
     void writesASortingSheet();
     void sheetRowsStayOnTheirPages();
@@ -202,6 +204,27 @@ void TestBomCommand::saysHowToEndInputAtATerminal()
     const auto hint = out.indexOf("Stückliste eingeben oder einfügen, Ende mit Strg+D");
     QVERIFY2(hint >= 0, qPrintable(out));
     QVERIFY2(out.indexOf("1 Widerstand in 1 Wert") > hint, qPrintable(out));
+}
+
+// A bag of metal-film or carbon-film parts: every value on that many bands where it can be.
+void TestBomCommand::drawsEveryValueOnTheBandsOfTheBag_data()
+{
+    QTest::addColumn<QStringList>("bands");
+    QTest::addColumn<QString>("firstRow");
+    QTest::newRow("by-the-value") << QStringList{} << "\"R1,R2\",\"2\",\"4700\",\"\",\"4.7 KΩ\",\"gelb violett rot\","
+                                                     "\"gelb violett schwarz braun\",\"4\"";
+    QTest::newRow("five") << QStringList{"--bands", "5"} << "\"R1,R2\",\"2\",\"4700\",\"\",\"4.7 KΩ\",\"gelb violett rot\","
+                                                           "\"gelb violett schwarz braun\",\"5\"";
+}
+
+void TestBomCommand::drawsEveryValueOnTheBandsOfTheBag()
+{
+    QFETCH(QStringList, bands);
+    QFETCH(QString, firstRow);
+    const Run result = tarvo(QStringList{"--bom", fixture("eagle.csv"), "--csv"} + bands);
+    QCOMPARE(result.exitCode, 0);
+    const QList<QByteArray> records = result.out.split('\n');
+    QVERIFY2(QString::fromUtf8(records.value(1)).startsWith(firstRow), records.value(1).constData());
 }
 
 void TestBomCommand::showsColourBlocksOnlyAtATerminal()
@@ -427,6 +450,10 @@ void TestBomCommand::refusesWhatCannotBeUsed_data()
                                        << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „folder.svg“ ist "
                                           "ein Ordner\n";
     QTest::newRow("csv-without-bom") << QStringList{"--csv"} << "tarvo-quarnel: --csv gilt nur mit --bom";
+    QTest::newRow("bands-six-with-bom") << QStringList{"--bom", fixture("eagle.csv"), "--bands", "6"}
+                                        << "tarvo-quarnel: --bands nimmt mit --bom 4 oder 5, nicht „6“\n";
+    QTest::newRow("tk-with-bom") << QStringList{"--bom", fixture("eagle.csv"), "--tk", "50"}
+                                 << "tarvo-quarnel: --tk gilt nicht mit --bom";
     QTest::newRow("bom-and-decode") << QStringList{"--bom", "x.csv", "--decode", "rot"}
                                     << "tarvo-quarnel: --decode, --encode und --bom gehen nicht zusammen";
 }
