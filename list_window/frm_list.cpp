@@ -11,6 +11,7 @@
 #include "parts_list_model.h"
 #include "sheet_writer.h"
 
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -44,6 +45,12 @@ namespace tq::list {
 
 namespace {
 
+// The bands choice: by the value, four, or five.
+std::optional<Mode> chosenBands(int index)
+{
+    return index == 1 ? std::optional(Mode::FourBand) : index == 2 ? std::optional(Mode::FiveBand) : std::nullopt;
+}
+
 QPushButton* createButton(QWidget* parent, const char* name, const QString& text)
 {
     auto* button = new QPushButton(text, parent);
@@ -76,6 +83,13 @@ void frmList::createControls()
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
+    // The list rarely says whether the bag holds carbon-film or metal-film parts.
+    bands_ = new QComboBox(this);
+    bands_->setObjectName(QStringLiteral("bands"));
+    bands_->addItems({QStringLiteral("Ringe nach dem Wert"), QStringLiteral("4 Ringe (Kohleschicht)"),
+                      QStringLiteral("5 Ringe (Metallschicht)")});
+    bands_->setAccessibleName(QStringLiteral("Ringe"));
+    connect(bands_, &QComboBox::currentIndexChanged, this, &frmList::groupAgain);
 
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("table"));
@@ -143,7 +157,16 @@ void frmList::createControls()
     buttons->addWidget(print);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(summary_);
+    // The table first: it has the keyboard when the window opens; the choice of bands comes last.
+    setTabOrder(table_, pdf);
+    setTabOrder(pdf, print);
+    setTabOrder(print, close);
+    setTabOrder(close, bands_);
+    table_->setFocus();
+    auto* top = new QHBoxLayout;
+    top->addWidget(summary_, 1);
+    top->addWidget(bands_);
+    layout->addLayout(top);
     layout->addWidget(table_, 1);
     layout->addWidget(unreadableArea_);
     layout->addLayout(buttons);
@@ -153,7 +176,8 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
 {
     path_ = QFileInfo(path).absoluteFilePath();
     hash_ = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
-    std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors);
+    resistors_ = list.resistors;
+    std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors, chosenBands(bands_->currentIndex()));
     const ListSummary summary = summarise(list, groups);
     model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
     table_->resizeColumnsToContents();
@@ -219,6 +243,14 @@ void frmList::storeTick(const QString& key, bool ticked)
     showSummary();
     if (!ticks_.setTick(path_, hash_, key, ticked))
         summary_->setText(summary_->text() + QStringLiteral(" – die Häkchen lassen sich nicht speichern"));
+}
+
+void frmList::groupAgain()
+{
+    const int row = table_->currentIndex().row();
+    model_->setGroups(bom::groupsInNaturalOrder(resistors_, chosenBands(bands_->currentIndex())), model_->ticked());
+    if (row >= 0 && row < sorted_->rowCount())
+        table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
 }
 
 void frmList::showSummary()

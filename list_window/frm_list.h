@@ -16,6 +16,7 @@
 
 #include <optional>
 
+class QComboBox;
 class QLabel;
 class QScrollArea;
 class QPrinter;
@@ -74,6 +75,7 @@ private:
     void askForPrinter();
     void storeTick(const QString& key, bool ticked);
     void showSummary();
+    void groupAgain();
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
@@ -86,6 +88,8 @@ private:
     QScrollArea* unreadableArea_ = nullptr;
     QString countsText_;
     QLabel* summary_ = nullptr;
+    QComboBox* bands_ = nullptr;
+    std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
     QString path_;
     QByteArray hash_;
     std::string summaryText_;                 // for the sheet

@@ -17,6 +17,7 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -114,6 +115,7 @@ private slots:
     void manyUnreadableRowsKeepTheTable();
     void aValueWithoutBandsLeavesNoOldOneShown();
     void opensAsLargeAsTheListAndWhereItWasLeft();
+    void drawsEveryValueOnTheBandsOfTheBag();
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
@@ -392,6 +394,8 @@ void TestListWindow::isKeyboardComplete()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("close"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bands"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table);
 
     QTest::keyClick(table, Qt::Key_O, Qt::ControlModifier);
@@ -451,6 +455,23 @@ void TestListWindow::opensAsLargeAsTheListAndWhereItWasLeft()
     QVERIFY(QFile::exists(dir_->filePath("data/list-window.ini")));
     QVERIFY(lists_->openList(fixture("eagle.csv")));
     QCOMPARE(lists_->listWindow()->size(), QSize(700, 450));
+}
+
+// The bag holds metal-film parts: every value on five bands, ticks kept.
+void TestListWindow::drawsEveryValueOnTheBandsOfTheBag()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    tq::list::frmList* window = lists_->listWindow();
+    QAbstractItemModel* model = window->table()->model();
+    const auto modeOf = [model](int row) {
+        return model->index(row, PartsListModel::Drawing).data(PartsListModel::kBandsRole).value<tq::BandCode>().mode;
+    };
+    QCOMPARE(modeOf(0), tq::Mode::FourBand);
+    QVERIFY(model->setData(model->index(0, PartsListModel::Found), Qt::Checked, Qt::CheckStateRole));
+    window->findChild<QComboBox*>("bands")->setCurrentIndex(2);
+    QCOMPARE(modeOf(0), tq::Mode::FiveBand);
+    QCOMPARE(modeOf(1), tq::Mode::FiveBand);
+    QCOMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
 void TestListWindow::aChosenValueShowsInTheDecoder()
