@@ -89,8 +89,19 @@ private slots:
     void refusesWhatCannotBeUsed();
 
 private:
+    // A file of the test's own folder with this content; empty when it cannot be written.
+    QString written(const char* name, const QByteArray& content);
+
     QTemporaryDir dir_;
 };
+
+QString TestBomCommand::written(const char* name, const QByteArray& content)
+{
+    QFile file(dir_.filePath(QString::fromLatin1(name)));
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return {};
+    return file.fileName();
+}
 
 void TestBomCommand::initTestCase()
 {
@@ -297,11 +308,8 @@ void TestBomCommand::writesASortingSheet()
 
 void TestBomCommand::sheetRowsStayOnTheirPages()
 {
-    const QString list = dir_.filePath("kit.csv");
-    QFile file(list);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kitList(60));
-    file.close();
+    const QString list = written("kit.csv", kitList(60));
+    QVERIFY(!list.isEmpty());
     const QString pdf = dir_.filePath("kit.pdf");
     QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
 
@@ -367,11 +375,8 @@ void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll_data()
 void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll()
 {
     QFETCH(QString, suffix);
-    const QString list = dir_.filePath("whole.csv");
-    QFile file(list);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kitList(6));
-    file.close();
+    const QString list = written("whole.csv", kitList(6));
+    QVERIFY(!list.isEmpty());
     const QString sheet = dir_.filePath("whole." + suffix);
     QFile good(sheet);
     QVERIFY(good.open(QIODevice::WriteOnly));
@@ -392,11 +397,8 @@ void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll()
 // Pages as pdftoppm names them, each a page of its own size.
 void TestBomCommand::aPngSheetIsOnePicturePerPage()
 {
-    const QString list = dir_.filePath("long.csv");
-    QFile file(list);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kitList(30));
-    file.close();
+    const QString list = written("long.csv", kitList(30));
+    QVERIFY(!list.isEmpty());
     const Run result = tarvo({"--bom", list, "--sheet", dir_.filePath("long.png")});
     QCOMPARE(result.exitCode, 0);
     const QStringList pictures = QDir(dir_.path()).entryList({"long*.png"}, QDir::Files, QDir::Name);
@@ -415,11 +417,8 @@ void TestBomCommand::aPngSheetIsOnePicturePerPage()
 // Its colours, series and the values after it stay on the sheet; the references are shortened.
 void TestBomCommand::aValueWithAThousandPartsKeepsItsRow()
 {
-    const QString list = dir_.filePath("thousand.csv");
-    QFile file(list);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Reference,Value\n\"R1-R1000\",1k\nR1001,2k2\n");
-    file.close();
+    const QString list = written("thousand.csv", "Reference,Value\n\"R1-R1000\",1k\nR1001,2k2\n");
+    QVERIFY(!list.isEmpty());
     const QString pdf = dir_.filePath("thousand.pdf");
     QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
     QProcess text;
