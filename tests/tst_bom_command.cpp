@@ -46,6 +46,14 @@ Run tarvo(const QStringList& args, const QByteArray& input = {}, const QStringLi
 
 const QString kLongName = QStringLiteral("Stückliste der Blinkschaltung für den Bastelabend.csv");
 
+// A PDF's text as poppler reads it, laid out as on the page; empty when it cannot be read.
+QString pdfText(const QString& pdf)
+{
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    return text.waitForFinished() ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
+}
+
 QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
 
 // A kit of `values` distinct values, two parts each, 1 % on five bands.
@@ -283,10 +291,8 @@ void TestBomCommand::writesASortingSheet()
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QByteArray("Sortierblatt „sheet.pdf“: 1 Seite, 4 Werte\n"));
     QCOMPARE(result.err, QStringLiteral("tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n"));
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    const QString content = pdfText(pdf);
+    QVERIFY(!content.isEmpty());
     for (const char* shown : {"Sortierblatt: kicad_bom.csv", "0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R3",
                               "R7, R8, R9, R10, R11, R12, R13, R14, R15, R16", "R1, R2, R5", "SMD-Aufdruck: 103",
                               "Leicht zu verwechseln", "braun", "schwarz", "orange",
@@ -421,10 +427,8 @@ void TestBomCommand::aValueWithAThousandPartsKeepsItsRow()
     QVERIFY(!list.isEmpty());
     const QString pdf = dir_.filePath("thousand.pdf");
     QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString content = QString::fromUtf8(text.readAllStandardOutput());
+    const QString content = pdfText(pdf);
+    QVERIFY(!content.isEmpty());
     for (const char* shown : {"1000 Stück: R1, R2", "R60 … und 940 weitere", "braun schwarz rot", "Normwert in E6",
                               "1 Stück: R1001", "Seite 1 von 1"})
         QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
