@@ -3,6 +3,7 @@
 // The window module's entry: everything that needs the GUI libraries starts here.
 #include "app_setup.h"
 #include "frm_main.h"
+#include "list_handover.h"
 #include "module_entries.h"
 #include "parts_lists.h"
 #include "platform_choice.h"
@@ -11,6 +12,7 @@
 #include "termination.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
 {
@@ -23,6 +25,10 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     tq::start::StartupFailureGuard guard;
     QApplication app(argc, argv);
     guard.release();
+    const QStringList arguments = QCoreApplication::arguments();
+    // Running already: the list opens there, raised, and this start ends.
+    if (arguments.size() > 1 && tq::start::handOver(QFileInfo(arguments.at(1)).absoluteFilePath()))
+        return 0;
     warmup.wait();
     tq::ui::prepareApplication();
     tq::ui::frmMain window;
@@ -30,8 +36,8 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     window.show();
     // Parts lists open beside the decoder: a file given as the argument, dropped, or chosen.
     tq::start::PartsLists lists(window);
-    const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() > 1)
         lists.open(arguments.at(1));
+    const tq::start::ListHandover handover([&lists](const QString& path) { lists.open(path); }, nullptr);
     return app.exec();
 }

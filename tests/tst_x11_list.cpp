@@ -30,11 +30,13 @@ private slots:
     void cleanup();
     void aChosenValueIsDrawnAndTicksSurviveARestart();
     void ctrlOOpensTheChosenFile();
+    void aSecondStartHandsItsListToTheRunningProgram();
 
 private:
     // Starts the program with `args`; returns the decoder's X window id.
     QString start(const QStringList& args);
     QString ticksFile() const;
+    QProcessEnvironment environment() const;
     // The decoder's five band colours as drawn.
     QStringList drawnBands(const QString& decoder) const;
     bool quit(const QString& decoder);
@@ -62,18 +64,23 @@ void TestX11List::cleanup()
 QString TestX11List::start(const QStringList& args)
 {
     program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(environment());
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(QStringLiteral(TQ_PROGRAM_PATH), args);
+    if (!program_->waitForStarted())
+        return {};
+    return run({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"}).section('\n', 0, 0);
+}
+
+QProcessEnvironment TestX11List::environment() const
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_CONFIG_HOME", home_->filePath("config"));
     env.insert("XDG_DATA_HOME", home_->filePath("data"));
     env.insert("QT_QPA_PLATFORM", "xcb");
     // Under the C locale Qt writes the titles' umlauts as Latin-1, which xdotool cannot match.
     env.insert("LC_ALL", "C.UTF-8");
-    program_->setProcessEnvironment(env);
-    program_->setProcessChannelMode(QProcess::ForwardedChannels);
-    program_->start(QStringLiteral(TQ_PROGRAM_PATH), args);
-    if (!program_->waitForStarted())
-        return {};
-    return run({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"}).section('\n', 0, 0);
+    return env;
 }
 
 QString TestX11List::ticksFile() const
@@ -150,6 +157,25 @@ void TestX11List::ctrlOOpensTheChosenFile()
     QVERIFY(!list.isEmpty());
     // 4.7 K without a tolerance: yellow, violet, red.
     QTRY_COMPARE(drawnBands(decoder).mid(0, 3), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}));
+    QVERIFY(quit(decoder));
+}
+
+// A second `tarvo-quarnel FILE` ends at once; the running program opens the list, and there is
+// still one decoder.
+void TestX11List::aSecondStartHandsItsListToTheRunningProgram()
+{
+    const QString decoder = start({fixture("kicad_netlist.xml")});
+    QVERIFY(!decoder.isEmpty());
+    QVERIFY(!run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – kicad_netlist.xml$"}).isEmpty());
+
+    QProcess second;
+    second.setProcessEnvironment(environment());
+    second.setProcessChannelMode(QProcess::ForwardedChannels);
+    second.start(QStringLiteral(TQ_PROGRAM_PATH), {fixture("eagle.csv")});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"}).isEmpty());
+    QCOMPARE(run({"search", "--onlyvisible", "--name", "Tarvo Quarnel"}).split('\n', Qt::SkipEmptyParts).size(), 1);
     QVERIFY(quit(decoder));
 }
 

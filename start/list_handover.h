@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+namespace tq::start {
+
+// A second `tarvo-quarnel FILE` hands the file to the program already running for this user and
+// settings folder, as desktop programs do, instead of opening a second decoder on top of the first.
+// The socket lives in the user's runtime folder and only the user may connect; what comes through it
+// is only ever opened as a parts list, as if the user had dropped the file.
+
+// Hands `path` (absolute) to a running program; true when one took it.
+bool handOver(const QString& path);
+
+// Takes the files handed over by later starts and opens each with `open`.
+class ListHandover : public QObject {
+public:
+    ListHandover(std::function<void(const QString&)> open, QObject* parent);
+
+private:
+    void take();
+
+    std::function<void(const QString&)> open_;
+    QLocalServer server_;
+};
+
+}  // namespace tq::start
