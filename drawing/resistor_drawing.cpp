@@ -11,7 +11,25 @@
 #include <QPen>
 #include <QRect>
 
+#include <algorithm>
+
 namespace tq::drawing {
+
+bool isWireBridge(const BandCode& code)
+{
+    return !code.colours.empty() && std::all_of(code.colours.begin(), code.colours.end(), [](int c) { return c == 0; });
+}
+
+ResistorPicture listPicture(const BandCode& code)
+{
+    ResistorPicture picture = drawBands(code);
+    if (!isWireBridge(code))
+        return picture;
+    picture.bands.fill(picture.body);
+    picture.bands[2] = paletteEntry(0).background;
+    picture.slot3Visible = false;
+    return picture;
+}
 
 QRect bandArea(int slot)
 {

@@ -29,6 +29,13 @@ inline constexpr int kDrawingHeight = 555;
 // window enters clicks, so it shows exactly what the window would.
 using ResistorPicture = BandDrawing;
 
+// Whether a band code is a wire bridge: 0 Ω, black bands only.
+bool isWireBridge(const BandCode& code);
+
+// The picture of a parts list's value: its bands as the window would draw them; a wire bridge
+// as such parts carry it, one black band in the middle.
+ResistorPicture listPicture(const BandCode& code);
+
 // Paints the drawing at the painter's origin, in the window's logical pixels (189 × 37): body,
 // bands, then the outline and leads in `ink`. With `outlineBands`, each band gets a thin frame too,
 // so that a pale band stays visible on paper.

@@ -29,7 +29,7 @@ void BandDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     const QVariant bands = index.data(PartsListModel::kBandsRole);
     if (!bands.isValid())
         return;
-    const drawing::ResistorPicture picture = drawBands(bands.value<BandCode>());
+    const drawing::ResistorPicture picture = drawing::listPicture(bands.value<BandCode>());
     painter->save();
     painter->translate(option.rect.left() + kPadding,
                        option.rect.top() + (option.rect.height() - drawing::px(drawing::kDrawingHeight)) / 2);

@@ -300,6 +300,9 @@ std::string coloursToLookFor(const ValueGroup& group)
     const Outcome<BandCode>& code = group.bandsToLookFor();
     if (!code)
         return bandsOrReason(code);
+    // A wire bridge carries one black band and no tolerance band.
+    if (group.ohms.isZero())
+        return "schwarz (ein Ring)";
     const bool withToleranceBand =
         code.value->colours.size() == static_cast<std::size_t>(digitBands(code.value->mode)) + 2;
     return colourNames(*code.value) + (withToleranceBand ? "" : " + Toleranzring");

@@ -71,7 +71,9 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
             named += QStringLiteral(" … und %1 weitere").arg(group.references.size() - kReferencesShown);
         row.lines << QStringLiteral("%1 Stück%2").arg(group.count).arg(named.isEmpty() ? QString() : ": " + named);
         const Outcome<BandCode>& bands = group.bandsToLookFor();
-        if (bands)
+        if (bands && group.ohms.isZero())
+            row.lines << QStringLiteral("Ein Ring: schwarz");
+        else if (bands)
             row.lines << QStringLiteral("%1 Ringe: %2").arg(group.lookFor == Mode::FourBand ? 4 : 5)
                              .arg(text(coloursToLookFor(group)));
         else

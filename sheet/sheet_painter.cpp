@@ -117,10 +117,11 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
     const Outcome<BandCode>& code = group.bandsToLookFor();
     if (!code)
         return;
-    const drawing::ResistorPicture picture = drawBands(*code.value);
+    const drawing::ResistorPicture picture = drawing::listPicture(*code.value);
     const double scale = kDrawingWidth / drawing::px(drawing::kDrawingWidth);
     const int digits = digitBands(code.value->mode);
-    const bool toleranceUnknown = static_cast<int>(code.value->colours.size()) == digits + 1;
+    const bool bridge = drawing::isWireBridge(*code.value);
+    const bool toleranceUnknown = !bridge && static_cast<int>(code.value->colours.size()) == digits + 1;
     painter.save();
     painter.translate(s(kDrawingLeft), s(top));
     painter.scale(s(scale), s(scale));
@@ -143,6 +144,12 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
 
     painter.setFont(bandNameFont());
     const double namesTop = top + drawing::px(drawing::kDrawingHeight) * scale + 4.0;
+    if (bridge) {
+        const double centre = kDrawingLeft + drawing::bandArea(2).center().x() * scale;
+        painter.drawText(s.rect(centre - 40, namesTop, 80, kBandLabelLine), Qt::AlignHCenter | Qt::AlignTop,
+                         QStringLiteral("schwarz: 0 Ω"));
+        return;
+    }
     // The code's bands and the slots they are drawn in: digits, multiplier, tolerance last.
     for (std::size_t index = 0; index < code.value->colours.size(); ++index) {
         const int i = static_cast<int>(index);

@@ -93,6 +93,7 @@ private slots:
     void aSheetIsWrittenWholeOrNotAtAll();
     void aPngSheetIsOnePicturePerPage();
     void aValueWithAThousandPartsKeepsItsRow();
+    void aWireBridgeHasOneBlackBand();
     void refusesWhatCannotBeUsed_data();
     void refusesWhatCannotBeUsed();
 
@@ -432,6 +433,20 @@ void TestBomCommand::aValueWithAThousandPartsKeepsItsRow()
     for (const char* shown : {"1000 Stück: R1, R2", "R60 … und 940 weitere", "braun schwarz rot", "Normwert in E6",
                               "1 Stück: R1001", "Seite 1 von 1"})
         QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
+}
+
+// A wire bridge carries one black band, and the sheet draws and names it so.
+void TestBomCommand::aWireBridgeHasOneBlackBand()
+{
+    const QString list = written("bridge.csv", "Reference,Value\nR1,0R\nR2,10k\n");
+    QVERIFY(!list.isEmpty());
+    const Run table = tarvo({"--bom", list});
+    QVERIFY2(table.out.contains("1  schwarz (ein Ring)   "), table.out.constData());
+    const QString pdf = dir_.filePath("bridge.pdf");
+    QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
+    const QString content = pdfText(pdf);
+    QVERIFY2(content.contains("Ein Ring: schwarz") && content.contains("schwarz: 0 Ω"), qPrintable(content));
+    QVERIFY(!content.contains("schwarz ×1"));
 }
 
 void TestBomCommand::refusesWhatCannotBeUsed_data()
