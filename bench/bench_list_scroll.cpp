@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Scrolling the parts list window through 500 values, a frame at a time (offscreen): the time to
 // scroll three rows on and paint the visible table, with the band delegate and, in the same run,
-// the same table without it. Prints the median and the worst frame of each and their ratio.
+// the same table without it. Prints the median and the worst frame of each and their ratio, and
+// before that the time to open the list to its first paint.
 // Usage: QT_QPA_PLATFORM=offscreen bench_list_scroll
 #include "app_setup.h"
 #include "frm_list.h"
@@ -77,10 +78,18 @@ int main(int argc, char* argv[])
     QTemporaryDir data;
     tq::list::TickStore ticks(data.filePath("ticks.json"));
     tq::list::frmList window(ticks);
-    window.showList(data.filePath("kit.csv"), QByteArray("kit"), fiveHundredValues());
+    const tq::PartsList list = fiveHundredValues();
+    // Opening the list in a running program: grouping, the model, the layout and the first paint.
+    QElapsedTimer opening;
+    opening.start();
+    window.showList(data.filePath("kit.csv"), QByteArray("kit"), list);
     window.show();
+    window.repaint();
     QApplication::processEvents();
+    const double openMs = opening.nsecsElapsed() / 1e6;
     QTableView* table = window.table();
+    std::printf("opening %d values in a running program, to the first paint: %.1f ms (target: under 100 ms)\n",
+                table->model()->rowCount(), openMs);
 
     const Frames drawn = scrollThrough(table);
     table->setItemDelegateForColumn(tq::list::PartsListModel::Drawing, nullptr);

@@ -107,7 +107,8 @@ void frmList::createControls()
     table_->verticalHeader()->setDefaultSectionSize(delegate->sizeHint({}, {}).height());
     // Rows grow for wrapped references and hints, never below the drawing's height.
     table_->verticalHeader()->setMinimumSectionSize(delegate->sizeHint({}, {}).height());
-    table_->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, &frmList::fitRowHeights);
+    connect(sorted_, &QAbstractItemModel::layoutChanged, this, &frmList::fitRowHeights);
     table_->horizontalHeader()->setStretchLastSection(true);
     // Hints and warnings wrap within the drawing's row height.
     table_->setWordWrap(true);
@@ -180,11 +181,15 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors, chosenBands(bands_->currentIndex()));
     const ListSummary summary = summarise(list, groups);
     model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
+    // Sized column by column without fitting the rows each time; once at the end.
+    sizingColumns_ = true;
     table_->resizeColumnsToContents();
     // Long references and reasons wrap, so that the hints stay in view.
     const int widest = fontMetrics().horizontalAdvance(QStringLiteral("R100, R101, R102, R103, R104"));
     for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands})
         table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
+    sizingColumns_ = false;
+    fitRowHeights();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
     countsText_ = QString::fromStdString(countsText(summary));
@@ -251,6 +256,32 @@ void frmList::groupAgain()
     model_->setGroups(bom::groupsInNaturalOrder(resistors_, chosenBands(bands_->currentIndex())), model_->ticked());
     if (row >= 0 && row < sorted_->rowCount())
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
+}
+
+void frmList::fitRowHeights()
+{
+    if (sizingColumns_)
+        return;
+    // Measured for the columns that wrap only: asking every cell for its size made opening 500
+    // values take four times as long.
+    const int minimum = table_->verticalHeader()->minimumSectionSize();
+    QFont bold = table_->font();
+    bold.setBold(true);
+    const QFontMetrics plain(table_->font());
+    const QFontMetrics strong(bold);
+    const int padding = 8;
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        int height = minimum;
+        for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
+                           PartsListModel::Hints}) {
+            const QModelIndex index = sorted_->index(row, column);
+            const QFontMetrics& metrics = index.data(Qt::FontRole).isValid() ? strong : plain;
+            const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, table_->columnWidth(column) - padding), 100000),
+                                                    Qt::TextWordWrap, index.data().toString());
+            height = std::max(height, text.height() + padding);
+        }
+        table_->setRowHeight(row, height);
+    }
 }
 
 void frmList::showSummary()

@@ -76,6 +76,7 @@ private:
     void storeTick(const QString& key, bool ticked);
     void showSummary();
     void groupAgain();
+    void fitRowHeights();
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
@@ -87,6 +88,7 @@ private:
     QLabel* unreadable_ = nullptr;
     QScrollArea* unreadableArea_ = nullptr;
     QString countsText_;
+    bool sizingColumns_ = false;
     QLabel* summary_ = nullptr;
     QComboBox* bands_ = nullptr;
     std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -74,8 +75,13 @@ bool ListController::openList(const QString& path)
     // Where the user left it last time; else beside the decoder, as large as the list needs.
     if (!window_->isVisible() && !window_->restorePlace() && decoder_.decoder && decoder_.decoder->screen()) {
         const QRect available = decoder_.decoder->screen()->availableGeometry();
-        window_->resize(fittedSize(window_->wantedSize(), available));
-        window_->move(placeBeside(window_->size(), decoder_.decoder->frameGeometry(), available));
+        const auto fit = [this, available] {
+            window_->resize(fittedSize(window_->wantedSize(), available));
+            window_->move(placeBeside(window_->size(), decoder_.decoder->frameGeometry(), available));
+        };
+        fit();
+        // Once laid out, the hints have their width and the rows their heights: fit again.
+        QTimer::singleShot(0, window_, fit);
     }
     window_->show();
     window_->raise();

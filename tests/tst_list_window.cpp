@@ -188,6 +188,7 @@ void TestListWindow::manyUnreadableRowsKeepTheTable()
     file.close();
     QVERIFY(lists_->openList(list));
     tq::list::frmList* window = lists_->listWindow();
+    QApplication::processEvents();
     window->resize(1080, 520);
     QApplication::processEvents();
     const auto* area = child<QWidget>(window, "unreadableArea");
