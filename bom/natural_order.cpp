@@ -3,16 +3,13 @@
 
 #include "natural_order.h"
 
-#include <QCollator>
 #include <QString>
 
 #include <algorithm>
 
 namespace tq::bom {
 
-namespace {
-
-const QCollator& collator()
+const QCollator& naturalCollator()
 {
     // Numbers compared by their value, letters without regard to case, as a file manager sorts
     // (German rules: the C locale has no numeric mode).
@@ -25,11 +22,9 @@ const QCollator& collator()
     return natural;
 }
 
-}  // namespace
-
 bool naturalLess(const std::string& a, const std::string& b)
 {
-    return collator().compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
+    return naturalCollator().compare(QString::fromStdString(a), QString::fromStdString(b)) < 0;
 }
 
 std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors, std::optional<Mode> bands)

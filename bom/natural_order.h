@@ -5,10 +5,15 @@
 
 #include "value_groups.h"
 
+#include <QCollator>
+
 #include <string>
 #include <vector>
 
 namespace tq::bom {
+
+// Compares texts as people count: numbers by their value, letters without regard to case.
+const QCollator& naturalCollator();
 
 // Whether `a` comes before `b` as people count: "R4" before "R10", "R2" before "r3".
 bool naturalLess(const std::string& a, const std::string& b);

@@ -16,7 +16,11 @@ namespace tq::bom {
 
 namespace {
 
-Outcome<ListedResistor> resistorOf(const RawPart& part);
+// The cell a row's value is read from: its value cell, or its description when that is empty.
+const QString& valueCell(const RawPart& part)
+{
+    return part.value.trimmed().isEmpty() ? part.describedValue : part.value;
+}
 
 struct TableReading {
     std::vector<RawPart> parts;
@@ -28,8 +32,7 @@ int readableResistorRows(const std::vector<RawPart>& parts)
 {
     int readable = 0;
     for (const RawPart& part : parts) {
-        const QString& cell = part.value.trimmed().isEmpty() ? part.describedValue : part.value;
-        if (isFixedResistor(part) && readResistance(cell.toStdString(), ValueDialect::PartsList))
+        if (isFixedResistor(part) && readResistance(valueCell(part).toStdString(), ValueDialect::PartsList))
             ++readable;
     }
     return readable;
@@ -102,12 +105,13 @@ Outcome<TableReading> tableParts(const QByteArray& text)
     return Result::success(std::move(*best));
 }
 
-std::vector<std::string> referencesOf(const RawPart& part)
+std::vector<std::string> standardStrings(const QStringList& references)
 {
-    std::vector<std::string> references;
-    for (const QString& reference : expandReferences(part.references))
-        references.push_back(reference.toStdString());
-    return references;
+    std::vector<std::string> strings;
+    strings.reserve(static_cast<std::size_t>(references.size()));
+    for (const QString& reference : references)
+        strings.push_back(reference.toStdString());
+    return strings;
 }
 
 constexpr std::size_t kOtherExamples = 3;
@@ -118,21 +122,19 @@ constexpr long long kLargestList = 100000;
 constexpr qsizetype kSmallList = 256 * 1024;
 
 // "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
-std::string otherExample(const RawPart& part)
+std::string otherExample(const RawPart& part, const QStringList& references)
 {
-    const QStringList references = expandReferences(part.references);
     std::string example = references.isEmpty() ? "Zeile " + std::to_string(part.line) : references.first().toStdString();
     if (!part.value.trimmed().isEmpty())
         example += " " + quotedText(part.value.trimmed().toStdString());
     return example;
 }
 
-// A resistor row as a listed resistor, or why its value cannot be read.
-Outcome<ListedResistor> resistorOf(const RawPart& part)
+// A resistor row, its references read, as a listed resistor, or why its value cannot be read.
+Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& references)
 {
     using Result = Outcome<ListedResistor>;
-    const QString& cell = part.value.trimmed().isEmpty() ? part.describedValue : part.value;
-    const auto value = readResistance(cell.toStdString(), ValueDialect::PartsList);
+    const auto value = readResistance(valueCell(part).toStdString(), ValueDialect::PartsList);
     if (!value)
         return Result::failure(value.error);
     ListedResistor resistor;
@@ -142,12 +144,10 @@ Outcome<ListedResistor> resistorOf(const RawPart& part)
         resistor.tolerancePercent = tolerance;
     resistor.surfaceMount = isSurfaceMount(part);
     resistor.line = part.line;
-    resistor.references = referencesOf(part);
+    resistor.references = standardStrings(references);
+    // Quantities beyond a board's parts refused the whole list before.
     bool ok = false;
     const long long quantity = part.quantity.trimmed().toLongLong(&ok);
-    if (ok && quantity > kLargestList)
-        return Result::failure("Die Anzahl " + quotedText(part.quantity.trimmed().toStdString()) +
-                               " ist mehr, als eine Platine trägt");
     if (resistor.references.empty()) {
         resistor.quantity = ok && quantity > 0 ? static_cast<int>(quantity) : 1;
     } else {
@@ -206,7 +206,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
         if (!isFixedResistor(part)) {
             list.leftOutAsOther += std::max<int>(1, static_cast<int>(references.value->size()));
             if (list.otherExamples.size() < kOtherExamples)
-                list.otherExamples.push_back(otherExample(part));
+                list.otherExamples.push_back(otherExample(part, *references.value));
             remember(list.otherReferences);
             continue;
         }
@@ -215,11 +215,11 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
             remember(list.dnpReferences);
             continue;
         }
-        auto resistor = resistorOf(part);
+        auto resistor = resistorOf(part, *references.value);
         if (resistor)
             list.resistors.push_back(std::move(*resistor.value));
         else
-            list.unreadable.push_back({part.line, referencesOf(part), resistor.error});
+            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error});
     }
     return Result::success(std::move(list));
 }

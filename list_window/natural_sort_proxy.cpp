@@ -3,21 +3,18 @@
 
 #include "natural_sort_proxy.h"
 
+#include "natural_order.h"
+
 namespace tq::list {
 
-NaturalSortProxy::NaturalSortProxy(QObject* parent)
-    : QSortFilterProxyModel(parent), collator_(QLocale(QLocale::German, QLocale::Germany))
-{
-    collator_.setNumericMode(true);
-    collator_.setCaseSensitivity(Qt::CaseInsensitive);
-}
+NaturalSortProxy::NaturalSortProxy(QObject* parent) : QSortFilterProxyModel(parent) {}
 
 bool NaturalSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const QVariant a = left.data(sortRole());
     const QVariant b = right.data(sortRole());
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return collator_.compare(a.toString(), b.toString()) < 0;
+        return bom::naturalCollator().compare(a.toString(), b.toString()) < 0;
     return QSortFilterProxyModel::lessThan(left, right);
 }
 

@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QCollator>
 #include <QSortFilterProxyModel>
 
 namespace tq::list {
@@ -17,9 +16,6 @@ public:
 
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
-
-private:
-    QCollator collator_;
 };
 
 }  // namespace tq::list
