@@ -255,7 +255,6 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const std::string where = std::string(kProgram) + ": " + quotedName(name.toStdString()) + ": ";
     for (const std::string& note : list.value->notes)
         result.err += where + note + "\n";
-
     for (const UnreadableRow& row : list.value->unreadable)
         result.err += where + unreadableRowText(row) + "\n";
     bool referenceTwice = false;
