@@ -254,6 +254,7 @@ void frmList::groupAgain()
 {
     const int row = table_->currentIndex().row();
     model_->setGroups(bom::groupsInNaturalOrder(resistors_, chosenBands(bands_->currentIndex())), model_->ticked());
+    fitRowHeights();
     if (row >= 0 && row < sorted_->rowCount())
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
 }

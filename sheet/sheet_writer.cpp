@@ -85,8 +85,8 @@ int writeSvg(const SortingSheet& content, QIODevice& file)
     return painter.end() ? static_cast<int>(pages.pages.size()) : 0;
 }
 
-// One PNG per page, as pdftoppm writes them: a page at a time keeps the memory of a long list
-// bounded.
+// One PNG per page, as pdftoppm writes them: one page's pixels at a time, so that a long list
+// never needs a picture of all its pages.
 std::vector<QByteArray> pngPages(const SortingSheet& content)
 {
     QImage probe(1, 1, QImage::Format_RGB32);
