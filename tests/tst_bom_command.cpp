@@ -287,8 +287,10 @@ void TestBomCommand::writesCsvForSpreadsheets()
 void TestBomCommand::writesASortingSheet()
 {
     const QString pdf = dir_.filePath("sheet.pdf");
-    // One line says what was written; nothing from the toolkit, even without a runtime folder.
-    const Run result = tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf}, {}, {"XDG_RUNTIME_DIR="});
+    // One line says what was written; nothing from the toolkit, even without a runtime folder (Qt
+    // then makes one in the temporary folder: the test's own).
+    const Run result = tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf}, {},
+                             {"XDG_RUNTIME_DIR=", "TMPDIR=" + dir_.path()});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QByteArray("Sortierblatt „sheet.pdf“: 1 Seite, 4 Werte\n"));
     QCOMPARE(result.err, QStringLiteral("tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n"));
