@@ -4,6 +4,7 @@
 #include "frm_list.h"
 
 #include "band_delegate.h"
+#include "dropped_files.h"
 #include "list_summary.h"
 #include "look.h"
 #include "natural_order.h"
@@ -25,7 +26,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -36,7 +36,6 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,6 +82,11 @@ void frmList::createControls()
 
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
+    note_ = new QLabel(this);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->hide();
     // The list rarely says whether the bag holds carbon-film or metal-film parts.
     bands_ = new QComboBox(this);
     bands_->setObjectName(QStringLiteral("bands"));
@@ -168,6 +172,7 @@ void frmList::createControls()
     top->addWidget(summary_, 1);
     top->addWidget(bands_);
     layout->addLayout(top);
+    layout->addWidget(note_);
     layout->addWidget(table_, 1);
     layout->addWidget(unreadableArea_);
     layout->addLayout(buttons);
@@ -308,8 +313,16 @@ QSize frmList::wantedSize() const
     height += summary_->sizeHint().height() + spacing * 3 + QPushButton().sizeHint().height();
     if (!unreadableArea_->isHidden())
         height += unreadableArea_->maximumHeight();
+    if (!note_->isHidden())
+        height += note_->sizeHint().height() + spacing;
     return QSize(std::max(width, 480) + margins.left() + margins.right(),
                  std::max(height, 320) + margins.top() + margins.bottom());
+}
+
+void frmList::setNote(const QString& text)
+{
+    note_->setText(text);
+    note_->setVisible(!text.isEmpty());
 }
 
 // The window's place in the list's own data folder, beside the ticks; never in the decoder's
@@ -338,19 +351,17 @@ void frmList::hideEvent(QHideEvent* event)
 
 void frmList::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (event->mimeData()->hasUrls() && event->mimeData()->urls().first().isLocalFile())
+    if (!ui::droppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void frmList::dropEvent(QDropEvent* event)
 {
-    // The first local file, as on the decoder; opened once the drop has ended.
-    for (const QUrl& url : event->mimeData()->urls()) {
-        if (url.isLocalFile()) {
-            event->acceptProposedAction();
-            QTimer::singleShot(0, this, [this, path = url.toLocalFile()] { emit listDropped(path); });
-            return;
-        }
+    // As on the decoder; opened once the drop has ended.
+    const QStringList files = ui::droppedFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        QTimer::singleShot(0, this, [this, files] { emit listDropped(files); });
     }
 }
 

@@ -41,6 +41,9 @@ public:
     Outcome<void> savePdf(const QString& path);
     Outcome<void> printTo(QPrinter& printer);
 
+    // A line above the table about how the list came to be opened; hidden when empty.
+    void setNote(const QString& text);
+
     QTableView* table() const { return table_; }
     // The size that shows every column and row of the list.
     QSize wantedSize() const;
@@ -55,8 +58,8 @@ signals:
     void resistorActivated(const tq::BandCode& code);
     // The user selected a value no bands can show (the row says why).
     void unshowableChosen();
-    // A file dropped on the list window, after the drop has ended.
-    void listDropped(const QString& path);
+    // Files dropped on the list window, after the drop has ended: the first is to be opened.
+    void listDropped(const QStringList& files);
     // Ctrl+O: another list; F1: the decoder's info window.
     void openAnotherList();
     void infoWanted();
@@ -90,6 +93,7 @@ private:
     QString countsText_;
     bool sizingColumns_ = false;
     QLabel* summary_ = nullptr;
+    QLabel* note_ = nullptr;
     QComboBox* bands_ = nullptr;
     std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
     QString path_;

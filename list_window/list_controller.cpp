@@ -27,6 +27,24 @@ QString askForList(QWidget* parent)
                                         QStringLiteral("Stücklisten (*.csv *.txt *.tsv *.xml);;Alle Dateien (*)"));
 }
 
+// Of several files only the first opens; the others are named, so that none is missed.
+QString notOpenedNote(const QStringList& files)
+{
+    if (files.size() < 2)
+        return {};
+    constexpr qsizetype kNamed = 3;
+    QStringList names;
+    for (qsizetype i = 1; i < files.size() && i <= kNamed; ++i)
+        names << QString::fromStdString(quotedName(QFileInfo(files.at(i)).fileName().toStdString()));
+    QString notOpened = names.size() == 1 ? names.first() : names.mid(0, names.size() - 1).join(QStringLiteral(", "));
+    const qsizetype more = files.size() - 1 - names.size();
+    if (more > 0)
+        notOpened += QStringLiteral(", %1 und %2 weitere").arg(names.last()).arg(more);
+    else if (names.size() > 1)
+        notOpened += QStringLiteral(" und ") + names.last();
+    return QStringLiteral("Nur die erste von %1 abgelegten Dateien wird geöffnet, nicht %2.").arg(files.size()).arg(notOpened);
+}
+
 }  // namespace
 
 ListController::ListController(DecoderHooks decoder, TickStore& ticks)
@@ -45,16 +63,24 @@ void ListController::chooseList()
         openList(path);
 }
 
-bool ListController::openList(const QString& path)
+bool ListController::openList(const QString& path) { return openWithNote(path, {}); }
+
+bool ListController::openFirst(const QStringList& files)
+{
+    return !files.isEmpty() && openWithNote(files.first(), notOpenedNote(files));
+}
+
+bool ListController::openWithNote(const QString& path, const QString& note)
 {
     const auto bytes = bom::readListFile(path);
     const auto list = bytes ? bom::readPartsList(*bytes.value) : Outcome<PartsList>::failure(bytes.error);
     if (!list) {
         // The whole name (it is the user's own file), centred on the window it concerns.
         QWidget* over = window_ && window_->isVisible() ? static_cast<QWidget*>(window_.data()) : decoder_.decoder;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Stückliste"),
-                        QString::fromStdString(quotedName(QFileInfo(path).fileName().toStdString()) + ": " + list.error),
-                        QMessageBox::Ok, over);
+        QString text = QString::fromStdString(quotedName(QFileInfo(path).fileName().toStdString()) + ": " + list.error);
+        if (!note.isEmpty())
+            text += QStringLiteral("\n\n") + note;
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Stückliste"), text, QMessageBox::Ok, over);
         box.adjustSize();
         if (over)
             box.move(over->frameGeometry().center() - box.rect().center());
@@ -67,11 +93,12 @@ bool ListController::openList(const QString& path)
         connect(window_, &frmList::resistorActivated, this,
                 [this](const BandCode& code) { decoder_.showAndRaise(code); });
         connect(window_, &frmList::openAnotherList, this, &ListController::chooseList);
-        connect(window_, &frmList::listDropped, this, &ListController::openList);
+        connect(window_, &frmList::listDropped, this, &ListController::openFirst);
         connect(window_, &frmList::unshowableChosen, this, [this] { decoder_.showNothing(); });
         connect(window_, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
     }
     window_->showList(path, *bytes.value, *list.value);
+    window_->setNote(note);
     // Where the user left it last time; else beside the decoder, as large as the list needs.
     if (!window_->isVisible() && !window_->restorePlace() && decoder_.decoder && decoder_.decoder->screen()) {
         const QRect available = decoder_.decoder->screen()->availableGeometry();

@@ -28,6 +28,8 @@ public:
 
     // Reads the list and shows it; returns whether it could be used.
     bool openList(const QString& path);
+    // Opens the first of several files dropped at once and says which others were not opened.
+    bool openFirst(const QStringList& files);
     // Asks for a file (Ctrl+O) and opens it.
     void chooseList();
 
@@ -37,6 +39,8 @@ public:
     std::function<QString(QWidget* parent)> chooseFile;
 
 private:
+    bool openWithNote(const QString& path, const QString& note);
+
     DecoderHooks decoder_;
     TickStore& ticks_;
     QPointer<frmList> window_;

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-extern "C" Q_DECL_EXPORT void tq_open_parts_list(const tq::DecoderHooks& hooks, const QString* path)
+extern "C" Q_DECL_EXPORT void tq_open_parts_list(const tq::DecoderHooks& hooks, const QStringList& files)
 {
     tq::list::useGermanQtTexts();
     static tq::list::TickStore ticks;
@@ -17,8 +17,8 @@ extern "C" Q_DECL_EXPORT void tq_open_parts_list(const tq::DecoderHooks& hooks, 
         created->setParent(hooks.decoder);
         return created;
     }();
-    if (path)
-        controller->openList(*path);
-    else
+    if (files.isEmpty())
         controller->chooseList();
+    else
+        controller->openFirst(files);
 }

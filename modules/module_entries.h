@@ -16,7 +16,11 @@
 #include <string>
 #include <vector>
 
+// As Qt declares them; the loader itself needs no Qt.
 class QString;
+template <typename T>
+class QList;
+using QStringList = QList<QString>;
 
 namespace tq {
 struct SortingSheet;
@@ -29,9 +33,9 @@ extern "C" {
 // it closes; returns the exit status.
 int tq_run_window(int argc, char* argv[]);
 
-// List module: opens `path` as a parts list beside the decoder, or asks for a file when there is
-// none.
-void tq_open_parts_list(const tq::DecoderHooks& hooks, const QString* path);
+// List module: opens the first of `files` as a parts list beside the decoder, saying that the
+// others (dropped with it) were not opened; asks for a file when there are none.
+void tq_open_parts_list(const tq::DecoderHooks& hooks, const QStringList& files);
 
 // Sheet module: writes the sorting sheet to `path` as PDF, SVG or PNG by the path's ending, whole
 // or not at all, without a display; returns the files written (one PNG per page) and the pages.

@@ -13,14 +13,15 @@ namespace tq::start {
 PartsLists::PartsLists(ui::frmMain& decoder) : decoder_(decoder)
 {
     QObject::connect(&decoder_, &ui::frmMain::partsListWanted, &decoder_, [this] { choose(); });
-    QObject::connect(&decoder_, &ui::frmMain::partsListDropped, &decoder_, [this](const QString& path) { open(path); });
+    QObject::connect(&decoder_, &ui::frmMain::partsListDropped, &decoder_,
+                     [this](const QStringList& files) { call(files); });
 }
 
-void PartsLists::open(const QString& path) { call(&path); }
+void PartsLists::open(const QString& path) { call({path}); }
 
-void PartsLists::choose() { call(nullptr); }
+void PartsLists::choose() { call({}); }
 
-void PartsLists::call(const QString* path)
+void PartsLists::call(const QStringList& files)
 {
     const auto open = modules::loadEntry(modules::kList);
     if (!open) {
@@ -36,7 +37,7 @@ void PartsLists::call(const QString* path)
                                        decoder->activateWindow();
                                    },
                              [decoder] { decoder->Info(); }, [decoder] { decoder->RR(); }};
-    (*open.value)(hooks, path);
+    (*open.value)(hooks, files);
 }
 
 }  // namespace tq::start

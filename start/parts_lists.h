@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 namespace tq::ui {
 class frmMain;
@@ -23,7 +23,8 @@ public:
     void choose();
 
 private:
-    void call(const QString* path);
+    // The first of `files`, or the file dialog when there are none.
+    void call(const QStringList& files);
 
     ui::frmMain& decoder_;
 };

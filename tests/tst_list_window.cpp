@@ -76,7 +76,7 @@ std::unique_ptr<ListController> wiredTo(frmMain& decoder, TickStore& ticks)
     const auto show = [&decoder](const tq::BandCode& code) { decoder.enterBands(code); };
     auto controller = std::make_unique<ListController>(tq::DecoderHooks{&decoder, show, show}, ticks);
     QObject::connect(&decoder, &frmMain::partsListWanted, controller.get(), &ListController::chooseList);
-    QObject::connect(&decoder, &frmMain::partsListDropped, controller.get(), &ListController::openList);
+    QObject::connect(&decoder, &frmMain::partsListDropped, controller.get(), &ListController::openFirst);
     return controller;
 }
 
@@ -223,6 +223,24 @@ void TestListWindow::aDroppedFileOpens()
     QVERIFY(onList.isAccepted());
     QTRY_COMPARE(column(lists_->listWindow()->table(), PartsListModel::Value),
                  (QStringList{"470 Ω", "1.5 KΩ", "100 KΩ"}));
+    // ...and the window says which were not opened, until the next list.
+    const QLabel* note = child<QLabel>(lists_->listWindow(), "note");
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Nur die erste von 2 abgelegten Dateien wird geöffnet, nicht „eagle.csv“."));
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QVERIFY(note->isHidden());
+
+    // A first file that cannot be read: its message names the others too.
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!lists_->openFirst({dir_->filePath("fehlt.csv"), fixture("kit.tsv"), "/a.csv", "/b.csv", "/c.csv"}));
+    QCOMPARE(shown, QStringLiteral("„fehlt.csv“: Die Datei lässt sich nicht lesen: es gibt sie nicht\n\nNur die erste von 5 abgelegten Dateien "
+                                   "wird geöffnet, nicht „kit.tsv“, „a.csv“, „b.csv“ und 1 weitere."));
 
     // Anything but a local file is not taken.
     QMimeData text;

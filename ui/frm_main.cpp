@@ -8,6 +8,7 @@
 #include "clickable_label.h"
 #include "colours.h"
 #include "clipboard_text_reader.h"
+#include "dropped_files.h"
 #include "frm_info.h"
 #include "key_commands.h"
 #include "locale_number.h"
@@ -29,7 +30,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -83,19 +83,6 @@ std::optional<BandCode> bandsForText(const QString& text, Mode current)
         return std::nullopt;
     auto code = encodeBandsKeeping(parsed.value->ohms, parsed.value->tolerancePercent, current);
     return code ? code.value : std::nullopt;
-}
-
-// The one local file a drag brings, if it brings exactly one.
-// The first local file of a drop: of several files dropped at once, the first is opened.
-std::optional<QString> droppedFile(const QMimeData* data)
-{
-    if (!data || !data->hasUrls())
-        return std::nullopt;
-    for (const QUrl& url : data->urls()) {
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    }
-    return std::nullopt;
 }
 
 }  // namespace
@@ -373,16 +360,17 @@ void frmMain::enterBands(const BandCode& code)
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (droppedFile(event->mimeData()))
+    if (!droppedFiles(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void frmMain::dropEvent(QDropEvent* event)
 {
-    if (const auto file = droppedFile(event->mimeData())) {
+    const QStringList files = droppedFiles(event->mimeData());
+    if (!files.isEmpty()) {
         event->acceptProposedAction();
         // After the drop has ended: a message box about the file must not hold the drag.
-        QTimer::singleShot(0, this, [this, path = *file] { emit partsListDropped(path); });
+        QTimer::singleShot(0, this, [this, files] { emit partsListDropped(files); });
     }
 }
 

@@ -81,8 +81,8 @@ signals:
     void pasteRefused();
     // Ctrl+O: the user wants to open a parts list.
     void partsListWanted();
-    // A file was dropped on the window, to be opened as a parts list.
-    void partsListDropped(const QString& path);
+    // Files were dropped on the window: the first is to be opened as a parts list.
+    void partsListDropped(const QStringList& files);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
