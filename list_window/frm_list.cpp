@@ -10,6 +10,7 @@
 #include "natural_order.h"
 #include "natural_sort_proxy.h"
 #include "parts_list_model.h"
+#include "parts_table_view.h"
 #include "sheet_writer.h"
 
 #include <QComboBox>
@@ -95,7 +96,7 @@ void frmList::createControls()
     bands_->setAccessibleName(QStringLiteral("Ringe"));
     connect(bands_, &QComboBox::currentIndexChanged, this, &frmList::groupAgain);
 
-    table_ = new QTableView(this);
+    table_ = new PartsTableView(this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("Stückliste"));
     table_->setModel(sorted_);

@@ -15,6 +15,7 @@
 #include "tick_store.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QComboBox>
@@ -123,6 +124,7 @@ private slots:
     void escapeClosesTheListOnly();
     void decoderSettingsKeepTheirKeys();
     void everyCellHasAnAccessibleText();
+    void aScreenReaderTicksAndChoosesCells();
 
 private:
     std::unique_ptr<QTemporaryDir> dir_;
@@ -571,6 +573,54 @@ void TestListWindow::everyCellHasAnAccessibleText()
     QCOMPARE(model->index(0, PartsListModel::Value).data(Qt::AccessibleTextRole).toString(), "0.1 Ohm");
     QCOMPARE(model->index(2, PartsListModel::Value).data(Qt::AccessibleTextRole).toString(), "1 Kiloohm");
     QVERIFY(model->index(3, PartsListModel::Hints).data(Qt::AccessibleTextRole).toString().contains("1 Kiloohm ("));
+}
+
+void TestListWindow::aScreenReaderTicksAndChoosesCells()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(accessible && accessible->tableInterface());
+    QCOMPARE(accessible->tableInterface()->rowCount(), 4);
+
+    // "toggle" on a Gefunden cell ticks the value (and keeps the tick); the selection stays.
+    const QModelIndexList selected = table->selectionModel()->selectedRows();
+    QAccessibleInterface* found = accessible->tableInterface()->cellAt(2, PartsListModel::Found);
+    QVERIFY(found && found->state().checkable && !found->state().checked);
+    QCOMPARE(found->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::toggleAction()});
+    found->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(table->model()->index(2, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(found->state().checked);
+    QCOMPARE(table->selectionModel()->selectedRows(), selected);
+    QCOMPARE(ticks_->ticked(window->listPath(), sha256Of(fixture("kicad_bom.csv"))).size(), 1);
+    found->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(!found->state().checked);
+
+    // "press" on any other cell chooses its row, and the decoder shows the value.
+    QAccessibleInterface* value = accessible->tableInterface()->cellAt(2, PartsListModel::Value);
+    QCOMPARE(value->text(QAccessible::Name), "1 Kiloohm");
+    QCOMPARE(value->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    value->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(table->currentIndex().row(), 2);
+    QCOMPARE(decoderBands(*decoder_).mid(0, 3), (QStringList{"#804000", "#000000", "#FF0000"}));
+    QVERIFY(value->state().selected);
+    QCOMPARE(accessible->tableInterface()->selectedRows(), QList<int>{2});
+
+    // The view tells screen readers which cell has the focus by its number among the table's
+    // children, counted as for Qt's own table (headers included).
+    QTableView plain;
+    plain.setModel(table->model());
+    QAccessibleInterface* qts = QAccessible::queryAccessibleInterface(&plain);
+    for (const auto& [row, column] : {std::pair{0, 0}, {2, int(PartsListModel::Value)}, {3, PartsListModel::Hints}}) {
+        QAccessibleInterface* cell = accessible->tableInterface()->cellAt(row, column);
+        QCOMPARE(accessible->indexOfChild(cell), qts->indexOfChild(qts->tableInterface()->cellAt(row, column)));
+        QCOMPARE(accessible->child(accessible->indexOfChild(cell)), cell);
+    }
+    QApplication::setActiveWindow(window);
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QCOMPARE(accessible->focusChild(), value);
 }
 
 QTEST_MAIN(TestListWindow)
