@@ -11,12 +11,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-21}
 build=build
 
-work=$(mktemp -d)
-trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$work/display")" XDG_CONFIG_HOME="$work" XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb
+source bench/private_x.sh
 
 probe="$build/bench/startup-probe"
 # One unmeasured run of each warms the file cache.
@@ -28,7 +23,6 @@ for _ in $(seq "$runs"); do
     "$probe" "$build/bench/bare-window" >>"$work/bare"
 done
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 column() { cut -d' ' -f"$2" "$work/$1" | median; }
 awk -v n="$runs" \
     -v pm="$(column program 1)" -v pf="$(column program 2)" -v pk="$(column program 3)" \

@@ -6,7 +6,9 @@
 // moment the window shows what it still shows a second later: every label drawn, not only the
 // window mapped. It is found through the DAMAGE extension: every drawing the X server does into
 // the window is reported, and the window's pixels are read after each.
-// Usage: startup-probe PROGRAM [ARG...]
+// With --title, the window measured is the first one mapped whose title begins with TITLE (the
+// list window that a file argument opens beside the decoder, say).
+// Usage: startup-probe [--title TITLE] PROGRAM [ARG...]
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
@@ -35,6 +37,25 @@ long peakResidentKiB(pid_t pid)
             return std::strtol(line.c_str() + 6, nullptr, 10);
     }
     return -1;
+}
+
+// The window's title as the toolkit sets it (_NET_WM_NAME, UTF-8); empty when it has none.
+std::string titleOf(xcb_connection_t* x, xcb_window_t window)
+{
+    const auto atom = [x](const char* name) {
+        const auto reply = xcb_intern_atom_reply(x, xcb_intern_atom(x, 0, std::strlen(name), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : XCB_NONE;
+        std::free(reply);
+        return found;
+    };
+    const auto property = xcb_get_property_reply(
+        x, xcb_get_property(x, 0, window, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 0, 1024), nullptr);
+    if (!property)
+        return {};
+    std::string title(static_cast<const char*>(xcb_get_property_value(property)),
+                      static_cast<std::size_t>(xcb_get_property_value_length(property)));
+    std::free(property);
+    return title;
 }
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
@@ -74,8 +95,14 @@ xcb_generic_event_t* eventBefore(xcb_connection_t* x, Clock::time_point deadline
 
 int main(int argc, char* argv[])
 {
+    std::string title;
+    if (argc > 2 && std::strcmp(argv[1], "--title") == 0) {
+        title = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup-probe PROGRAM [ARG...]\n");
+        std::fprintf(stderr, "usage: startup-probe [--title TITLE] PROGRAM [ARG...]\n");
         return 2;
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
@@ -119,7 +146,8 @@ int main(int argc, char* argv[])
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
             xcb_damage_create(x, xcb_generate_id(x), created->window, XCB_DAMAGE_REPORT_LEVEL_RAW_RECTANGLES);
             xcb_flush(x);
-        } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE) {
+        } else if (type == XCB_MAP_NOTIFY && mapped == XCB_NONE &&
+                   titleOf(x, reinterpret_cast<xcb_map_notify_event_t*>(event)->window).rfind(title, 0) == 0) {
             mapped = reinterpret_cast<xcb_map_notify_event_t*>(event)->window;
             mappedMs = msSince(start);
             // What it shows one second after mapping is the finished window.
