@@ -3,11 +3,13 @@
 
 #pragma once
 
-#include <QLocalServer>
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+
+class QSocketNotifier;
 
 namespace tq::start {
 
@@ -15,6 +17,9 @@ namespace tq::start {
 // settings folder, as desktop programs do, instead of opening a second decoder on top of the first.
 // The socket lives in the user's runtime folder and only the user may connect; what comes through it
 // is only ever opened as a parts list, as if the user had dropped the file.
+// It is a plain Unix socket on Qt Core's notifier: Qt's own local socket comes with Qt Network,
+// which Debian links to Kerberos, libproxy and more, and loading those cost every start about a
+// tenth of its time and 1.6 MiB.
 
 // Hands `path` (absolute) to a running program; true when one took it.
 bool handOver(const QString& path);
@@ -23,12 +28,15 @@ bool handOver(const QString& path);
 class ListHandover : public QObject {
 public:
     ListHandover(std::function<void(const QString&)> open, QObject* parent);
+    ~ListHandover() override;
 
 private:
     void take();
 
     std::function<void(const QString&)> open_;
-    QLocalServer server_;
+    QByteArray socketPath_;
+    int listening_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 }  // namespace tq::start
