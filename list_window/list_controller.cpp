@@ -27,22 +27,28 @@ QString askForList(QWidget* parent)
                                         QStringLiteral("Stücklisten (*.csv *.txt *.tsv *.xml);;Alle Dateien (*)"));
 }
 
-// Of several files only the first opens; the others are named, so that none is missed.
+// Of several files only the first opens; the others are named (the first few), so that none is
+// missed.
 QString notOpenedNote(const QStringList& files)
 {
     if (files.size() < 2)
         return {};
     constexpr qsizetype kNamed = 3;
     QStringList names;
-    for (qsizetype i = 1; i < files.size() && i <= kNamed; ++i)
-        names << QString::fromStdString(quotedName(QFileInfo(files.at(i)).fileName().toStdString()));
-    QString notOpened = names.size() == 1 ? names.first() : names.mid(0, names.size() - 1).join(QStringLiteral(", "));
-    const qsizetype more = files.size() - 1 - names.size();
-    if (more > 0)
-        notOpened += QStringLiteral(", %1 und %2 weitere").arg(names.last()).arg(more);
-    else if (names.size() > 1)
-        notOpened += QStringLiteral(" und ") + names.last();
-    return QStringLiteral("Nur die erste von %1 abgelegten Dateien wird geöffnet, nicht %2.").arg(files.size()).arg(notOpened);
+    for (const QString& file : files.mid(1, kNamed))
+        names << QString::fromStdString(quotedName(QFileInfo(file).fileName().toStdString()));
+    const qsizetype unnamed = files.size() - 1 - names.size();
+    const QString comma = QStringLiteral(", ");
+    QString notOpened;
+    if (unnamed > 0)
+        notOpened = names.join(comma) + QStringLiteral(" und %1 weitere").arg(unnamed);
+    else if (names.size() == 1)
+        notOpened = names.first();
+    else
+        notOpened = names.mid(0, names.size() - 1).join(comma) + QStringLiteral(" und ") + names.last();
+    // In one pass: a file name may hold "%1" itself.
+    return QStringLiteral("Nur die erste von %1 abgelegten Dateien wird geöffnet, nicht %2.")
+        .arg(QString::number(files.size()), notOpened);
 }
 
 }  // namespace

@@ -271,7 +271,10 @@ public:
             rows << index.row();
         return rows;
     }
-    bool isColumnSelected(int column) const override { return selection()->isColumnSelected(column, view()->rootIndex()); }
+    bool isColumnSelected(int column) const override
+    {
+        return selection()->isColumnSelected(column, view()->rootIndex());
+    }
     bool isRowSelected(int row) const override { return selection()->isRowSelected(row, view()->rootIndex()); }
     // The list is chosen from row by row: a selected row is the value the decoder shows.
     bool selectRow(int row) override

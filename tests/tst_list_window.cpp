@@ -241,8 +241,9 @@ void TestListWindow::aDroppedFileOpens()
         }
     });
     QVERIFY(!lists_->openFirst({dir_->filePath("fehlt.csv"), fixture("kit.tsv"), "/a.csv", "/b.csv", "/c.csv"}));
-    QCOMPARE(shown, QStringLiteral("„fehlt.csv“: Die Datei lässt sich nicht lesen: es gibt sie nicht\n\nNur die erste von 5 abgelegten Dateien "
-                                   "wird geöffnet, nicht „kit.tsv“, „a.csv“, „b.csv“ und 1 weitere."));
+    QCOMPARE(shown, QStringLiteral("„fehlt.csv“: Die Datei lässt sich nicht lesen: es gibt sie nicht\n\n"
+                                   "Nur die erste von 5 abgelegten Dateien wird geöffnet, "
+                                   "nicht „kit.tsv“, „a.csv“, „b.csv“ und 1 weitere."));
 
     // Anything but a local file is not taken.
     QMimeData text;
