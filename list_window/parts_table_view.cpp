@@ -295,8 +295,14 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectColumn(int) override { return false; }
 
-    // Sorting, a new list or other bands: the children are made anew when next asked for.
-    void modelChange(QAccessibleTableModelChangeEvent*) override { forgetChildren(); }
+    // A changed value (a tick) keeps the cells, which read the model each time, so that a screen
+    // reader's hold on the cell it just toggled stays good; sorting, a new list or other bands move
+    // rows, and the children are made anew when next asked for.
+    void modelChange(QAccessibleTableModelChangeEvent* event) override
+    {
+        if (event->modelChangeType() != QAccessibleTableModelChangeEvent::DataChanged)
+            forgetChildren();
+    }
 
 private:
     QTableView* view() const { return static_cast<QTableView*>(widget()); }

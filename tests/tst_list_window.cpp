@@ -597,6 +597,15 @@ void TestListWindow::aScreenReaderTicksAndChoosesCells()
     QCOMPARE(ticks_->ticked(window->listPath(), sha256Of(fixture("kicad_bom.csv"))).size(), 1);
     found->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     QVERIFY(!found->state().checked);
+    // The view's report of a changed value leaves the cell a screen reader holds; a new order does not.
+    const QAccessible::Id foundId = QAccessible::uniqueId(found);
+    QAccessibleTableModelChangeEvent changed(table, QAccessibleTableModelChangeEvent::DataChanged);
+    accessible->tableInterface()->modelChange(&changed);
+    QCOMPARE(QAccessible::uniqueId(accessible->tableInterface()->cellAt(2, PartsListModel::Found)), foundId);
+    QAccessibleTableModelChangeEvent sorted(table, QAccessibleTableModelChangeEvent::ModelReset);
+    accessible->tableInterface()->modelChange(&sorted);
+    QVERIFY(!QAccessible::accessibleInterface(foundId));
+    found = accessible->tableInterface()->cellAt(2, PartsListModel::Found);
 
     // "press" on any other cell chooses its row, and the decoder shows the value.
     QAccessibleInterface* value = accessible->tableInterface()->cellAt(2, PartsListModel::Value);
