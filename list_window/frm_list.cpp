@@ -311,7 +311,9 @@ QSize frmList::wantedSize() const
         height += table_->rowHeight(row);
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    height += summary_->sizeHint().height() + spacing * 3 + QPushButton().sizeHint().height();
+    // The window's own button, in the window's font: a new one would take the desktop's.
+    height += summary_->sizeHint().height() + spacing * 3 +
+              findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height();
     if (!unreadableArea_->isHidden())
         height += unreadableArea_->maximumHeight();
     if (!note_->isHidden())

@@ -92,6 +92,8 @@ Pictures TestDesignedLook::photograph(const QByteArray& scale, bool darkDesktop)
     QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    // The list window keeps its place (and ticks) in the data folder: the test's own, not the user's.
+    env.insert(QStringLiteral("XDG_DATA_HOME"), config.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(scale));
     // Under the C locale Qt writes the titles' umlauts as Latin-1, which xdotool cannot match.
