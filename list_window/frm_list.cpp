@@ -113,6 +113,9 @@ void frmList::createControls()
     // Rows grow for wrapped references and hints, never below the drawing's height.
     table_->verticalHeader()->setMinimumSectionSize(delegate->sizeHint({}, {}).height());
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, &frmList::fitRowHeights);
+    // The hints column stretches with the window without saying so: the rows follow once the
+    // header has taken its new width.
+    table_->horizontalHeader()->installEventFilter(this);
     connect(sorted_, &QAbstractItemModel::layoutChanged, this, &frmList::fitRowHeights);
     table_->horizontalHeader()->setStretchLastSection(true);
     // Hints and warnings wrap within the drawing's row height.
@@ -194,6 +197,7 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     const int widest = fontMetrics().horizontalAdvance(QStringLiteral("R100, R101, R102, R103, R104"));
     for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands})
         table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
+    hintsNaturalWidth_ = table_->columnWidth(PartsListModel::Hints);
     sizingColumns_ = false;
     fitRowHeights();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
@@ -224,6 +228,8 @@ std::optional<BandCode> frmList::bandsOfRow(int viewRow) const
 
 bool frmList::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == table_->horizontalHeader() && event->type() == QEvent::Resize)
+        QMetaObject::invokeMethod(this, &frmList::fitRowHeightsIfHintsResized, Qt::QueuedConnection);
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int row = table_->currentIndex().row();
@@ -265,30 +271,42 @@ void frmList::groupAgain()
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
 }
 
+void frmList::fitRowHeightsIfHintsResized()
+{
+    if (table_->columnWidth(PartsListModel::Hints) != fittedHintsWidth_)
+        fitRowHeights();
+}
+
 void frmList::fitRowHeights()
 {
     if (sizingColumns_)
         return;
-    // Measured for the columns that wrap only: asking every cell for its size made opening 500
-    // values take four times as long.
-    const int minimum = table_->verticalHeader()->minimumSectionSize();
+    const int hintsWidth = table_->columnWidth(PartsListModel::Hints);
+    fittedHintsWidth_ = hintsWidth;
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        table_->setRowHeight(row, neededRowHeight(row, hintsWidth));
+}
+
+// Measured for the columns that wrap only: asking every cell for its size made opening 500 values
+// take four times as long.
+int frmList::neededRowHeight(int row, int hintsWidth) const
+{
     QFont bold = table_->font();
     bold.setBold(true);
     const QFontMetrics plain(table_->font());
     const QFontMetrics strong(bold);
     const int padding = 8;
-    for (int row = 0; row < sorted_->rowCount(); ++row) {
-        int height = minimum;
-        for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
-                           PartsListModel::Hints}) {
-            const QModelIndex index = sorted_->index(row, column);
-            const QFontMetrics& metrics = index.data(Qt::FontRole).isValid() ? strong : plain;
-            const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, table_->columnWidth(column) - padding), 100000),
-                                                    Qt::TextWordWrap, index.data().toString());
-            height = std::max(height, text.height() + padding);
-        }
-        table_->setRowHeight(row, height);
+    int height = table_->verticalHeader()->minimumSectionSize();
+    for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
+                       PartsListModel::Hints}) {
+        const QModelIndex index = sorted_->index(row, column);
+        const QFontMetrics& metrics = index.data(Qt::FontRole).isValid() ? strong : plain;
+        const int width = column == PartsListModel::Hints ? hintsWidth : table_->columnWidth(column);
+        const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, width - padding), 100000), Qt::TextWordWrap,
+                                                index.data().toString());
+        height = std::max(height, text.height() + padding);
     }
+    return height;
 }
 
 void frmList::showSummary()
@@ -301,24 +319,37 @@ void frmList::showSummary()
                       countsText_);
 }
 
-QSize frmList::wantedSize() const
+QSize frmList::wantedSize(int widestWindow) const
 {
-    int width = table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < PartsListModel::ColumnCount; ++column)
-        width += table_->columnWidth(column);
-    int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < sorted_->rowCount(); ++row)
-        height += table_->rowHeight(row);
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    // The window's own button, in the window's font: a new one would take the desktop's.
-    height += summary_->sizeHint().height() + spacing * 3 +
-              findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height();
+    // Every column at its width but the hints, which take the rest and wrap: as wide as they are
+    // long where the screen allows, else the room the others leave. Where they leave none, the
+    // header keeps the hints' width and the table scrolls sideways.
+    int fixedWidth = margins.left() + margins.right() + table_->frameWidth() * 2 +
+                     table_->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < PartsListModel::ColumnCount; ++column) {
+        if (column != PartsListModel::Hints)
+            fixedWidth += table_->columnWidth(column);
+    }
+    const int room = widestWindow - fixedWidth;
+    const bool squeezed = room <= table_->horizontalHeader()->minimumSectionSize();
+    const int hintsWidth = squeezed ? hintsNaturalWidth_ : std::min(hintsNaturalWidth_, room);
+
+    int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
+    for (int row = 0; row < sorted_->rowCount(); ++row)
+        height += neededRowHeight(row, hintsWidth);
+    if (squeezed)
+        height += table_->horizontalScrollBar()->sizeHint().height();
+    // The summary shares its row with the taller choice of bands; the window's own button is
+    // measured, in the window's font (a new one would take the desktop's).
+    const int topRow = std::max(summary_->sizeHint().height(), bands_->sizeHint().height());
+    height += topRow + spacing * 3 + findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height();
     if (!unreadableArea_->isHidden())
         height += unreadableArea_->maximumHeight();
     if (!note_->isHidden())
         height += note_->sizeHint().height() + spacing;
-    return QSize(std::max(width, 480) + margins.left() + margins.right(),
+    return QSize(std::max(squeezed ? widestWindow : fixedWidth + hintsWidth, 480),
                  std::max(height, 320) + margins.top() + margins.bottom());
 }
 

@@ -45,8 +45,9 @@ public:
     void setNote(const QString& text);
 
     QTableView* table() const { return table_; }
-    // The size that shows every column and row of the list.
-    QSize wantedSize() const;
+    // The size that shows every column and row of the list, at most `widestWindow` wide (the hints
+    // then wrap into more lines).
+    QSize wantedSize(int widestWindow) const;
     // Puts the window where the user left it, if it was ever closed on a screen still there.
     bool restorePlace();
     QString listPath() const { return path_; }
@@ -80,6 +81,8 @@ private:
     void showSummary();
     void groupAgain();
     void fitRowHeights();
+    void fitRowHeightsIfHintsResized();
+    int neededRowHeight(int row, int hintsWidth) const;
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
@@ -92,6 +95,8 @@ private:
     QScrollArea* unreadableArea_ = nullptr;
     QString countsText_;
     bool sizingColumns_ = false;
+    int hintsNaturalWidth_ = 0;
+    int fittedHintsWidth_ = -1;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;
     QComboBox* bands_ = nullptr;

@@ -116,6 +116,7 @@ private slots:
     void manyUnreadableRowsKeepTheTable();
     void aValueWithoutBandsLeavesNoOldOneShown();
     void opensAsLargeAsTheListAndWhereItWasLeft();
+    void rowsFollowTheHintsWidth();
     void drawsEveryValueOnTheBandsOfTheBag();
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
@@ -462,21 +463,63 @@ void TestListWindow::aValueWithoutBandsLeavesNoOldOneShown()
 // the ticks, never in the decoder's settings.
 void TestListWindow::opensAsLargeAsTheListAndWhereItWasLeft()
 {
-    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    // Eight values: taller than the smallest window, yet within the test's screen (800×600), so
+    // every part of the window must be reckoned with.
+    QFile eight(dir_->filePath("eight.csv"));
+    QVERIFY(eight.open(QIODevice::WriteOnly));
+    eight.write("Reference,Value\n");
+    for (const char* value : {"10", "22", "47", "100", "220", "470", "1k", "2k2"})
+        eight.write(QByteArray("R") + value + "," + value + "\n");
+    eight.close();
+    QVERIFY(lists_->openList(eight.fileName()));
     tq::list::frmList* window = lists_->listWindow();
-    QApplication::processEvents();
     QTableView* table = window->table();
-    int rows = 0;
-    for (int row = 0; row < table->model()->rowCount(); ++row)
-        rows += table->rowHeight(row);
-    QVERIFY2(table->viewport()->height() >= rows, qPrintable(QStringLiteral("%1 < %2").arg(table->viewport()->height()).arg(rows)));
-    QVERIFY(decoder_->screen()->availableGeometry().contains(window->geometry()));
+    const auto rowsHeight = [table] {
+        int rows = 0;
+        for (int row = 0; row < table->model()->rowCount(); ++row)
+            rows += table->rowHeight(row);
+        return rows;
+    };
+    QTRY_VERIFY2(table->viewport()->height() >= rowsHeight(),
+                 qPrintable(QStringLiteral("%1 < %2").arg(table->viewport()->height()).arg(rowsHeight())));
+    // Wholly on the screen, its frame too.
+    QVERIFY(decoder_->screen()->availableGeometry().contains(window->frameGeometry()));
 
     window->resize(700, 450);
     window->close();
     QVERIFY(QFile::exists(dir_->filePath("data/list-window.ini")));
     QVERIFY(lists_->openList(fixture("eagle.csv")));
     QCOMPARE(lists_->listWindow()->size(), QSize(700, 450));
+}
+
+// The hints column stretches with the window; its rows grow and shrink with it, so no warning is
+// cut short.
+void TestListWindow::rowsFollowTheHintsWidth()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    const auto hintsFit = [table](int row) {
+        const QString hint = table->model()->index(row, PartsListModel::Hints).data().toString();
+        QFont bold = table->font();
+        bold.setBold(true);
+        const QRect needed = QFontMetrics(bold).boundingRect(
+            QRect(0, 0, table->columnWidth(PartsListModel::Hints) - 8, 100000), Qt::TextWordWrap, hint);
+        return table->rowHeight(row) >= needed.height();
+    };
+    const auto hintsWidthTo = [window, table](int width) {
+        const int viewport = table->horizontalHeader()->sectionPosition(PartsListModel::Hints) + width;
+        window->resize(window->width() + viewport - table->viewport()->width(), window->height());
+    };
+    hintsWidthTo(900);
+    QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 900);
+    const int wide = table->rowHeight(2);
+    hintsWidthTo(150);
+    QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 150);
+    QTRY_VERIFY(table->rowHeight(2) > wide);
+    QVERIFY(hintsFit(2));
+    hintsWidthTo(900);
+    QTRY_COMPARE(table->rowHeight(2), wide);
 }
 
 // The bag holds metal-film parts: every value on five bands, ticks kept.
