@@ -319,8 +319,9 @@ void frmList::showSummary()
                       countsText_);
 }
 
-QSize frmList::wantedSize(int widestWindow) const
+QSize frmList::wantedSize(QSize largest) const
 {
+    const int widestWindow = largest.width();
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
     // Every column at its width but the hints, which take the rest and wrap: as wide as they are
@@ -337,7 +338,8 @@ QSize frmList::wantedSize(int widestWindow) const
     const int hintsWidth = squeezed ? hintsNaturalWidth_ : std::min(hintsNaturalWidth_, room);
 
     int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
-    for (int row = 0; row < sorted_->rowCount(); ++row)
+    // Rows beyond the largest height would only scroll: not measured.
+    for (int row = 0; row < sorted_->rowCount() && height <= largest.height(); ++row)
         height += neededRowHeight(row, hintsWidth);
     if (squeezed)
         height += table_->horizontalScrollBar()->sizeHint().height();

@@ -45,9 +45,9 @@ public:
     void setNote(const QString& text);
 
     QTableView* table() const { return table_; }
-    // The size that shows every column and row of the list, at most `widestWindow` wide (the hints
-    // then wrap into more lines).
-    QSize wantedSize(int widestWindow) const;
+    // The size that shows every column and row of the list, no wider than `largest` (the hints then
+    // wrap into more lines); taller than `largest` when the list is.
+    QSize wantedSize(QSize largest) const;
     // Puts the window where the user left it, if it was ever closed on a screen still there.
     bool restorePlace();
     QString listPath() const { return path_; }
