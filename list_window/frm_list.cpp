@@ -319,40 +319,54 @@ void frmList::showSummary()
                       countsText_);
 }
 
-QSize frmList::wantedSize(QSize largest) const
+QSize frmList::firstSize(QSize largest)
 {
-    const int widestWindow = largest.width();
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
     // Every column at its width but the hints, which take the rest and wrap: as wide as they are
     // long where the screen allows, else the room the others leave. Where they leave none, the
     // header keeps the hints' width and the table scrolls sideways.
-    int fixedWidth = margins.left() + margins.right() + table_->frameWidth() * 2 +
-                     table_->verticalScrollBar()->sizeHint().width();
+    int fixedWidth = margins.left() + margins.right() + table_->frameWidth() * 2;
     for (int column = 0; column < PartsListModel::ColumnCount; ++column) {
         if (column != PartsListModel::Hints)
             fixedWidth += table_->columnWidth(column);
     }
-    const int room = widestWindow - fixedWidth;
-    const bool squeezed = room <= table_->horizontalHeader()->minimumSectionSize();
-    const int hintsWidth = squeezed ? hintsNaturalWidth_ : std::min(hintsNaturalWidth_, room);
-
-    int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
-    // Rows beyond the largest height would only scroll: not measured.
-    for (int row = 0; row < sorted_->rowCount() && height <= largest.height(); ++row)
-        height += neededRowHeight(row, hintsWidth);
-    if (squeezed)
-        height += table_->horizontalScrollBar()->sizeHint().height();
+    const bool squeezed = largest.width() - fixedWidth <= table_->horizontalHeader()->minimumSectionSize();
+    const auto fitHints = [&](int room) {
+        const int hints = squeezed ? hintsNaturalWidth_ : std::min(hintsNaturalWidth_, room);
+        // Set now, so that the rows take their heights before the window is first drawn.
+        if (table_->columnWidth(PartsListModel::Hints) != hints)
+            table_->setColumnWidth(PartsListModel::Hints, hints);
+        return hints;
+    };
+    const auto tableHeight = [&] {
+        int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
+        if (squeezed)
+            height += table_->horizontalScrollBar()->sizeHint().height();
+        // Rows beyond the largest height would only scroll: not counted.
+        for (int row = 0; row < sorted_->rowCount() && height <= largest.height(); ++row)
+            height += table_->rowHeight(row);
+        return height;
+    };
     // The summary shares its row with the taller choice of bands; the window's own button is
     // measured, in the window's font (a new one would take the desktop's).
-    const int topRow = std::max(summary_->sizeHint().height(), bands_->sizeHint().height());
-    height += topRow + spacing * 3 + findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height();
+    int around = std::max(summary_->sizeHint().height(), bands_->sizeHint().height()) + spacing * 3 +
+                 findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height() + margins.top() +
+                 margins.bottom();
     if (!unreadableArea_->isHidden())
-        height += unreadableArea_->maximumHeight();
+        around += unreadableArea_->maximumHeight();
     if (!note_->isHidden())
-        height += note_->sizeHint().height() + spacing;
-    return QSize(std::max(squeezed ? widestWindow : fixedWidth + hintsWidth, 480),
-                 std::max(height, 320) + margins.top() + margins.bottom());
+        around += note_->sizeHint().height() + spacing;
+
+    int hints = fitHints(largest.width() - fixedWidth);
+    int height = tableHeight() + around;
+    // Too many rows for the screen: they scroll, and the scroll bar narrows the hints.
+    if (height > largest.height()) {
+        fixedWidth += table_->verticalScrollBar()->sizeHint().width();
+        hints = fitHints(largest.width() - fixedWidth);
+        height = tableHeight() + around;
+    }
+    return QSize(std::max(squeezed ? largest.width() : fixedWidth + hints, 480), std::max(height, 320));
 }
 
 void frmList::setNote(const QString& text)

@@ -46,8 +46,9 @@ public:
 
     QTableView* table() const { return table_; }
     // The size that shows every column and row of the list, no wider than `largest` (the hints then
-    // wrap into more lines); taller than `largest` when the list is.
-    QSize wantedSize(QSize largest) const;
+    // wrap into more lines), taller than `largest` when the list is; the hints column and the rows
+    // are fitted to it at once.
+    QSize firstSize(QSize largest);
     // Puts the window where the user left it, if it was ever closed on a screen still there.
     bool restorePlace();
     QString listPath() const { return path_; }

@@ -109,7 +109,7 @@ bool ListController::openWithNote(const QString& path, const QString& note)
     if (!window_->isVisible() && !window_->restorePlace() && decoder_.decoder && decoder_.decoder->screen()) {
         const QRect available = decoder_.decoder->screen()->availableGeometry();
         const auto fit = [this, available] {
-            window_->resize(fittedSize(window_->wantedSize(fittedSize(available.size(), available)), available));
+            window_->resize(fittedSize(window_->firstSize(fittedSize(available.size(), available)), available));
             // Placed by its frame, whose title bar and borders are not known before it is shown:
             // they are the decoder's, from the same desktop.
             const QSize frame = decoder_.decoder->frameGeometry().size() - decoder_.decoder->size();

@@ -498,12 +498,16 @@ void TestListWindow::rowsFollowTheHintsWidth()
 {
     QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
     frmList* window = lists_->listWindow();
+    // The first size is reckoned once more when laid out; the user resizes after that.
+    QCoreApplication::processEvents();
     QTableView* table = window->table();
     const auto hintsFit = [table](int row) {
-        const QString hint = table->model()->index(row, PartsListModel::Hints).data().toString();
-        QFont bold = table->font();
-        bold.setBold(true);
-        const QRect needed = QFontMetrics(bold).boundingRect(
+        const QModelIndex cell = table->model()->index(row, PartsListModel::Hints);
+        const QString hint = cell.data().toString();
+        // The font the cell is drawn in, as Qt's delegate resolves it.
+        const QVariant cellFont = cell.data(Qt::FontRole);
+        const QFont font = cellFont.isValid() ? cellFont.value<QFont>().resolve(table->font()) : table->font();
+        const QRect needed = QFontMetrics(font).boundingRect(
             QRect(0, 0, table->columnWidth(PartsListModel::Hints) - 8, 100000), Qt::TextWordWrap, hint);
         return table->rowHeight(row) >= needed.height();
     };
@@ -517,7 +521,8 @@ void TestListWindow::rowsFollowTheHintsWidth()
     hintsWidthTo(150);
     QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 150);
     QTRY_VERIFY(table->rowHeight(2) > wide);
-    QVERIFY(hintsFit(2));
+    // (Taller rows may bring the scroll bar, which narrows the hints again.)
+    QTRY_VERIFY(hintsFit(2));
     hintsWidthTo(900);
     QTRY_COMPARE(table->rowHeight(2), wide);
 }
