@@ -156,8 +156,10 @@ void TestDesignedLook::everyWindowIgnoresADarkDesktop()
     const QString mainDiff = differences(plain.main, dark.main);
     const QString infoDiff = differences(plain.info, dark.info);
     const QString listDiff = differences(plain.list, dark.list);
+    // On a difference, the pictures are kept beside the test (its build folder) to be looked at,
+    // not in the system's temporary folder.
+    const QString prefix = QDir::current().filePath(QStringLiteral("tst_designed_look-scale") + scale);
     if (!mainDiff.isEmpty() || !infoDiff.isEmpty() || !listDiff.isEmpty()) {
-        const QString prefix = QDir::temp().filePath(QStringLiteral("tst_designed_look-scale") + scale);
         plain.main.save(prefix + "-main-plain.png");
         dark.main.save(prefix + "-main-dark.png");
         plain.info.save(prefix + "-info-plain.png");
@@ -165,9 +167,9 @@ void TestDesignedLook::everyWindowIgnoresADarkDesktop()
         plain.list.save(prefix + "-list-plain.png");
         dark.list.save(prefix + "-list-dark.png");
     }
-    QVERIFY2(mainDiff.isEmpty(), qPrintable("main window: " + mainDiff));
-    QVERIFY2(infoDiff.isEmpty(), qPrintable("info window: " + infoDiff));
-    QVERIFY2(listDiff.isEmpty(), qPrintable("list window: " + listDiff));
+    QVERIFY2(mainDiff.isEmpty(), qPrintable("main window: " + mainDiff + "; pictures: " + prefix + "-*.png"));
+    QVERIFY2(infoDiff.isEmpty(), qPrintable("info window: " + infoDiff + "; pictures: " + prefix + "-*.png"));
+    QVERIFY2(listDiff.isEmpty(), qPrintable("list window: " + listDiff + "; pictures: " + prefix + "-*.png"));
 }
 
 int main(int argc, char* argv[]) { return runTestUnderXvfb<TestDesignedLook>(argc, argv); }
