@@ -281,32 +281,27 @@ void frmList::fitRowHeights()
 {
     if (sizingColumns_)
         return;
-    const int hintsWidth = table_->columnWidth(PartsListModel::Hints);
-    fittedHintsWidth_ = hintsWidth;
-    for (int row = 0; row < sorted_->rowCount(); ++row)
-        table_->setRowHeight(row, neededRowHeight(row, hintsWidth));
-}
-
-// Measured for the columns that wrap only: asking every cell for its size made opening 500 values
-// take four times as long.
-int frmList::neededRowHeight(int row, int hintsWidth) const
-{
+    fittedHintsWidth_ = table_->columnWidth(PartsListModel::Hints);
+    // Measured for the columns that wrap only: asking every cell for its size made opening 500
+    // values take four times as long.
     QFont bold = table_->font();
     bold.setBold(true);
     const QFontMetrics plain(table_->font());
     const QFontMetrics strong(bold);
     const int padding = 8;
-    int height = table_->verticalHeader()->minimumSectionSize();
-    for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
-                       PartsListModel::Hints}) {
-        const QModelIndex index = sorted_->index(row, column);
-        const QFontMetrics& metrics = index.data(Qt::FontRole).isValid() ? strong : plain;
-        const int width = column == PartsListModel::Hints ? hintsWidth : table_->columnWidth(column);
-        const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, width - padding), 100000), Qt::TextWordWrap,
-                                                index.data().toString());
-        height = std::max(height, text.height() + padding);
+    const int minimum = table_->verticalHeader()->minimumSectionSize();
+    for (int row = 0; row < sorted_->rowCount(); ++row) {
+        int height = minimum;
+        for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
+                           PartsListModel::Hints}) {
+            const QModelIndex index = sorted_->index(row, column);
+            const QFontMetrics& metrics = index.data(Qt::FontRole).isValid() ? strong : plain;
+            const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, table_->columnWidth(column) - padding), 100000),
+                                                    Qt::TextWordWrap, index.data().toString());
+            height = std::max(height, text.height() + padding);
+        }
+        table_->setRowHeight(row, height);
     }
-    return height;
 }
 
 void frmList::showSummary()

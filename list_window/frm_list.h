@@ -83,7 +83,6 @@ private:
     void groupAgain();
     void fitRowHeights();
     void fitRowHeightsIfHintsResized();
-    int neededRowHeight(int row, int hintsWidth) const;
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;

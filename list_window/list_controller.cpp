@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -108,16 +107,11 @@ bool ListController::openWithNote(const QString& path, const QString& note)
     // Where the user left it last time; else beside the decoder, as large as the list needs.
     if (!window_->isVisible() && !window_->restorePlace() && decoder_.decoder && decoder_.decoder->screen()) {
         const QRect available = decoder_.decoder->screen()->availableGeometry();
-        const auto fit = [this, available] {
-            window_->resize(fittedSize(window_->firstSize(fittedSize(available.size(), available)), available));
-            // Placed by its frame, whose title bar and borders are not known before it is shown:
-            // they are the decoder's, from the same desktop.
-            const QSize frame = decoder_.decoder->frameGeometry().size() - decoder_.decoder->size();
-            window_->move(placeBeside(window_->size() + frame, decoder_.decoder->frameGeometry(), available));
-        };
-        fit();
-        // Once laid out, the hints have their width and the rows their heights: fit again.
-        QTimer::singleShot(0, window_, fit);
+        window_->resize(fittedSize(window_->firstSize(fittedSize(available.size(), available)), available));
+        // Placed by its frame, whose title bar and borders are not known before it is shown: they
+        // are the decoder's, from the same desktop.
+        const QSize frame = decoder_.decoder->frameGeometry().size() - decoder_.decoder->size();
+        window_->move(placeBeside(window_->size() + frame, decoder_.decoder->frameGeometry(), available));
     }
     window_->show();
     window_->raise();

@@ -498,7 +498,7 @@ void TestListWindow::rowsFollowTheHintsWidth()
 {
     QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
     frmList* window = lists_->listWindow();
-    // The first size is reckoned once more when laid out; the user resizes after that.
+    // Laid out at its first size; the user resizes after that.
     QCoreApplication::processEvents();
     QTableView* table = window->table();
     const auto hintsFit = [table](int row) {
