@@ -20,6 +20,10 @@ struct Collector {
     bool rowStarted = false;
 };
 
+// Cells of a row beyond these hold nothing a parts list has (its columns are looked for among the
+// first hundred), and a file of commas would make millions of them.
+constexpr qsizetype kMostCells = 1000;
+
 void onCell(void* cell, std::size_t length, void* data)
 {
     auto* c = static_cast<Collector*>(data);
@@ -27,7 +31,8 @@ void onCell(void* cell, std::size_t length, void* data)
         c->current.line = c->rowStartsOn;
         c->rowStarted = true;
     }
-    c->current.cells << QString::fromUtf8(static_cast<const char*>(cell), static_cast<qsizetype>(length));
+    if (c->current.cells.size() < kMostCells)
+        c->current.cells << QString::fromUtf8(static_cast<const char*>(cell), static_cast<qsizetype>(length));
 }
 
 void onRowEnd(int, void* data)

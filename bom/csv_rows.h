@@ -19,7 +19,7 @@ struct CsvRow {
 
 // Splits UTF-8 text into rows of cells at `delimiter` (libcsv: quoted cells with delimiters,
 // doubled quotes and line breaks; CRLF or LF). A quote that is never closed is refused, naming the
-// line it opens on.
+// line it opens on. Of a row, the first 1,000 cells are kept.
 Outcome<std::vector<CsvRow>> splitCsv(const QByteArray& text, char delimiter);
 
 }  // namespace tq::bom

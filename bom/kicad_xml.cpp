@@ -15,6 +15,41 @@ bool isKicadXml(const QByteArray& text)
 
 namespace {
 
+// A netlist nests five deep; a file nested far deeper is built to cost the reader.
+constexpr int kDeepest = 32;
+constexpr char kTooDeep[] = "das XML ist tiefer verschachtelt, als eine Stückliste je ist";
+
+// Reads to the end of the element the reader stands on; its text when `text`, children skipped.
+QString readToEnd(QXmlStreamReader& xml, bool text = false)
+{
+    QString read;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && ++depth > kDeepest)
+            xml.raiseError(QString::fromUtf8(kTooDeep));
+        else if (xml.isEndElement())
+            --depth;
+        else if (text && depth == 1 && (xml.isCharacters() || xml.isCDATA()))
+            read += xml.text();
+    }
+    return read;
+}
+
+QString elementText(QXmlStreamReader& xml) { return readToEnd(xml, true); }
+void skipElement(QXmlStreamReader& xml) { readToEnd(xml); }
+
+// Why the XML could not be read, in German; the reader's own words are English.
+std::string xmlError(const QXmlStreamReader& xml)
+{
+    switch (xml.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError: return "die Datei endet mitten im XML";
+    case QXmlStreamReader::CustomError: return xml.errorString().toStdString();
+    case QXmlStreamReader::UnexpectedElementError: return "ein Element steht, wo keines sein darf";
+    default: return "kein wohlgeformtes XML";
+    }
+}
+
 // One <comp> element, the reader standing on its start.
 RawPart readComponent(QXmlStreamReader& xml)
 {
@@ -25,24 +60,24 @@ RawPart readComponent(QXmlStreamReader& xml)
     while (xml.readNextStartElement()) {
         const auto name = xml.name();
         if (name == QLatin1String("value")) {
-            part.value = xml.readElementText();
+            part.value = elementText(xml);
         } else if (name == QLatin1String("footprint")) {
-            part.footprint = xml.readElementText();
+            part.footprint = elementText(xml);
         } else if (name == QLatin1String("libsource")) {
             for (const char* attribute : {"lib", "part", "description"})
                 described << xml.attributes().value(QLatin1String(attribute)).toString();
-            xml.skipCurrentElement();
+            skipElement(xml);
         } else if (name == QLatin1String("property")) {
             const QString property = xml.attributes().value(QLatin1String("name")).toString();
             if (property.compare(QLatin1String("dnp"), Qt::CaseInsensitive) == 0)
                 part.doNotPopulate = true;
             else if (property.compare(QLatin1String("description"), Qt::CaseInsensitive) == 0)
                 described << xml.attributes().value(QLatin1String("value")).toString();
-            xml.skipCurrentElement();
+            skipElement(xml);
         } else if (name == QLatin1String("fields")) {
             while (xml.readNextStartElement()) {
                 const QString field = xml.attributes().value(QLatin1String("name")).toString();
-                const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                const QString text = elementText(xml);
                 if (field.compare(QLatin1String("Tolerance"), Qt::CaseInsensitive) == 0 ||
                     field.compare(QLatin1String("Toleranz"), Qt::CaseInsensitive) == 0)
                     part.tolerance = text;
@@ -50,9 +85,9 @@ RawPart readComponent(QXmlStreamReader& xml)
                     described << text;
             }
         } else if (name == QLatin1String("description")) {
-            described << xml.readElementText(QXmlStreamReader::SkipChildElements);
+            described << elementText(xml);
         } else {
-            xml.skipCurrentElement();
+            skipElement(xml);
         }
     }
     part.description = described.join(QLatin1Char(' '));
@@ -66,14 +101,18 @@ Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text)
     using Result = Outcome<std::vector<RawPart>>;
     QXmlStreamReader xml(text);
     std::vector<RawPart> parts;
+    int depth = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("comp"))
             parts.push_back(readComponent(xml));
+        else if (xml.isStartElement() && ++depth > kDeepest)
+            xml.raiseError(QString::fromUtf8(kTooDeep));
+        else if (xml.isEndElement())
+            --depth;
     }
     if (xml.hasError())
-        return Result::failure("XML-Fehler in Zeile " + std::to_string(xml.lineNumber()) + ": " +
-                               xml.errorString().toStdString());
+        return Result::failure("XML-Fehler in Zeile " + std::to_string(xml.lineNumber()) + ": " + xmlError(xml));
     return Result::success(std::move(parts));
 }
 

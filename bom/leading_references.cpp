@@ -3,23 +3,20 @@
 
 #include "leading_references.h"
 
+#include "cell_pattern.h"
+
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace tq::bom {
-
-namespace {
-
-// Rows looked at to decide on the column, as when the columns were found.
-constexpr std::size_t kSampleRows = 300;
-
-}  // namespace
 
 QString leadingReferences(const QString& cell)
 {
     // Designators joined by "+", "," or "/", or ranges, then a blank and more text or the cell's end.
-    static const QRegularExpression leading(QStringLiteral(
-        "^\\s*([A-Za-z]{1,5}\\d{1,5}(?:\\s*[-+,/]\\s*(?:[A-Za-z]{1,5})?\\d{1,5})*)(?:\\s+\\S|\\s*$)"));
+    static const QRegularExpression leading = cellPattern(QStringLiteral(
+        "^\\s*+([A-Za-z]{1,5}\\d{1,5}(?:\\s*+[-+,/]\\s*+(?:[A-Za-z]{1,5})?\\d{1,5})*)(?:\\s++\\S|\\s*+$)"));
     static const QRegularExpression designator(QStringLiteral("^([A-Za-z]{1,5})\\d+$"));
     const auto match = leading.match(cell);
     if (!match.hasMatch())
@@ -27,7 +24,8 @@ QString leadingReferences(const QString& cell)
     // "C3+4": a number alone takes the letters of the designator before it.
     QStringList references;
     QString letters;
-    for (QString item : match.captured(1).split(QRegularExpression(QStringLiteral("\\s*[+,/]\\s*")))) {
+    static const QRegularExpression joins = cellPattern(QStringLiteral("\\s*+[+,/]\\s*+"));
+    for (QString item : match.captured(1).split(joins)) {
         item.remove(QLatin1Char(' '));
         if (const auto named = designator.match(item.section(QLatin1Char('-'), 0, 0)); named.hasMatch())
             letters = named.captured(1);
@@ -36,7 +34,7 @@ QString leadingReferences(const QString& cell)
         references << item;
     }
     // "R7 Widerstand (+R2 auf Erweiterung)": one more part, named in brackets.
-    static const QRegularExpression added(QStringLiteral("\\(\\s*\\+\\s*([A-Za-z]{1,5}\\d{1,5})\\b"));
+    static const QRegularExpression added = cellPattern(QStringLiteral("\\(\\s*+\\+\\s*+([A-Za-z]{1,5}\\d{1,5})\\b"));
     for (auto more = added.globalMatch(cell, match.capturedEnd(1)); more.hasNext();)
         references << more.next().captured(1);
     return references.join(QLatin1Char(','));
@@ -48,7 +46,8 @@ int columnOfLeadingReferences(const std::vector<CsvRow>& rows, const TableColumn
         return -1;
     int best = -1;
     int bestCount = 0;
-    const int width = static_cast<int>(rows[static_cast<std::size_t>(columns.headerIndex)].cells.size());
+    const int width =
+        std::min<int>(static_cast<int>(rows[static_cast<std::size_t>(columns.headerIndex)].cells.size()), kMaxColumns);
     for (int c = 0; c < width; ++c) {
         if (c == columns.value || c == columns.quantity || c == columns.footprint || c == columns.tolerance ||
             c == columns.doNotPopulate)

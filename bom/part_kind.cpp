@@ -3,6 +3,8 @@
 
 #include "part_kind.h"
 
+#include "cell_pattern.h"
+
 #include "quoted_text.h"
 #include "value_notation.h"
 
@@ -41,7 +43,7 @@ const QStringList& notFixedResistorWords()
 // footprint or description ("RV09", "Bourns 3296W", "Piher PT10"; a value of 3296 Ω is none).
 const QRegularExpression& notFixedResistorPattern()
 {
-    static const QRegularExpression pattern(
+    static const QRegularExpression pattern = cellPattern(
         QStringLiteral("\\b(cds|rv09|rk09\\w*|ptv09\\w*|pt(6|10|15)\\w*|ca(6|9)\\w*|"
                        "(3296|3299|3362|3386|3266|3306)[a-z]?|t7y[ab]\\w*)\\b"),
         QRegularExpression::CaseInsensitiveOption);
@@ -50,7 +52,7 @@ const QRegularExpression& notFixedResistorPattern()
 
 QString referencePrefix(const QString& references)
 {
-    static const QRegularExpression prefix(QStringLiteral("^\\s*([A-Za-z_]+)\\d"));
+    static const QRegularExpression prefix = cellPattern(QStringLiteral("^\\s*+([A-Za-z_]++)\\d"));
     const auto match = prefix.match(references);
     return match.hasMatch() ? match.captured(1).toUpper() : QString();
 }
@@ -59,9 +61,9 @@ QString referencePrefix(const QString& references)
 // without a number.
 bool namedLikeAResistor(const QString& references)
 {
-    static const QRegularExpression named(QStringLiteral("^\\s*R([A-Z]{1,4})(\\d*)(?=$|[\\s,;/+-])"),
+    static const QRegularExpression named = cellPattern(QStringLiteral("^\\s*+R([A-Z]{1,4})(\\d*+)(?=$|[\\s,;/+-])"),
                                           QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression otherPart(
+    static const QRegularExpression otherPart = cellPattern(
         QStringLiteral("^(V|VR|T|TH|N|NW|A|P|L|LY|Y|E|EF|EG|X|TRIM|POT|VAR|NET|ES|ESET|ST|UN)$"),
         QRegularExpression::CaseInsensitiveOption);
     const auto match = named.match(references);
@@ -72,7 +74,7 @@ bool namedLikeAResistor(const QString& references)
 // "470 Ohm".
 bool valueSaysOhms(const QString& value)
 {
-    static const QRegularExpression bareNumber(QStringLiteral("^\\s*[\\d.,]+\\s*$"));
+    static const QRegularExpression bareNumber = cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+$"));
     return !bareNumber.match(value).hasMatch() && readResistance(value.toStdString(), ValueDialect::PartsList);
 }
 
@@ -80,21 +82,32 @@ bool valueSaysOhms(const QString& value)
 // the row is reported rather than counted among the other parts.
 bool triesToSayOhms(const QString& value)
 {
-    static const QRegularExpression number(QStringLiteral("^\\s*\\d"));
-    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*([pnuµm]?[FHV]|mm|cm|mil)\\b"),
+    static const QRegularExpression number = cellPattern(QStringLiteral("^\\s*+\\d"));
+    static const QRegularExpression otherUnit = cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+([pnuµm]?[FHV]|mm|cm|mil)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     return number.match(value).hasMatch() && !otherUnit.match(value).hasMatch() &&
            !readResistance(value.toStdString(), ValueDialect::PartsList);
 }
 
-bool containsWord(const QString& text, const QStringList& words)
+// Whether the text holds one of the words that make a row something else, in any case: one pass
+// of one pattern, where a search per word cost a hundred-thousand-row list a second.
+bool saysOtherPart(const QString& text)
 {
-    const QString lower = text.toLower();
-    for (const QString& word : words) {
-        if (lower.contains(word))
-            return true;
-    }
-    return false;
+    static const QRegularExpression anyWord = [] {
+        QStringList escaped;
+        for (const QString& word : notFixedResistorWords())
+            escaped << QRegularExpression::escape(word);
+        return cellPattern(escaped.join(QLatin1Char('|')), QRegularExpression::CaseInsensitiveOption);
+    }();
+    return anyWord.match(text).hasMatch();
+}
+
+// What the kind of a part is told by: the beginning of a cell. No part's value, footprint or
+// description runs longer, and a cell of megabytes is searched for dozens of words.
+QString told(const QString& cell)
+{
+    constexpr qsizetype kLongestTold = 64 * 1024;
+    return cell.size() <= kLongestTold ? cell : cell.left(kLongestTold);
 }
 
 }  // namespace
@@ -102,13 +115,13 @@ bool containsWord(const QString& text, const QStringList& words)
 bool isFixedResistor(const RawPart& part)
 {
     const QString prefix = referencePrefix(part.references);
-    const QString all = part.value + QLatin1Char(' ') + part.footprint + QLatin1Char(' ') + part.description;
-    static const QRegularExpression potWord(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (containsWord(all, notFixedResistorWords()) || potWord.match(all).hasMatch() ||
-        notFixedResistorPattern().match(part.footprint + QLatin1Char(' ') + part.description).hasMatch())
+    const QString all = told(part.value) + QLatin1Char(' ') + told(part.footprint) + QLatin1Char(' ') + told(part.description);
+    static const QRegularExpression potWord = cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (saysOtherPart(all) || potWord.match(all).hasMatch() ||
+        notFixedResistorPattern().match(told(part.footprint) + QLatin1Char(' ') + told(part.description)).hasMatch())
         return false;
     // Potentiometer values carry their taper letter: "B10k", "A1M", "10kB", "100K LIN".
-    static const QRegularExpression taper(QStringLiteral("^\\s*[ABC]\\d|^\\s*\\d+[.,]?\\d*\\s*[kKM]?\\s*[ABC]\\s*$|"
+    static const QRegularExpression taper = cellPattern(QStringLiteral("^\\s*+[ABC]\\d|^\\s*+\\d++[.,]?+\\d*+\\s*+[kKM]?+\\s*+[ABC]\\s*+$|"
                                                          "\\b(LIN|LOG)\\b"),
                                           QRegularExpression::CaseInsensitiveOption);
     if (taper.match(part.value).hasMatch())
@@ -118,23 +131,24 @@ bool isFixedResistor(const RawPart& part)
     if (prefix == QLatin1String("R"))
         return true;
     // Without one, capacitances and inductances are no resistors, whatever the package is called.
-    static const QRegularExpression otherUnit(QStringLiteral("^\\s*[\\d.,]+\\s*[pnuµ]?[FH]\\b|^\\s*[\\d.,]+\\s*mF\\b"),
+    static const QRegularExpression otherUnit = cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+[pnuµ]?[FH]\\b|^\\s*+[\\d.,]++\\s*+mF\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (otherUnit.match(part.value).hasMatch())
         return false;
     if (namedLikeAResistor(part.references) && (valueSaysOhms(part.value) || triesToSayOhms(part.value)))
         return true;
-    static const QRegularExpression saysResistor(
+    static const QRegularExpression saysResistor = cellPattern(
         QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)"),
         QRegularExpression::CaseInsensitiveOption);
-    return saysResistor.match(part.footprint + QLatin1Char(' ') + part.description + QLatin1Char(' ') + part.value)
+    return saysResistor.match(told(part.footprint) + QLatin1Char(' ') + told(part.description) + QLatin1Char(' ') + told(part.value))
         .hasMatch();
 }
 
 bool isSurfaceMount(const RawPart& part)
 {
     // Plain searches: this runs for every resistor, and a pattern engine is slow on long footprints.
-    const QString text = (part.footprint + QLatin1Char(' ') + part.description + QLatin1Char(' ') + part.value).toUpper();
+    const QString text =
+        (told(part.footprint) + QLatin1Char(' ') + told(part.description) + QLatin1Char(' ') + told(part.value)).toUpper();
     const auto standsAlone = [&text](qsizetype at, qsizetype length, bool (*joins)(QChar)) {
         return (at == 0 || !joins(text[at - 1])) && (at + length == text.size() || !joins(text[at + length]));
     };
@@ -169,11 +183,12 @@ Outcome<QStringList> readReferences(const QString& cell)
 {
     using Result = Outcome<QStringList>;
     // The ways people write a range, made one: "R1 - R10", "R11–R20", "R21 to R30", "R80..R89".
-    static const QRegularExpression rangeForms(
-        QStringLiteral("([A-Za-z_]*\\d+)\\s*(?:-|\u2013|\u2014|\\.\\.|\\bto\\b|\\bbis\\b)\\s*(?=[A-Za-z_]*\\d)"),
+    // A range begins where a word begins, so that a run of digits is tried once, not from each of them.
+    static const QRegularExpression rangeForms = cellPattern(
+        QStringLiteral("(?<![A-Za-z_\\d])([A-Za-z_]*+\\d++)\\s*+(?:-|\u2013|\u2014|\\.\\.|\\bto\\b|\\bbis\\b)\\s*+(?=[A-Za-z_]*+\\d)"),
         QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression range(QStringLiteral("^([A-Za-z_]+)(\\d+)-(?:\\1)?(\\d+)$"));
-    static const QRegularExpression separators(QStringLiteral("[,;/+\\s]+"));
+    static const QRegularExpression range = cellPattern(QStringLiteral("^([A-Za-z_]++)(\\d++)-(?:\\1)?(\\d+)$"));
+    static const QRegularExpression separators = cellPattern(QStringLiteral("[,;/+\\s]++"));
     QStringList references;
     QSet<QString> seen;
     const auto add = [&](const QString& reference) {

@@ -12,6 +12,8 @@
 #include "text_file.h"
 #include "text_layouts.h"
 
+#include <functional>
+
 namespace tq::bom {
 
 namespace {
@@ -48,12 +50,23 @@ std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const 
     return note + ", " + why;
 }
 
+// The rows of `text` as CSV with `delimiter`; none when it is no CSV so, the reason kept when
+// `delimiter` is the one the first line suggests.
+std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likeliestDelimiter, std::string& error)
+{
+    auto rows = splitCsv(text, delimiter);
+    if (rows)
+        return std::move(*rows.value);
+    if (delimiter == likeliestDelimiter)
+        error = rows.error;
+    return {};
+}
+
 // The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, or
 // lines of free text, whichever gives the most resistor values.
 Outcome<TableReading> tableParts(const QByteArray& text)
 {
     using Result = Outcome<TableReading>;
-    std::vector<std::vector<CsvRow>> layouts;
     std::string csvError;
     const QByteArray firstLine = text.left(text.indexOf('\n'));
     char likeliestDelimiter = ',';
@@ -61,21 +74,22 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         if (firstLine.count(delimiter) > firstLine.count(likeliestDelimiter))
             likeliestDelimiter = delimiter;
     }
-    for (char delimiter : {',', ';', '\t'}) {
-        auto rows = splitCsv(text, delimiter);
-        if (rows)
-            layouts.push_back(std::move(*rows.value));
-        else if (delimiter == likeliestDelimiter)
-            csvError = rows.error;
-    }
-    layouts.push_back(markdownRows(text));
-    layouts.push_back(alignedRows(text));
-    layouts.push_back(freeFormRows(text));
+    // Each layout is split, judged and let go before the next, so that a large file is held in
+    // one layout at a time.
+    const std::function<std::vector<CsvRow>()> layouts[] = {
+        [&] { return csvLayout(text, ',', likeliestDelimiter, csvError); },
+        [&] { return csvLayout(text, ';', likeliestDelimiter, csvError); },
+        [&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); },
+        [&] { return markdownRows(text); },
+        [&] { return alignedRows(text); },
+        [&] { return freeFormRows(text); },
+    };
 
     std::optional<TableReading> best;
     int bestReadable = -1;
     int bestCells = 0;
-    for (const std::vector<CsvRow>& rows : layouts) {
+    for (const auto& layout : layouts) {
+        const std::vector<CsvRow> rows = layout();
         const auto columns = findHeader(rows);
         if (!columns)
             continue;

@@ -3,6 +3,7 @@
 
 #include "table_columns.h"
 
+#include "cell_pattern.h"
 #include "leading_references.h"
 
 #include "value_notation.h"
@@ -17,11 +18,8 @@ namespace tq::bom {
 
 namespace {
 
-// How far down a header may stand, below title lines; how many rows below it show what a column holds.
+// How far down a header may stand, below title lines.
 constexpr std::size_t kHeaderSearchRows = 30;
-constexpr std::size_t kSampleRows = 300;
-// Roles are looked for among the first columns; no parts list has more.
-constexpr int kMaxColumns = 100;
 
 // Column names by what the column holds, best first; compared trimmed, without a trailing colon, in
 // any case. They are hints: what the cells hold decides.
@@ -102,13 +100,14 @@ bool startsWithOneOf(const std::array<const char*, N>& prefixes, const QByteArra
                        [&name](const char* prefix) { return name.startsWith(prefix); });
 }
 
-// The column whose name ranks best among `names`, or -1.
+// The column among the first kMaxColumns whose name ranks best among `names`, or -1.
 template <std::size_t N>
 int columnNamed(const std::vector<QByteArray>& header, const std::array<const char*, N>& names)
 {
     int best = -1;
     int bestRank = static_cast<int>(N);
-    for (int i = 0; i < static_cast<int>(header.size()); ++i) {
+    const int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
+    for (int i = 0; i < width; ++i) {
         const int rank = rankIn(names, header[static_cast<std::size_t>(i)]);
         if (rank >= 0 && rank < bestRank) {
             best = i;
@@ -140,9 +139,11 @@ struct ColumnContent {
 
 bool isDesignatorList(const QString& cell)
 {
-    static const QRegularExpression list(QStringLiteral(
-        "^\\s*[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?"
-        "(\\s*[,;/ ]\\s*[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?)*\\s*[,;]?\\s*$"));
+    // Designators apart by a comma, semicolon or slash, or by blanks alone.
+    static const QRegularExpression list = cellPattern(QStringLiteral(
+        "^\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+[-–]\\s*+[A-Za-z_]*+\\d{1,5})?"
+        "(?:(?:\\s*+[,;/]|\\s)\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+[-–]\\s*+[A-Za-z_]*+\\d{1,5})?)*"
+        "\\s*+[,;]?+\\s*+$"));
     return list.match(cell).hasMatch();
 }
 
@@ -159,12 +160,12 @@ struct CellKind {
 
 CellKind kindOf(const QString& text)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\d{1,12}$"));
-    static const QRegularExpression tolerance(QStringLiteral("^[±+\\-/]*\\s*\\d+([.,]\\d+)?\\s*%$"));
+    static const QRegularExpression integer = cellPattern(QStringLiteral("^\\d{1,12}$"));
+    static const QRegularExpression tolerance = cellPattern(QStringLiteral("^[±+\\-/]*+\\s*+\\d++(?:[.,]\\d++)?+\\s*+%$"));
     // Values of other parts: "100nF", "10 µH", "2,2 µF", "16 MHz", "3.3V".
-    static const QRegularExpression otherValue(QStringLiteral("^\\d+([.,]\\d+)?\\s*[pnuµμm]?[FH]\\b|"
-                                                              "^\\d+([.,]\\d+)?\\s*[kMG]?Hz\\b|"
-                                                              "^\\d+[pnuµμ]\\d+\\b"));
+    static const QRegularExpression otherValue = cellPattern(QStringLiteral("^\\d++(?:[.,]\\d++)?+\\s*+[pnuµμm]?[FH]\\b|"
+                                                                          "^\\d++(?:[.,]\\d++)?+\\s*+[kMG]?Hz\\b|"
+                                                                          "^\\d++[pnuµμ]\\d+\\b"));
     CellKind kind;
     const QString cell = text.trimmed();
     if (cell.isEmpty())
@@ -176,7 +177,7 @@ CellKind kindOf(const QString& text)
     if (isDesignatorList(cell))
         kind.designators = true;
     else if (otherValue.match(cell).hasMatch() || readResistance(cell.toStdString(), ValueDialect::PartsList)) {
-        static const QRegularExpression bareNumber(QStringLiteral("^[\\d.,\\s]+$"));
+        static const QRegularExpression bareNumber = cellPattern(QStringLiteral("^[\\d.,\\s]++$"));
         kind.writtenValue = !bareNumber.match(cell).hasMatch();
         kind.valueWeight = kind.writtenValue ? 2 : 1;
     }
@@ -252,10 +253,11 @@ struct Candidate {
 
 Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::size_t headerIndex)
 {
-    // Column names compared in lower case, each made once.
+    // Column names compared in lower case, each made once; only the columns roles are looked for in.
     std::vector<QByteArray> header;
-    for (const QString& cell : rows[headerIndex].cells)
-        header.push_back(normalisedName(cell));
+    const QStringList& cells = rows[headerIndex].cells;
+    for (qsizetype c = 0; c < cells.size() && c < kMaxColumns; ++c)
+        header.push_back(normalisedName(cells[c]));
     const auto nameOf = [&header](int column) {
         return column >= 0 && column < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(column)]
                                                                        : QByteArray();
@@ -266,11 +268,17 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     std::vector<ColumnContent> contents;
     for (int c = 0; c < width; ++c)
         contents.push_back(contentOf(kinds, headerIndex + 1, c));
+    // A column found by its name may lie beyond the cells sampled: nothing is known of its content.
+    const auto contentAt = [&contents](int column) {
+        static const ColumnContent unknown;
+        return column >= 0 && column < static_cast<int>(contents.size()) ? contents[static_cast<std::size_t>(column)]
+                                                                          : unknown;
+    };
 
     Candidate candidate;
     TableColumns& columns = candidate.columns;
     columns.headerIndex = static_cast<int>(headerIndex);
-    columns.cellCount = static_cast<int>(header.size());
+    columns.cellCount = static_cast<int>(cells.size());
 
     // References: mostly designators, mostly different from row to row.
     double bestReferences = 0;
@@ -291,7 +299,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     }
     columns.quantity = columnNamed(header, kQuantityNames);
     if (columns.quantity >= 0) {
-        const ColumnContent& content = contents[static_cast<std::size_t>(columns.quantity)];
+        const ColumnContent& content = contentAt(columns.quantity);
         if (content.integers < 0.5 && content.filled > 0)
             columns.quantity = -1;
     }
@@ -390,7 +398,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
     std::vector<bool> saysKind;
     for (const QString& name : header)
         saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
-    static const QRegularExpression totalWord(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
+    static const QRegularExpression totalWord = cellPattern(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
                                               QRegularExpression::CaseInsensitiveOption);
     for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size(); ++r) {
         const QStringList& cells = rows[r].cells;

@@ -11,6 +11,11 @@
 
 namespace tq::bom {
 
+// Roles are looked for among the first columns (no parts list has more) and shown by the cells of
+// the first rows below the header.
+inline constexpr int kMaxColumns = 100;
+inline constexpr std::size_t kSampleRows = 300;
+
 // Which cell of a row holds what; -1 where the list has no such column.
 struct TableColumns {
     int headerIndex = -1;  // the header row among the rows

@@ -43,9 +43,11 @@ std::optional<QStringDecoder::Encoding> utf16WithoutMark(const QByteArray& bytes
 // ...), as uchardet judges it; Windows-1252 when it cannot tell, as Excel writes it in the West.
 QByteArray legacyEncodingOf(const QByteArray& bytes)
 {
+    // The beginning tells as well as the whole, and costs far less on a large file.
+    constexpr qsizetype kSample = 256 * 1024;
     QByteArray name;
     if (uchardet_t detector = uchardet_new()) {
-        if (uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(bytes.size())) == 0) {
+        if (uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(std::min(bytes.size(), kSample))) == 0) {
             uchardet_data_end(detector);
             name = uchardet_get_charset(detector);
         }
@@ -135,6 +137,11 @@ Outcome<QByteArray> listText(const QByteArray& bytes)
     }
     if (!text.isEmpty() && text.front() == QChar(0xFEFF))
         text.remove(0, 1);
+    // Line ends of old Macs (a lone CR) are line ends like any other, and counted as lines.
+    if (text.contains(QLatin1Char('\r'))) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    }
     if (looksBinary(text))
         return Result::failure("Die Datei ist keine Textdatei");
     return Result::success(text.toUtf8());

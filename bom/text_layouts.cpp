@@ -3,11 +3,14 @@
 
 #include "text_layouts.h"
 
+#include "cell_pattern.h"
 #include "table_columns.h"
 
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <limits>
 
 namespace tq::bom {
 
@@ -21,28 +24,29 @@ struct Word {
     QString text;
 };
 
-// The words of a line (split at blanks and tabs) with where each starts; a tab counts as far as
-// the next multiple of eight, as editors show it.
-std::vector<Word> wordsOf(const QString& line)
+// The words of a line (split at blanks and tabs) with where each starts, at most `most` of them;
+// a tab counts as far as the next multiple of eight, as editors show it.
+std::vector<Word> wordsOf(const QString& line, std::size_t most = std::numeric_limits<std::size_t>::max())
 {
     std::vector<Word> words;
     qsizetype column = 0;
-    QString current;
-    qsizetype start = 0;
-    for (QChar c : line) {
+    qsizetype wordBegins = -1;  // where in the line the current word begins
+    qsizetype start = 0;        // the column it begins in
+    for (qsizetype i = 0; i <= line.size() && words.size() < most; ++i) {
+        const QChar c = i < line.size() ? line[i] : QChar(u' ');
         if (c == u' ' || c == u'\t') {
-            if (!current.isEmpty())
-                words.push_back({start, std::exchange(current, QString())});
+            if (wordBegins >= 0)
+                words.push_back({start, line.mid(wordBegins, i - wordBegins)});
+            wordBegins = -1;
             column = c == u'\t' ? (column / 8 + 1) * 8 : column + 1;
             continue;
         }
-        if (current.isEmpty())
+        if (wordBegins < 0) {
+            wordBegins = i;
             start = column;
-        current += c;
+        }
         ++column;
     }
-    if (!current.isEmpty())
-        words.push_back({start, current});
     return words;
 }
 
@@ -60,7 +64,7 @@ QStringList linesOf(const QByteArray& text)
 
 std::vector<CsvRow> markdownRows(const QByteArray& text)
 {
-    static const QRegularExpression dashes(QStringLiteral("^[\\s|:\\-]+$"));
+    static const QRegularExpression dashes = cellPattern(QStringLiteral("^[\\s|:\\-]++$"));
     std::vector<CsvRow> rows;
     const QStringList lines = linesOf(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -84,7 +88,9 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
     qsizetype headerLine = -1;
     std::vector<Word> header;
     for (qsizetype i = 0; i < lines.size() && i < kHeaderSearchLines && headerLine < 0; ++i) {
-        std::vector<Word> words = wordsOf(lines[i]);
+        std::vector<Word> words = wordsOf(lines[i], kMaxColumns + 1);
+        if (words.size() > static_cast<std::size_t>(kMaxColumns))
+            continue;
         int known = 0;
         bool wideGap = false;
         for (std::size_t w = 0; w < words.size(); ++w) {
@@ -93,7 +99,7 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
                 wideGap = true;
         }
         // Column names, mostly known ones, set apart by runs of blanks: not a sentence that
-        // happens to say "part" twice.
+        // happens to say "part" twice; nor a line with more words than a list has columns.
         if (known >= 2 && 3 * known >= 2 * static_cast<int>(words.size()) && wideGap) {
             headerLine = i;
             header = std::move(words);
@@ -108,12 +114,15 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
         names << word.text;
     rows.push_back({static_cast<int>(headerLine) + 1, names});
     for (qsizetype i = headerLine + 1; i < lines.size(); ++i) {
-        QStringList cells(static_cast<qsizetype>(header.size()));
+        // As many cells as the line fills, never more than the header names.
+        QStringList cells;
         for (const Word& word : wordsOf(lines[i])) {
             // The column whose name starts at or before the word (one place of slack).
             std::size_t column = 0;
             while (column + 1 < header.size() && header[column + 1].start <= word.start + 1)
                 ++column;
+            if (cells.size() <= static_cast<qsizetype>(column))
+                cells.resize(static_cast<qsizetype>(column) + 1);
             QString& cell = cells[static_cast<qsizetype>(column)];
             cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + word.text;
         }
@@ -126,11 +135,12 @@ std::vector<CsvRow> freeFormRows(const QByteArray& text)
 {
     // An optional count ("1x", "2 ×"), designators with lists and ranges, an optional ":" or "=",
     // and the rest of the line as the value cell.
-    static const QRegularExpression line(QStringLiteral(
-        "^\\s*(?:(\\d{1,5})\\s*[x×]\\s+)?"
-        "([A-Z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?"
-        "(?:\\s*[,;/+]\\s*[A-Z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*[-–]\\s*[A-Za-z_]*\\d{1,5})?)*)"
-        "\\s*,?\\s*[:=]?\\s+(\\S.*)$"));
+    // The blanks before the value end in at least one blank (the look-behind).
+    static const QRegularExpression line = cellPattern(QStringLiteral(
+        "^\\s*+(?:(\\d{1,5})\\s*+[x×]\\s++)?"
+        "([A-Z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+[-–]\\s*+[A-Za-z_]*+\\d{1,5})?"
+        "(?:\\s*+[,;/+]\\s*+[A-Z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+[-–]\\s*+[A-Za-z_]*+\\d{1,5})?)*)"
+        "\\s*+,?+\\s*+[:=]?+\\s*+(?<=\\s)(\\S.*)$"));
     std::vector<CsvRow> rows{{0, {QStringLiteral("Reference"), QStringLiteral("Value"), QStringLiteral("Qty")}}};
     const QStringList lines = linesOf(text);
     for (qsizetype i = 0; i < lines.size(); ++i) {

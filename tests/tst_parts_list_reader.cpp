@@ -5,7 +5,9 @@
 #include "leading_references.h"
 #include "part_kind.h"
 #include "parts_list.h"
+#include "csv_rows.h"
 #include "table_columns.h"
+#include "text_layouts.h"
 #include "value_groups.h"
 
 #include <QFile>
@@ -52,6 +54,7 @@ private slots:
     void refusesWhatIsNoPartsList();
     void readsHostileLayouts_data();
     void readsHostileLayouts();
+    void boundsTheCellsAFileCanMake();
     void leavesOutTotalRows();
     void namesARangeItCannotRead();
     void readsAHundredThousandRows();
@@ -177,7 +180,12 @@ void TestPartsListReader::refusesWhatIsNoPartsList_data()
     QTest::newRow("utf16-odd-length") << QByteArray("\xFF\xFER\x00""1\x00,\x00""1\x00k\x00\n\x00R", 15)
                                       << "kein gültiges UTF-16";
     QTest::newRow("broken-xml") << QByteArray("<?xml version=\"1.0\"?>\n<export version=\"E\">\n<components><comp ref=\"R1\">")
-                                << "XML-Fehler in Zeile 3";
+                                << "XML-Fehler in Zeile 3: die Datei endet mitten im XML";
+    QTest::newRow("xml-nested-deeper-than-a-netlist")
+        << "<?xml version=\"1.0\"?>\n<export version=\"E\"><components>" + QByteArray("<comp>").repeated(100000)
+        << "tiefer verschachtelt";
+    QTest::newRow("more-lines-than-a-board-cr-only") << "Reference,Value\r" + QByteArray("R1,1\r").repeated(200001)
+                                                     << "mehr als 200.000 Zeilen";
 }
 
 void TestPartsListReader::refusesWhatIsNoPartsList()
@@ -211,6 +219,22 @@ void TestPartsListReader::readsHostileLayouts_data()
         << QStringList{"10000 - x1 R1"};
     QTest::newRow("free-form-megabyte-line") << "R1 10k\n" + QByteArray(1024 * 1024 - 100, 'R') + "\nR2 1k\n"
                                              << QStringList{"1000 - x1 R2", "10000 - x1 R1"};
+    // A column named beyond the columns whose cells are sampled (it read past them).
+    QByteArray farQuantity("Reference,Value");
+    for (int column = 1; column <= 600; ++column)
+        farQuantity += ",x" + QByteArray::number(column);
+    QTest::newRow("quantity-named-beyond-the-sampled-columns") << farQuantity + ",Qty\nR1,10k\n"
+                                                               << QStringList{"10000 - x1 R1"};
+    QTest::newRow("cr-only-line-ends") << QByteArray("Reference,Value\rR1,10k\rR2,4k7\r")
+                                       << QStringList{"4700 - x1 R2", "10000 - x1 R1"};
+    // Runs of blanks, as a pattern engine that backtracks takes minutes over.
+    const QByteArray blanks(200000, ' ');
+    QTest::newRow("blanks-in-a-reference-cell") << "Reference,Value\nR1" + blanks + "R3,10k\nR2,1k\n"
+                                                << QStringList{"1000 - x1 R2", "10000 - x2 R1,R3"};
+    QTest::newRow("free-form-blanks-before-the-value") << "R1" + blanks + "10k\nR2 = 4k7\nR3,  1k\n"
+                                                       << QStringList{"1000 - x1 R3", "4700 - x1 R2", "10000 - x1 R1"};
+    QTest::newRow("free-form-blanks-and-no-value") << ("R1" + QByteArray(800, ' ') + "\n").repeated(50) + "R2 1k\n"
+                                                   << QStringList{"1000 - x1 R2"};
 }
 
 void TestPartsListReader::readsHostileLayouts()
@@ -221,6 +245,23 @@ void TestPartsListReader::readsHostileLayouts()
     const auto list = tq::bom::readPartsList(bytes);
     QVERIFY2(list, list.error.c_str());
     QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
+}
+
+void TestPartsListReader::boundsTheCellsAFileCanMake()
+{
+    // A row of commas keeps the cells a list can have, not one per comma.
+    const auto rows = tq::bom::splitCsv("Reference,Value\nR1,10k" + QByteArray(100000, ',') + "\n", ',');
+    QVERIFY(rows);
+    QCOMPARE(rows.value->at(1).cells.size(), qsizetype(1000));
+    QCOMPARE(rows.value->at(1).cells.first(), QStringLiteral("R1"));
+
+    // A line repeating column names more often than a list has columns is no header, and the rows
+    // of aligned text are as wide as their words, not as the header.
+    QCOMPARE(tq::bom::alignedRows("Reference  Value  " + QByteArray("Reference  Value  ").repeated(60) + "\nR1  10k\n").size(),
+             std::size_t(0));
+    const auto aligned = tq::bom::alignedRows("Reference  Value  Package  Description  Qty\nR1         10k");
+    QCOMPARE(aligned.size(), std::size_t(2));
+    QCOMPARE(aligned[1].cells, (QStringList{"R1", "10k"}));
 }
 
 void TestPartsListReader::leavesOutTotalRows()

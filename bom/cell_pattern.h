@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QRegularExpression>
+
+namespace tq::bom {
+
+// A pattern for the cells of a parts list, which may be anything a file holds: runs in it are
+// written possessive (`\s*+`) where nothing after them could take their characters back, so that
+// a cell of a million blanks costs one pass, and the engine gives up after a bounded number of
+// steps (a cell it gives up on does not match) instead of working for minutes.
+inline QRegularExpression cellPattern(const QString& pattern,
+                                      QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption)
+{
+    return QRegularExpression(QStringLiteral("(*LIMIT_MATCH=1000000)") + pattern, options);
+}
+
+}  // namespace tq::bom
