@@ -4,6 +4,9 @@
 #include "tick_store.h"
 
 #include "damaged_copies.h"
+#include "lock_failure.h"
+#include "quoted_text.h"
+#include "whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +15,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
-#include <optional>
+#include <algorithm>
 
 namespace tq::list {
 
@@ -27,20 +29,57 @@ constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 constexpr int kLockWaitMs = 5000;
 constexpr int kStaleLockMs = 10000;
 
-// The lists of the file; nothing when it is missing; std::nullopt when it is damaged or too large.
-std::optional<QJsonArray> readLists(const QString& file)
+// What the file holds: its lists; or that it is damaged (moved aside by the next change); or that
+// it is there but cannot be read (left by a run as root, a failing disk), which is no damage: it
+// stays, and no change is written over it.
+struct Read {
+    enum class State { Lists, Damaged, Unreadable } state = State::Lists;
+    QJsonArray lists;
+    std::string why;  // why an unreadable file cannot be read
+};
+
+Read readLists(const QString& file)
 {
+    const QFileInfo info(file);
+    // A link to somewhere else is no file of ours (lstat: exists() would follow it).
+    if (!info.exists() && !info.isSymLink())
+        return {};
+    if (info.isSymLink() || !info.isFile())
+        return {Read::State::Unreadable, {}, "es ist keine gewöhnliche Datei"};
     QFile in(file);
-    if (!in.exists())
-        return QJsonArray();
-    if (!in.open(QIODevice::ReadOnly) || in.size() > kLargestFile)
-        return std::nullopt;
+    if (!in.open(QIODevice::ReadOnly))
+        return {Read::State::Unreadable, {}, info.isReadable() ? "sie lässt sich nicht öffnen" : "keine Leserechte"};
+    if (in.size() > kLargestFile)
+        return {Read::State::Damaged, {}, {}};
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return {Read::State::Unreadable, {}, "Fehler beim Lesen"};
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(in.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
         !document.object().value(QLatin1String("lists")).isArray())
-        return std::nullopt;
-    return document.object().value(QLatin1String("lists")).toArray();
+        return {Read::State::Damaged, {}, {}};
+    return {Read::State::Lists, document.object().value(QLatin1String("lists")).toArray(), {}};
+}
+
+// The file's text for these lists, the oldest left out until it is no larger than the reader
+// takes; empty when even the newest list alone is larger.
+QByteArray textOf(QJsonArray lists)
+{
+    const auto compact = [](const QJsonArray& array) {
+        return QJsonDocument(QJsonObject{{QStringLiteral("lists"), array}}).toJson(QJsonDocument::Compact);
+    };
+    QByteArray text = compact(lists);
+    if (text.size() <= kLargestFile)
+        return text;
+    // Each list's share of the text, measured once: the text is {"lists":[a,b,c]}.
+    qsizetype size = text.size();
+    while (size > kLargestFile && lists.size() > 1) {
+        size -= QJsonDocument(lists.last().toObject()).toJson(QJsonDocument::Compact).size() + 1;
+        lists.removeLast();
+    }
+    text = compact(lists);
+    return text.size() <= kLargestFile ? text : QByteArray();
 }
 
 bool sameList(const QJsonValue& entry, const QString& path, const QByteArray& hash)
@@ -70,7 +109,7 @@ TickStore::TickStore(QString file) : file_(std::move(file)) {}
 QSet<QString> TickStore::ticked(const QString& listPath, const QByteArray& contentHash) const
 {
     QSet<QString> ticks;
-    for (const QJsonValue& entry : readLists(file_).value_or(QJsonArray())) {
+    for (const QJsonValue& entry : readLists(file_).lists) {
         if (sameList(entry, listPath, contentHash))
             ticks.unite(ticksOf(entry));
     }
@@ -83,21 +122,28 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
     using Result = Outcome<void>;
     if (!QDir().mkpath(QFileInfo(file_).path()))
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
-    QLockFile lock(file_ + QStringLiteral(".lock"));
+    const QString name = QFileInfo(file_).fileName();
+    const auto cannotSave = [&name](const std::string& why) {
+        return Result::failure("Die Haken lassen sich nicht sichern: " + quotedName(name.toStdString()) + " " + why);
+    };
+    const QString lockPath = file_ + QStringLiteral(".lock");
+    QLockFile lock(lockPath);
     lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
-        return Result::failure("Die Haken lassen sich nicht sichern: ein anderes Programm hält " +
-                               QFileInfo(file_).fileName().toStdString() + " gesperrt");
+    // A folder in the lock's place is no program holding it: nothing to wait for.
+    const QFileInfo lockInfo(lockPath);
+    if ((lockInfo.exists() && !lockInfo.isFile()) || !lock.tryLock(kLockWaitMs))
+        return Result::failure("Die Haken lassen sich nicht sichern: " + files::whyNotLocked(lock, lockPath));
 
-    std::optional<QJsonArray> read = readLists(file_);
-    if (!read) {
+    Read read = readLists(file_);
+    if (read.state == Read::State::Unreadable)
+        return cannotSave("lässt sich nicht lesen (" + read.why + "); sie bleibt, wie sie ist");
+    if (read.state == Read::State::Damaged) {
         // Kept for whoever wants to look; the other lists' ticks are in it.
         settings::moveDamagedFileAside(file_);
-        read = QJsonArray();
     }
     QSet<QString> ticks;
     QJsonArray lists;
-    for (const QJsonValue& entry : *read) {
+    for (const QJsonValue& entry : read.lists) {
         if (sameList(entry, listPath, contentHash))
             ticks.unite(ticksOf(entry));
         else if (entry.isObject())
@@ -115,11 +161,11 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
     while (lists.size() > kListsKept)
         lists.removeLast();
 
-    QSaveFile out(file_);
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(QJsonDocument(QJsonObject{{QStringLiteral("lists"), lists}}).toJson()) < 0 || !out.commit())
-        return Result::failure("Die Haken lassen sich nicht sichern: " + QFileInfo(file_).fileName().toStdString() +
-                               " lässt sich nicht schreiben");
+    const QByteArray text = textOf(lists);
+    if (text.isEmpty())
+        return cannotSave("würde größer als 4 MB, so viele Haken hat keine Liste");
+    if (auto written = files::writeWholeFile(file_, text); !written)
+        return cannotSave("lässt sich nicht schreiben: " + written.error);
     return Result::success();
 }
 

@@ -16,7 +16,10 @@ namespace tq::list {
 // their own in the user's data folder (never in the decoder's settings). Several programs may
 // tick at once: each change is one locked read, merge and whole write, so no program's ticks
 // overwrite another's. A damaged file is moved aside, as the settings store does, before the next
-// change starts a new one. The newest lists are kept, the oldest forgotten.
+// change starts a new one; a file that is there but cannot be read (left by a run as root, a link,
+// a failing disk) is no damage: it stays as it is and changes are refused with the reason. The
+// newest lists are kept, the oldest forgotten, also so that the file never grows past the 4 MB the
+// store reads back. It is written whole, never through a link.
 class TickStore {
 public:
     // The file in the user's data folder (QStandardPaths::AppLocalDataLocation).

@@ -3,8 +3,8 @@
 
 #include "sheet_writer.h"
 
-#include "quoted_text.h"
 #include "sheet_painter.h"
+#include "whole_file.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,10 +12,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
-#include <cerrno>
+#include <memory>
 #include <vector>
 
 namespace tq::sheet {
@@ -85,17 +84,29 @@ int writeSvg(const SortingSheet& content, QIODevice& file)
     return painter.end() ? static_cast<int>(pages.pages.size()) : 0;
 }
 
-// One PNG per page, as pdftoppm writes them: one page's pixels at a time, so that a long list
-// never needs a picture of all its pages.
-std::vector<QByteArray> pngPages(const SortingSheet& content)
+// "sheet.png" for page 3 of a longer sheet: "sheet-3.png".
+QString pagePath(const QString& path, std::size_t page)
 {
+    const QFileInfo file(path);
+    return file.dir().filePath(file.completeBaseName() + QLatin1Char('-') + QString::number(page + 1) +
+                               QLatin1Char('.') + file.suffix());
+}
+
+// One PNG per page, as pdftoppm writes them, one page's pixels at a time, each into a file beside
+// its target; once every page is written they replace the old pages together, and pages of an
+// earlier, longer sheet of the same name go. A failure at any page leaves every old page as it was.
+Outcome<WrittenSheet> writePngPages(const SortingSheet& content, const QString& path)
+{
+    using Result = Outcome<WrittenSheet>;
     QImage probe(1, 1, QImage::Format_RGB32);
     const int dotsPerMetre = qRound(kPngDpi / 0.0254);
     probe.setDotsPerMeterX(dotsPerMetre);
     probe.setDotsPerMeterY(dotsPerMetre);
     const SheetPages pages = layOut(content, probe);
+    if (pages.pages.empty())
+        return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
     const double toPixels = kPngDpi / 72.0;
-    std::vector<QByteArray> encoded;
+    std::vector<std::unique_ptr<files::WholeFile>> written;
     for (std::size_t page = 0; page < pages.pages.size(); ++page) {
         QImage image(qRound(kPageWidth * toPixels), qRound(kPageHeight * toPixels), QImage::Format_RGB32);
         image.setDotsPerMeterX(dotsPerMetre);
@@ -106,61 +117,31 @@ std::vector<QByteArray> pngPages(const SortingSheet& content)
         QByteArray bytes;
         QBuffer buffer(&bytes);
         if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG"))
-            return {};
-        encoded.push_back(std::move(bytes));
+            return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
+        auto file = std::make_unique<files::WholeFile>(pages.pages.size() == 1 ? path : pagePath(path, page));
+        Outcome<void> done = file->open();
+        if (done)
+            done = file->write(bytes);
+        if (done)
+            done = file->finish();
+        if (!done)
+            return Result::failure(kCannotWrite + done.error);
+        written.push_back(std::move(file));
     }
-    return encoded;
-}
-
-// Why a file cannot be written, in German, from what is there and the system's error number.
-std::string whyNotWritten(const QString& path, int error)
-{
-    const QFileInfo file(path);
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir())
-        return quotedName(file.fileName().toStdString()) + " ist ein Ordner";
-    if (!folder.exists())
-        return "den Ordner " + quotedName(file.absolutePath().toStdString()) + " gibt es nicht";
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT: return "auf dem Datenträger ist kein Platz mehr";
-    case EFBIG: return "die Datei würde größer, als hier erlaubt ist";
-    case EROFS: return "der Datenträger lässt sich nur lesen";
-    case EACCES:
-    case EPERM: return "keine Schreibrechte für " + quotedName(file.fileName().toStdString()) + " in seinem Ordner";
-    case EIO: return "Ein- oder Ausgabefehler des Datenträgers";
-    default: break;
+    WrittenSheet sheet;
+    for (const auto& file : written) {
+        if (auto done = file->replaceTarget(); !done)
+            return Result::failure(kCannotWrite + done.error);
+        sheet.files.push_back(file->target().toStdString());
     }
-    if (!folder.isWritable() || (file.exists() && !file.isWritable()))
-        return "keine Schreibrechte für " + quotedName(file.fileName().toStdString()) + " in seinem Ordner";
-    return error != 0 ? "Fehler " + std::to_string(error) + " beim Schreiben" : "Fehler beim Schreiben";
-}
-
-// Writes the bytes whole or not at all: a half-written sheet never replaces a good one.
-Outcome<void> writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return Outcome<void>::failure(kCannotWrite + whyNotWritten(path, errno));
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int error = errno;
-        file.cancelWriting();
-        return Outcome<void>::failure(kCannotWrite + whyNotWritten(path, error));
+    // Pages after the last, left by an earlier sheet: only regular files, never through a link.
+    for (std::size_t page = pages.pages.size() == 1 ? 0 : pages.pages.size();; ++page) {
+        const QString old = pagePath(path, page);
+        if (!QFileInfo::exists(old) || files::refusedTarget(old) || !QFile::remove(old))
+            break;
     }
-    errno = 0;
-    if (!file.commit())
-        return Outcome<void>::failure(kCannotWrite + whyNotWritten(path, errno));
-    return Outcome<void>::success();
-}
-
-// "sheet.png" for page 3 of a longer sheet: "sheet-3.png".
-QString pagePath(const QString& path, std::size_t page)
-{
-    const QFileInfo file(path);
-    return file.dir().filePath(file.completeBaseName() + QLatin1Char('-') + QString::number(page + 1) +
-                               QLatin1Char('.') + file.suffix());
+    sheet.pages = static_cast<int>(pages.pages.size());
+    return Result::success(std::move(sheet));
 }
 
 }  // namespace
@@ -176,20 +157,9 @@ Outcome<WrittenSheet> writeSheet(const SortingSheet& content, const QString& pat
 {
     using Result = Outcome<WrittenSheet>;
     const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return writePngPages(content, path);
     WrittenSheet written;
-    if (suffix == QLatin1String("png")) {
-        const std::vector<QByteArray> pages = pngPages(content);
-        if (pages.empty())
-            return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
-        for (std::size_t page = 0; page < pages.size(); ++page) {
-            const QString file = pages.size() == 1 ? path : pagePath(path, page);
-            if (auto whole = writeWhole(file, pages[page]); !whole)
-                return Result::failure(whole.error);
-            written.files.push_back(file.toStdString());
-        }
-        written.pages = static_cast<int>(pages.size());
-        return Result::success(std::move(written));
-    }
     // Painted into memory first, so that the file is written in one piece whose every byte is checked.
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -199,8 +169,8 @@ Outcome<WrittenSheet> writeSheet(const SortingSheet& content, const QString& pat
     buffer.close();
     if (pages == 0)
         return Result::failure("Das Sortierblatt ließ sich nicht zeichnen");
-    if (auto whole = writeWhole(path, bytes); !whole)
-        return Result::failure(whole.error);
+    if (auto whole = files::writeWholeFile(path, bytes); !whole)
+        return Result::failure(kCannotWrite + whole.error);
     written.files.push_back(path.toStdString());
     written.pages = pages;
     return Result::success(std::move(written));

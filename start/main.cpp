@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 
 #include "command_line.h"
+#include "system_error_text.h"
 #include "window_loader.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -16,7 +17,8 @@ int printResult(const tq::cli::CommandResult& result)
 {
     std::fwrite(result.out.data(), 1, result.out.size(), stdout);
     if (!result.out.empty() && (std::fflush(stdout) != 0 || std::ferror(stdout))) {
-        std::fprintf(stderr, "tarvo-quarnel: Die Ausgabe lässt sich nicht schreiben: %s\n", std::strerror(errno));
+        std::fprintf(stderr, "tarvo-quarnel: Die Ausgabe lässt sich nicht schreiben: %s\n",
+                     tq::files::writeErrorText(errno).c_str());
         return 1;
     }
     std::fwrite(result.err.data(), 1, result.err.size(), stderr);
@@ -27,6 +29,9 @@ int printResult(const tq::cli::CommandResult& result)
 
 int main(int argc, char* argv[])
 {
+    // A file growing past the size limit (ulimit -f) is a failed write to report, not a signal
+    // that ends the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     // A start without arguments, or with one file to open as a parts list ("Open with" in a file
     // manager), loads the window and its toolkit; anything else asks for the command line, which
     // needs neither a display nor the settings.

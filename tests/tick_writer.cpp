@@ -2,16 +2,28 @@
 // SPDX-License-Identifier: MIT
 // A second program that ticks: tick_writer FILE LIST COUNT PREFIX ticks PREFIX1 ... PREFIX<COUNT>
 // of LIST one change at a time, as a user in another window would.
+// tick_writer --hold LOCK takes the lock file LOCK, says "held" and waits to be ended.
 #include "tick_store.h"
 
 #include <QCoreApplication>
+#include <QLockFile>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--hold")) {
+        QLockFile lock(args[2]);
+        if (!lock.tryLock(0))
+            return 1;
+        std::puts("held");
+        std::fflush(stdout);
+        for (;;)
+            pause();
+    }
     if (args.size() != 5)
         return 2;
     tq::list::TickStore store(args[1]);

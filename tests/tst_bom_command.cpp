@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Run {
@@ -92,6 +94,9 @@ private slots:
     void aSheetIsWrittenWholeOrNotAtAll_data();
     void aSheetIsWrittenWholeOrNotAtAll();
     void aPngSheetIsOnePicturePerPage();
+    void aPngSheetReplacesItsPagesTogether();
+    void aSheetIsNeverWrittenThroughALink_data();
+    void aSheetIsNeverWrittenThroughALink();
     void aValueWithAThousandPartsKeepsItsRow();
     void aWireBridgeHasOneBlackBand();
     void refusesWhatCannotBeUsed_data();
@@ -392,7 +397,8 @@ void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll()
     good.write("the sheet of yesterday");
     good.close();
 
-    const Run result = run("/bin/sh", {"-c", "ulimit -f 20; trap '' XFSZ; exec \"$0\" --bom \"$1\" --sheet \"$2\"",
+    // The program itself keeps the size limit's signal from ending it.
+    const Run result = run("/bin/sh", {"-c", "ulimit -f 20; exec \"$0\" --bom \"$1\" --sheet \"$2\"",
                                        QStringLiteral(TQ_PROGRAM_PATH), list, sheet});
     QCOMPARE(result.exitCode, 2);
     QVERIFY2(result.err.endsWith("tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: die Datei würde "
@@ -421,6 +427,82 @@ void TestBomCommand::aPngSheetIsOnePicturePerPage()
     QCOMPARE(QString::fromUtf8(result.out),
              QStringLiteral("Sortierblatt „long-1.png“ bis „long-%1.png“, ein Bild je Seite: %1 Seiten, 30 Werte\n")
                  .arg(pictures.size()));
+}
+
+// A page that cannot be written leaves every old page as it was; a shorter sheet leaves none of
+// the longer one's pages behind.
+void TestBomCommand::aPngSheetReplacesItsPagesTogether()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString list = written("pages.csv", kitList(30));
+    QVERIFY(!list.isEmpty());
+    for (int page = 1; page <= 9; ++page) {
+        QFile old(folder.filePath(QStringLiteral("pages-%1.png").arg(page)));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old page " + QByteArray::number(page));
+    }
+    // The second page's place is taken by a folder: the first page must not be new alone.
+    QVERIFY(QFile::remove(folder.filePath("pages-2.png")));
+    QVERIFY(QDir(folder.path()).mkdir("pages-2.png"));
+    const Run failed = tarvo({"--bom", list, "--sheet", folder.filePath("pages.png")});
+    QCOMPARE(failed.exitCode, 2);
+    QVERIFY2(failed.err.endsWith("„pages-2.png“ ist ein Ordner\n"), qPrintable(failed.err));
+    QFile first(folder.filePath("pages-1.png"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QCOMPARE(first.readAll(), QByteArray("old page 1"));
+    first.close();
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 8);
+
+    QVERIFY(QDir(folder.path()).rmdir("pages-2.png"));
+    const Run done = tarvo({"--bom", list, "--sheet", folder.filePath("pages.png")});
+    QCOMPARE(done.exitCode, 0);
+    const QStringList pages = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    QVERIFY2(pages.size() >= 2 && pages.size() < 9, qPrintable(pages.join(' ')));
+    for (const QString& page : pages)
+        QCOMPARE(QImage(folder.filePath(page)).size(), QSize(1240, 1754));
+}
+
+void TestBomCommand::aSheetIsNeverWrittenThroughALink_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("pdf") << "pdf";
+    QTest::newRow("svg") << "svg";
+    QTest::newRow("png") << "png";
+}
+
+// In a shared folder another user's link named like the sheet points at the user's own file; a
+// pipe stands for any file that is no regular file (a device).
+void TestBomCommand::aSheetIsNeverWrittenThroughALink()
+{
+    QFETCH(QString, suffix);
+    QTemporaryDir shared;
+    QVERIFY(shared.isValid());
+    const QString list = written("linked.csv", kitList(3));
+    QFile victim(shared.filePath("bashrc"));
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.write("export PATH\n");
+    victim.close();
+    const QString sheet = shared.filePath("sortierblatt." + suffix);
+    QVERIFY(QFile::link(victim.fileName(), sheet));
+
+    Run result = tarvo({"--bom", list, "--sheet", sheet});
+    QCOMPARE(result.exitCode, 2);
+    QCOMPARE(result.err, "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „sortierblatt." + suffix.toUtf8() +
+                             "“ ist ein Verweis auf eine andere Datei; er wird nicht überschrieben\n");
+    QVERIFY(QFileInfo(sheet).isSymLink());
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), QByteArray("export PATH\n"));
+
+    const QString pipe = shared.filePath("pipe." + suffix);
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    result = tarvo({"--bom", list, "--sheet", pipe});
+    QCOMPARE(result.exitCode, 2);
+    QVERIFY2(result.err.endsWith("„pipe." + suffix.toUtf8() + "“ ist keine gewöhnliche Datei\n"), qPrintable(result.err));
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 3);
 }
 
 // Its colours, series and the values after it stay on the sheet; the references are shortened.

@@ -251,8 +251,10 @@ void TestCommandLine::reportsAnOutputThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("redirection");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full-disk") << QStringLiteral(">/dev/full") << QStringLiteral("No space left on device");
-    QTest::newRow("closed-stdout") << QStringLiteral(">&-") << QStringLiteral("Bad file descriptor");
+    QTest::newRow("full-disk") << QStringLiteral(">/dev/full") << QStringLiteral("auf dem Datenträger ist kein Platz mehr");
+    QTest::newRow("closed-stdout") << QStringLiteral(">&-") << QStringLiteral("die Ausgabe ist geschlossen");
+    // Past the file-size limit the system sends SIGXFSZ, which would end the program without a word.
+    QTest::newRow("file-size-limit") << QStringLiteral(">'%1'") << QStringLiteral("die Datei würde größer, als hier erlaubt ist");
 }
 
 void TestCommandLine::reportsAnOutputThatCannotBeWritten()
@@ -260,7 +262,12 @@ void TestCommandLine::reportsAnOutputThatCannotBeWritten()
     QFETCH(QString, redirection);
     QFETCH(QString, reason);
 
-    const Run result = run({"exec \"$0\" --encode 4k7 " + redirection, QStringLiteral(TQ_PROGRAM_PATH)}, {}, true);
+    // A file of the test's own (the settings folder stays empty) under a limit of no bytes at all.
+    const QTemporaryDir output;
+    QVERIFY(output.isValid());
+    const Run result = run({"ulimit -f 0; exec \"$0\" --encode 4k7 " + redirection.arg(output.filePath("out")),
+                            QStringLiteral(TQ_PROGRAM_PATH)},
+                           {}, true);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.err, "tarvo-quarnel: Die Ausgabe lässt sich nicht schreiben: " + reason + '\n');
 }

@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 using tq::list::TickStore;
@@ -23,6 +25,10 @@ private slots:
     void onlyTheChangeIsWritten();
     void aDamagedFileIsKeptAside_data();
     void aDamagedFileIsKeptAside();
+    void aFileThatCannotBeReadIsKept_data();
+    void aFileThatCannotBeReadIsKept();
+    void theFileNeverGrowsPastWhatIsRead();
+    void aLockNotHeldByARunningProgramIsSaidSo();
 };
 
 // Four programs at once, two lists of their own and two sharing one list, 60 ticks each.
@@ -92,6 +98,110 @@ void TestTickStore::aDamagedFileIsKeptAside()
     QFile copy(dir.filePath(aside.first()));
     QVERIFY(copy.open(QIODevice::ReadOnly));
     QCOMPARE(copy.readAll(), content);
+}
+
+void TestTickStore::aFileThatCannotBeReadIsKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("no-read-rights") << "no-read-rights";
+    QTest::newRow("a-folder") << "folder";
+    QTest::newRow("a-link") << "link";
+}
+
+// Left unreadable by a run as root, a folder or a link in its place: no damage to move aside and
+// start afresh from, but a file to keep as it is, with every change refused and the reason said.
+void TestTickStore::aFileThatCannotBeReadIsKept()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("ticks.json");
+    const QByteArray content = R"({"lists":[{"path":"/b.csv","sha256":"00","ticked":["1000|"]}]})";
+    QFile other(dir.filePath("elsewhere.json"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.write(content);
+    other.close();
+    if (kind == "folder") {
+        QVERIFY(QDir(dir.path()).mkdir("ticks.json"));
+    } else if (kind == "link") {
+        QVERIFY(QFile::link(other.fileName(), path));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root reads any file");
+        QVERIFY(other.copy(path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    }
+
+    TickStore store(path);
+    const auto refused = store.setTick("/a.csv", "hash", "10000|1", true);
+    QVERIFY(!refused);
+    QVERIFY2(QString::fromStdString(refused.error).contains("lässt sich nicht lesen"), refused.error.c_str());
+    QVERIFY(QDir(dir.path()).entryList({"ticks.json.damaged-*"}, QDir::AllEntries).isEmpty());
+    const QFileInfo kept(path);
+    QCOMPARE(kept.isDir(), kind == "folder");
+    QCOMPARE(kept.isSymLink(), kind == "link");
+    QVERIFY(other.open(QIODevice::ReadOnly));
+    QCOMPARE(other.readAll(), content);
+}
+
+// Many lists with many ticks: the oldest go, so that the file stays one the store reads back.
+void TestTickStore::theFileNeverGrowsPastWhatIsRead()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("ticks.json");
+    QStringList ticks;
+    for (int i = 0; i < 1500; ++i)
+        ticks << QStringLiteral("%1|1").arg(100000 + i);
+    const QByteArray list = "{\"path\":\"/old.csv\",\"sha256\":\"00\",\"ticked\":[\"" + ticks.join("\",\"").toUtf8() + "\"]}";
+    QByteArray content = "{\"lists\":[" + list;
+    while (content.size() + list.size() + 3 < 4 * 1024 * 1024)
+        content += "," + list;
+    content += "]}";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+
+    TickStore store(path);
+    QCOMPARE(store.ticked("/old.csv", QByteArray::fromHex("00")).size(), 1500);
+    const QSet<QString> many(ticks.begin(), ticks.end());
+    for (const QString& tick : ticks.mid(0, 40))
+        QVERIFY(store.setTick("/new.csv", "hash", tick, true));
+    QVERIFY(QFileInfo(path).size() <= 4 * 1024 * 1024);
+    QCOMPARE(store.ticked("/new.csv", "hash").size(), 40);
+    QCOMPARE(store.ticked("/old.csv", QByteArray::fromHex("00")), many);
+    QVERIFY(QDir(dir.path()).entryList({"ticks.json.damaged-*"}, QDir::Files).isEmpty());
+}
+
+// A folder in the lock's place, or a lock held by a program that is stopped (Ctrl+Z): the message
+// says what is there.
+void TestTickStore::aLockNotHeldByARunningProgramIsSaidSo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TickStore store(dir.filePath("ticks.json"));
+    QVERIFY(QDir(dir.path()).mkdir("ticks.json.lock"));
+    auto refused = store.setTick("/a.csv", "hash", "1|", true);
+    QVERIFY(!refused);
+    QVERIFY2(QString::fromStdString(refused.error).endsWith("an der Stelle der Sperrdatei „ticks.json.lock“ liegt ein Ordner"),
+             refused.error.c_str());
+    QVERIFY(QDir(dir.path()).rmdir("ticks.json.lock"));
+
+    QProcess holder;
+    holder.start(QStringLiteral(TQ_TICK_WRITER), {"--hold", dir.filePath("ticks.json.lock")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QCOMPARE(holder.readLine(), QByteArray("held\n"));
+    const auto held = static_cast<pid_t>(holder.processId());
+    QCOMPARE(::kill(held, SIGSTOP), 0);
+    refused = store.setTick("/a.csv", "hash", "1|", true);
+    ::kill(held, SIGKILL);
+    ::kill(held, SIGCONT);
+    holder.waitForFinished();
+    QVERIFY(!refused);
+    const QString pid = QString::number(held);
+    QVERIFY2(QString::fromStdString(refused.error).contains("(Prozess " + pid + ") hält die Sperre „ticks.json.lock“, ist aber angehalten; „kill -CONT " + pid + "“"),
+             refused.error.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestTickStore)
