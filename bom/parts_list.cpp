@@ -64,7 +64,7 @@ std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likel
 
 // The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, or
 // lines of free text, whichever gives the most resistor values.
-Outcome<TableReading> tableParts(const QByteArray& text)
+Outcome<TableReading> tableParts(const QByteArray& text, const std::atomic<bool>* stop)
 {
     using Result = Outcome<TableReading>;
     std::string csvError;
@@ -89,6 +89,8 @@ Outcome<TableReading> tableParts(const QByteArray& text)
     int bestReadable = -1;
     int bestCells = 0;
     for (const auto& layout : layouts) {
+        if (stop && *stop)
+            return Result::failure(kCancelled);
         const std::vector<CsvRow> rows = layout();
         const auto columns = findHeader(rows);
         if (!columns)
@@ -119,12 +121,14 @@ Outcome<TableReading> tableParts(const QByteArray& text)
     return Result::success(std::move(*best));
 }
 
+// References as every list, table and sheet shows them: a control character in one ("R7" and an
+// escape sequence) never reaches a terminal or turns text round.
 std::vector<std::string> standardStrings(const QStringList& references)
 {
     std::vector<std::string> strings;
     strings.reserve(static_cast<std::size_t>(references.size()));
     for (const QString& reference : references)
-        strings.push_back(reference.toStdString());
+        strings.push_back(shownText(reference.toStdString()));
     return strings;
 }
 
@@ -138,7 +142,7 @@ constexpr qsizetype kSmallList = 256 * 1024;
 // "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
 std::string otherExample(const RawPart& part, const QStringList& references)
 {
-    std::string example = references.isEmpty() ? "Zeile " + std::to_string(part.line) : references.first().toStdString();
+    std::string example = references.isEmpty() ? "Zeile " + std::to_string(part.line) : shownText(references.first().toStdString());
     if (!part.value.trimmed().isEmpty())
         example += " " + quotedText(part.value.trimmed().toStdString());
     return example;
@@ -175,7 +179,7 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
 
 }  // namespace
 
-Outcome<PartsList> readPartsList(const QByteArray& bytes)
+Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool>* stop)
 {
     using Result = Outcome<PartsList>;
     const auto text = listText(bytes);
@@ -193,7 +197,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
             return Result::failure(components.error);
         parts = std::move(*components.value);
     } else {
-        auto table = tableParts(*text.value);
+        auto table = tableParts(*text.value, stop);
         if (!table)
             return Result::failure(table.error);
         parts = std::move(table.value->parts);
@@ -202,6 +206,8 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
 
     long long partsNamed = 0;
     for (const RawPart& part : parts) {
+        if (stop && *stop)
+            return Result::failure(kCancelled);
         // Counted as the list goes, so that a hostile list stops early.
         const auto references = readReferences(part.references);
         if (!references) {
@@ -215,7 +221,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes)
             return Result::failure("Die Liste nennt mehr als 100.000 Bauteile; so viele trägt keine Platine");
         const auto remember = [&references](std::vector<std::string>& into) {
             for (qsizetype i = 0; i < references.value->size() && into.size() < kLeftOutNamed; ++i)
-                into.push_back(references.value->at(i).toStdString());
+                into.push_back(shownText(references.value->at(i).toStdString()));
         };
         if (!isFixedResistor(part)) {
             list.leftOutAsOther += std::max<int>(1, static_cast<int>(references.value->size()));

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ namespace tq::bom {
 // Reads a parts list: a KiCad netlist (XML), or a table saved as CSV, TSV or text, with `,`, `;`
 // or tab between the cells, found from the file, in UTF-8, UTF-16 or Windows-1252. Refuses, with
 // one German line, a file that is binary or has no row that looks like a parts list.
-Outcome<PartsList> readPartsList(const QByteArray& bytes);
+// Reading stops soon after `stop` turns true (from another thread), with the failure kCancelled.
+Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool>* stop = nullptr);
+
+inline constexpr char kCancelled[] = "Das Lesen wurde abgebrochen";
 
 // The same for a file, or standard input for "-"; a file over 10 MB is refused unread.
 Outcome<PartsList> readPartsListFile(const QString& path);

@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tq::bom {
 
@@ -87,14 +90,49 @@ std::string whyNotRead(const QString& path)
     return "Fehler beim Lesen";
 }
 
+// A regular file opened for reading; -1 with `why` for anything else, which is looked at but never
+// opened (opening a device can change it, and a pipe blocks until someone writes to it).
+int openRegularFile(const QString& path, std::string& why)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status {};
+    if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
+        why = "es ist keine gewöhnliche Datei, sondern " +
+              std::string(S_ISFIFO(status.st_mode) ? "eine Pipe" : S_ISSOCK(status.st_mode) ? "ein Socket" : "ein Gerät");
+        return -1;
+    }
+    // Whatever came in its place since is not waited for either.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        why = fd >= 0 && !S_ISDIR(status.st_mode) ? "es ist keine gewöhnliche Datei" : whyNotRead(path);
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
-Outcome<QByteArray> readListFile(const QString& path)
+Outcome<QByteArray> readListFile(const QString& path, ListSource source)
 {
     using Result = Outcome<QByteArray>;
+    if (path.isEmpty())
+        return Result::failure("Die Datei lässt sich nicht lesen: kein Dateiname angegeben");
     QFile file;
-    const bool opened = path == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
-                                                   : (file.setFileName(path), file.open(QIODevice::ReadOnly));
+    bool opened = false;
+    if (path == QLatin1String("-") && source == ListSource::AnyFile) {
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    } else if (source == ListSource::RegularFileOnly) {
+        std::string why;
+        const int fd = openRegularFile(path, why);
+        if (fd < 0)
+            return Result::failure("Die Datei lässt sich nicht lesen: " + why);
+        opened = file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle);
+    } else {
+        file.setFileName(path);
+        opened = file.open(QIODevice::ReadOnly);
+    }
     if (!opened)
         return Result::failure("Die Datei lässt sich nicht lesen: " + whyNotRead(path));
     // One byte more than allowed tells a file that is too large, without reading it all. A pipe

@@ -13,8 +13,13 @@ namespace tq::bom {
 // No parts list comes near this; a larger file is refused unread.
 inline constexpr qint64 kMaxListBytes = 10 * 1024 * 1024;
 
+// What may be read: on the command line also a pipe or a device (standard input for "-", a
+// process substitution); in the window only a regular file, since a pipe without a writer would
+// hold the window until one came.
+enum class ListSource { AnyFile, RegularFileOnly };
+
 // The bytes of a file, or of standard input for "-", at most kMaxListBytes.
-Outcome<QByteArray> readListFile(const QString& path);
+Outcome<QByteArray> readListFile(const QString& path, ListSource source = ListSource::AnyFile);
 
 // The text of a parts list as UTF-8 without a byte-order mark: UTF-8 with or without one, UTF-16
 // with or without one (as spreadsheets save "Unicode text", EasyEDA its lists), else the legacy

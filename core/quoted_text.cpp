@@ -12,7 +12,10 @@ namespace tq {
 
 bool isControlCharacter(char32_t c)
 {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\u2028' || c == U'\u2029';
+    // C0 and C1 controls, the line and paragraph separators, and the marks, embeddings, overrides
+    // and isolates that turn text round ("Trojan Source").
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == U'\u2028' || c == U'\u2029' || c == U'\u061C' ||
+           c == U'\u200E' || c == U'\u200F' || (c >= U'\u202A' && c <= U'\u202E') || (c >= U'\u2066' && c <= U'\u2069');
 }
 
 std::string codePointName(char32_t c)
@@ -24,14 +27,17 @@ std::string codePointName(char32_t c)
 
 namespace {
 
-std::string shownQuoted(std::u32string_view text, std::size_t atMost)
+std::string shown(std::u32string_view text)
 {
     std::string shown;
-    for (char32_t c : text.substr(0, atMost))
+    for (char32_t c : text)
         shown += isControlCharacter(c) ? codePointName(c) : encodeUtf8(std::u32string_view(&c, 1));
-    if (text.size() > atMost)
-        shown += "…";
-    return "„" + shown + "“";
+    return shown;
+}
+
+std::string shownQuoted(std::u32string_view text, std::size_t atMost)
+{
+    return "„" + shown(text.substr(0, atMost)) + (text.size() > atMost ? "…" : "") + "“";
 }
 
 // No file name is longer (NAME_MAX is 255 bytes).
@@ -45,6 +51,8 @@ std::string quotedName(std::string_view utf8)
 {
     return shownQuoted(decodeUtf8Lenient(utf8, kLongestName + 1), kLongestName);
 }
+
+std::string shownText(std::string_view utf8) { return shown(decodeUtf8Lenient(utf8, utf8.size())); }
 
 std::string quotedText(std::string_view utf8)
 {

@@ -9,12 +9,19 @@
 #include "quoted_text.h"
 #include "text_file.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 
 namespace tq::list {
 
@@ -26,9 +33,22 @@ QString askForList(QWidget* parent)
                                         QStringLiteral("Stücklisten (*.csv *.txt *.tsv *.xml);;Alle Dateien (*)"));
 }
 
+// A read that ends this soon shows no progress and lets no other event in meanwhile; one that
+// takes longer keeps the windows answering and, after a moment, shows its progress.
+constexpr int kQuickReadMs = 100;
+constexpr int kProgressAfterMs = 400;
+
+ListController::ReadList readFromDisk(const QString& path, const std::atomic<bool>& stop)
+{
+    ListController::ReadList read{bom::readListFile(path, bom::ListSource::RegularFileOnly),
+                                  Outcome<PartsList>::failure({})};
+    read.list = read.bytes ? bom::readPartsList(*read.bytes.value, &stop) : Outcome<PartsList>::failure(read.bytes.error);
+    return read;
+}
+
 // Of several files only the first opens; the others are named (the first few), so that none is
-// missed.
-QString notOpenedNote(const QStringList& files)
+// missed. `how` says how they came ("abgelegten Dateien").
+QString notOpenedNote(const QStringList& files, const QString& how = QStringLiteral("abgelegten Dateien"))
 {
     if (files.size() < 2)
         return {};
@@ -46,14 +66,14 @@ QString notOpenedNote(const QStringList& files)
     else
         notOpened = names.mid(0, names.size() - 1).join(comma) + QStringLiteral(" und ") + names.last();
     // In one pass: a file name may hold "%1" itself.
-    return QStringLiteral("Nur die erste von %1 abgelegten Dateien wird geöffnet, nicht %2.")
-        .arg(QString::number(files.size()), notOpened);
+    return QStringLiteral("Nur die erste von %1 %2 wird geöffnet, nicht %3.")
+        .arg(QString::number(files.size()), how, notOpened);
 }
 
 }  // namespace
 
 ListController::ListController(DecoderHooks decoder, TickStore& ticks)
-    : chooseFile(askForList), decoder_(std::move(decoder)), ticks_(ticks)
+    : chooseFile(askForList), readList(readFromDisk), decoder_(std::move(decoder)), ticks_(ticks)
 {
 }
 
@@ -68,28 +88,97 @@ void ListController::chooseList()
         openList(path);
 }
 
-bool ListController::openList(const QString& path) { return openWithNote(path, {}); }
+bool ListController::openList(const QString& path) { return openFirst({path}); }
 
 bool ListController::openFirst(const QStringList& files)
 {
-    return !files.isEmpty() && openWithNote(files.first(), notOpenedNote(files));
+    if (files.isEmpty())
+        return false;
+    if (busy_) {
+        waiting_ += files;
+        return false;
+    }
+    busy_ = true;
+    const bool opened = openWithNote(files.first(), notOpenedNote(files));
+    busy_ = false;
+    // What came meanwhile opens once this call has returned, as one batch.
+    if (!waiting_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] {
+            const QStringList batch = std::exchange(waiting_, {});
+            if (batch.isEmpty() || busy_) {
+                waiting_ = batch + waiting_;
+                return;
+            }
+            busy_ = true;
+            openWithNote(batch.first(), notOpenedNote(batch, QStringLiteral("Dateien, die auf einmal kamen,")));
+            busy_ = false;
+        });
+    }
+    return opened;
+}
+
+QWidget* ListController::frontWindow() const
+{
+    return window_ && window_->isVisible() ? static_cast<QWidget*>(window_.data()) : decoder_.decoder;
+}
+
+ListController::ReadList ListController::readAside(const QString& path)
+{
+    auto stop = std::make_shared<std::atomic<bool>>(false);
+    auto result = std::make_shared<std::optional<ReadList>>();
+    QThread* thread = QThread::create([reader = readList, path, stop, result] { *result = reader(path, *stop); });
+    thread->start();
+    if (!thread->wait(kQuickReadMs)) {
+        QEventLoop loop;
+        connect(thread, &QThread::finished, &loop, &QEventLoop::quit);
+        QProgressDialog progress(QString::fromStdString(quotedName(QFileInfo(path).fileName().toStdString())) +
+                                     QStringLiteral(" wird gelesen …"),
+                                 QStringLiteral("Abbrechen"), 0, 0, frontWindow());
+        progress.setWindowTitle(QStringLiteral("Stückliste"));
+        progress.setWindowModality(Qt::WindowModal);
+        progress.setAutoReset(false);
+        progress.setAutoClose(false);
+        progress.hide();
+        QTimer::singleShot(kProgressAfterMs, &progress, &QWidget::show);
+        // Its button, Esc, or the window closed.
+        connect(&progress, &QProgressDialog::canceled, &loop, [stop] { *stop = true; });
+        connect(&progress, &QDialog::rejected, &loop, [stop] { *stop = true; });
+        if (thread->isRunning())
+            loop.exec();
+        // Ended by the program ending (the decoder closed, SIGTERM) rather than by the reader: it stops.
+        if (thread->isRunning())
+            *stop = true;
+        thread->wait();
+    }
+    delete thread;
+    if (*stop || !*result)
+        return {Outcome<QByteArray>::failure(bom::kCancelled), Outcome<PartsList>::failure(bom::kCancelled)};
+    return std::move(**result);
+}
+
+void ListController::showFailure(const QString& path, const std::string& error, const QString& note)
+{
+    // The whole name (it is the user's own file), centred on the window it concerns.
+    QWidget* over = frontWindow();
+    QString text = QString::fromStdString(quotedName(QFileInfo(path).fileName().toStdString()) + ": " + error);
+    if (!note.isEmpty())
+        text += QStringLiteral("\n\n") + note;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Stückliste"), text, QMessageBox::Ok, over);
+    box.adjustSize();
+    if (over)
+        box.move(over->frameGeometry().center() - box.rect().center());
+    box.exec();
 }
 
 bool ListController::openWithNote(const QString& path, const QString& note)
 {
-    const auto bytes = bom::readListFile(path);
-    const auto list = bytes ? bom::readPartsList(*bytes.value) : Outcome<PartsList>::failure(bytes.error);
+    const ReadList read = readAside(path);
+    const Outcome<QByteArray>& bytes = read.bytes;
+    const Outcome<PartsList>& list = read.list;
     if (!list) {
-        // The whole name (it is the user's own file), centred on the window it concerns.
-        QWidget* over = window_ && window_->isVisible() ? static_cast<QWidget*>(window_.data()) : decoder_.decoder;
-        QString text = QString::fromStdString(quotedName(QFileInfo(path).fileName().toStdString()) + ": " + list.error);
-        if (!note.isEmpty())
-            text += QStringLiteral("\n\n") + note;
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Stückliste"), text, QMessageBox::Ok, over);
-        box.adjustSize();
-        if (over)
-            box.move(over->frameGeometry().center() - box.rect().center());
-        box.exec();
+        // A read the user cancelled needs no message.
+        if (list.error != bom::kCancelled)
+            showFailure(path, list.error, note);
         return false;
     }
     if (!window_) {

@@ -4,11 +4,14 @@
 #pragma once
 
 #include "decoder_hooks.h"
+#include "parts_list.h"
 #include "tick_store.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace tq::list {
@@ -19,10 +22,21 @@ class frmList;
 // on the decoder or Ctrl+O there, wired by whoever owns the decoder). A file that cannot be used gives a message box with the
 // command line's one-line reason and changes nothing; a list that can opens the list window, whose
 // chosen values the decoder shows through its engine.
+// A list is read on a thread of its own: the windows stay drawn and answer, a read that takes
+// long shows its progress and can be cancelled. Files that come while a list is being read or a
+// message is shown (many at once from a file manager) wait and then open as one batch: the first
+// of them, the others named, one message at most, never a message box per file.
 class ListController : public QObject {
     Q_OBJECT
 
 public:
+    struct ReadList {
+        Outcome<QByteArray> bytes;
+        Outcome<PartsList> list;
+    };
+    // How a list is read (off the GUI thread); reading stops when `stop` turns true.
+    using Reader = std::function<ReadList(const QString& path, const std::atomic<bool>& stop)>;
+
     ListController(DecoderHooks decoder, TickStore& ticks);
     ~ListController() override;
 
@@ -37,13 +51,20 @@ public:
 
     // How a file is chosen; a native dialog unless a test says otherwise.
     std::function<QString(QWidget* parent)> chooseFile;
+    // How a file is read: the parts-list reader unless a test says otherwise.
+    Reader readList;
 
 private:
     bool openWithNote(const QString& path, const QString& note);
+    ReadList readAside(const QString& path);
+    void showFailure(const QString& path, const std::string& error, const QString& note);
+    QWidget* frontWindow() const;
 
     DecoderHooks decoder_;
     TickStore& ticks_;
     QPointer<frmList> window_;
+    bool busy_ = false;
+    QStringList waiting_;
 };
 
 }  // namespace tq::list

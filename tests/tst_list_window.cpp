@@ -31,13 +31,17 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
+
+#include <sys/stat.h>
 
 using tq::list::frmList;
 using tq::list::ListController;
@@ -109,6 +113,9 @@ private slots:
     void aDroppedFileOpens();
     void ctrlOOpensTheChosenFile();
     void aFileThatCannotBeUsedChangesNothing();
+    void aPipeIsRefusedUnopened();
+    void readingKeepsTheWindowsAnsweringAndCanBeCancelled();
+    void filesComingAtOnceGiveOneNotice();
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
     void sortsAsPeopleCount();
@@ -290,6 +297,105 @@ void TestListWindow::aFileThatCannotBeUsedChangesNothing()
     QCOMPARE(shown, "„picture.png“: Die Datei ist keine Textdatei");
     QVERIFY(!lists_->listWindow());
     QCOMPARE(decoderBands(*decoder_), before);
+}
+
+// A pipe without a writer would hold the window until one came; a file manager may hand one over.
+void TestListWindow::aPipeIsRefusedUnopened()
+{
+    const QString pipe = dir_->filePath("list.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    QString shown;
+    QTimer::singleShot(0, this, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    QVERIFY(!lists_->openList(pipe));
+    QCOMPARE(shown, "„list.csv“: Die Datei lässt sich nicht lesen: es ist keine gewöhnliche Datei, sondern eine Pipe");
+    QVERIFY(!lists_->listWindow());
+}
+
+// A list that takes long to read: the program's events go on meanwhile, its progress shows, and
+// cancelling it leaves everything as it was, without a message.
+void TestListWindow::readingKeepsTheWindowsAnsweringAndCanBeCancelled()
+{
+    std::atomic<bool> reading = false;
+    lists_->readList = [&reading](const QString&, const std::atomic<bool>& stop) {
+        reading = true;
+        while (!stop)
+            QThread::msleep(5);
+        return ListController::ReadList{tq::Outcome<QByteArray>::failure(tq::bom::kCancelled),
+                                        tq::Outcome<tq::PartsList>::failure(tq::bom::kCancelled)};
+    };
+    bool answered = false;
+    QTimer::singleShot(300, this, [&answered] { answered = true; });
+    QString progressText;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* progress = qobject_cast<QProgressDialog*>(widget);
+            if (progress && progress->isVisible() && answered) {
+                progressText = progress->labelText();
+                QTest::keyClick(progress, Qt::Key_Escape);
+            }
+            if (qobject_cast<QMessageBox*>(widget) && widget->isVisible())
+                static_cast<QMessageBox*>(widget)->accept();
+        }
+    });
+    poll.start(20);
+    QVERIFY(!lists_->openList(fixture("eagle.csv")));
+    poll.stop();
+    QVERIFY(reading);
+    QVERIFY(answered);
+    QCOMPARE(progressText, QStringLiteral("„eagle.csv“ wird gelesen …"));
+    QVERIFY(!lists_->listWindow());
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox*>(widget));
+}
+
+// A file manager's "Open with" on many files hands each over on its own while the first is read:
+// one batch opens after it, one message for all, never a message box per file.
+void TestListWindow::filesComingAtOnceGiveOneNotice()
+{
+    const ListController::Reader fromDisk = lists_->readList;
+    std::atomic<bool> release = false;
+    lists_->readList = [&](const QString& path, const std::atomic<bool>& stop) {
+        while (path.endsWith("eagle.csv") && !release && !stop)
+            QThread::msleep(5);
+        return fromDisk(path, stop);
+    };
+    for (int i = 0; i < 200; ++i) {
+        QTimer::singleShot(10, this, [this, i] { lists_->openFirst({dir_->filePath(QStringLiteral("fehlt-%1.csv").arg(i))}); });
+    }
+    QTimer::singleShot(200, this, [&release] { release = true; });
+    int boxes = 0;
+    int deepest = 0;
+    QString shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        int open = 0;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible()) {
+                ++open;
+                ++boxes;
+                shown = box->text();
+                box->accept();
+            }
+        }
+        deepest = std::max(deepest, open);
+    });
+    poll.start(20);
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QTRY_COMPARE(boxes, 1);
+    QTest::qWait(200);
+    poll.stop();
+    QCOMPARE(boxes, 1);
+    QCOMPARE(deepest, 1);
+    QCOMPARE(shown, QStringLiteral("„fehlt-0.csv“: Die Datei lässt sich nicht lesen: es gibt sie nicht\n\n"
+                                   "Nur die erste von 200 Dateien, die auf einmal kamen, wird geöffnet, nicht "
+                                   "„fehlt-1.csv“, „fehlt-2.csv“, „fehlt-3.csv“ und 196 weitere."));
+    QVERIFY(lists_->listWindow()->isVisible());
 }
 
 // Qt's own checker watches the list model and the sorting proxy above it through every change the
