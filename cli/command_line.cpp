@@ -324,6 +324,10 @@ CommandResult runCommandLine(const QStringList& arguments)
             return refused("Unbekanntes Argument " + quoted(parser.positionalArguments().first()) + seeHelp());
         if (parser.isSet(tk))
             return refused("--tk gilt nicht mit --bom: die Liste sagt, was ein Widerstand braucht");
+        if (parser.value(bom).isEmpty())
+            return refused("--bom braucht eine Datei (oder - für die Eingabe)");
+        if (parser.isSet(sheet) && parser.value(sheet).isEmpty())
+            return refused("--sheet braucht eine Datei (.pdf, .svg oder .png)");
         // A bag of metal-film (5) or carbon-film (4) parts: every value drawn so where it can be.
         std::optional<Mode> listBands;
         if (parser.isSet(bands)) {

@@ -5,6 +5,7 @@
 
 #include "damaged_copies.h"
 #include "locale_number.h"
+#include "quoted_text.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,7 +36,8 @@ void reportWriteFailure(const QString& path)
     if (reported)
         return;
     reported = true;
-    std::fprintf(stderr, "tarvo-quarnel: cannot save settings to %s\n", qPrintable(path));
+    std::fprintf(stderr, "tarvo-quarnel: Die Einstellungen lassen sich nicht in %s sichern\n",
+                 quotedName(path.toStdString()).c_str());
 }
 
 // Opens the store for reading; nothing when the file is missing or unusable. A line Qt cannot

@@ -99,6 +99,7 @@ private slots:
     void aSheetIsNeverWrittenThroughALink();
     void aValueWithAThousandPartsKeepsItsRow();
     void aWireBridgeHasOneBlackBand();
+    void cellsCannotChangeTheTerminal();
     void refusesWhatCannotBeUsed_data();
     void refusesWhatCannotBeUsed();
 
@@ -533,6 +534,24 @@ void TestBomCommand::aWireBridgeHasOneBlackBand()
     QVERIFY(!content.contains("schwarz ×1"));
 }
 
+// A reference cell with an escape sequence or a mark that turns text round, in the table, the CSV
+// and the messages: shown as codes.
+void TestBomCommand::cellsCannotChangeTheTerminal()
+{
+    // Among a kit's rows, as a file with a few such characters is still text.
+    const QString list = written("hostile.csv", "Reference,Value,Qty\nR97\x1b[2J\xe2\x80\xae,2k2,1\nR98\xe2\x81\xa6,x\x1b]0;y\x07,1\n" +
+                                                    kitList(30).mid(20));
+    QVERIFY(!list.isEmpty());
+    for (const QStringList& extra : {QStringList{}, QStringList{"--csv"}}) {
+        const Run result = tarvo(QStringList{"--bom", list} + extra);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.out.contains("R97U+001B[2JU+202E"), result.out.constData());
+        QVERIFY2(result.err.contains("(R98U+2066): „xU+001B]0;yU+0007“"), qPrintable(result.err));
+        for (const QByteArray& raw : {QByteArray("\x1b"), QByteArray("\x07"), QByteArray("\xe2\x80\xae"), QByteArray("\xe2\x81\xa6")})
+            QVERIFY(!result.out.contains(raw) && !result.err.contains(raw));
+    }
+}
+
 void TestBomCommand::refusesWhatCannotBeUsed_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -552,6 +571,10 @@ void TestBomCommand::refusesWhatCannotBeUsed_data()
                                        << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „folder.svg“ ist "
                                           "ein Ordner\n";
     QTest::newRow("csv-without-bom") << QStringList{"--csv"} << "tarvo-quarnel: --csv gilt nur mit --bom";
+    QTest::newRow("bom-empty-name") << QStringList{"--bom", ""}
+                                    << "tarvo-quarnel: --bom braucht eine Datei (oder - für die Eingabe)\n";
+    QTest::newRow("sheet-empty-name") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", ""}
+                                      << "tarvo-quarnel: --sheet braucht eine Datei (.pdf, .svg oder .png)\n";
     QTest::newRow("bands-six-with-bom") << QStringList{"--bom", fixture("eagle.csv"), "--bands", "6"}
                                         << "tarvo-quarnel: --bands nimmt mit --bom 4 oder 5, nicht „6“\n";
     QTest::newRow("tk-with-bom") << QStringList{"--bom", fixture("eagle.csv"), "--tk", "50"}

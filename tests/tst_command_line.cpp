@@ -160,6 +160,10 @@ void TestCommandLine::printsAndExits_data()
     refused("decode-control-characters-shown", {"--decode", "\x1b]0;x\x07\x1b[2Jrot", "rot", "rot"},
             "„U+001B]0;xU+0007U+001B[2Jrot“ ist keine Farbe; es gibt schwarz braun rot orange gelb grün blau "
             "violett grau weiß silber gold, auch englisch oder als Taste 0-9, s, g");
+    // Marks that turn text round would make the message read otherwise than it is.
+    refused("decode-bidi-controls-shown", {"--decode", QString::fromUtf8("rot\u202Eder\u2066\u200F"), "rot", "rot"},
+            "„rotU+202EderU+2066U+200F“ ist keine Farbe; es gibt schwarz braun rot orange gelb grün blau "
+            "violett grau weiß silber gold, auch englisch oder als Taste 0-9, s, g");
     refused("decode-long-word-shortened", {"--decode", QString(5000, QLatin1Char('x')), "rot", "rot"},
             "„xxxxxxxxxxxxxxxxxxxx…“ ist keine Farbe; es gibt schwarz braun rot orange gelb grün blau "
             "violett grau weiß silber gold, auch englisch oder als Taste 0-9, s, g");

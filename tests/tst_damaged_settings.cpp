@@ -26,6 +26,7 @@
 namespace {
 
 const char kFileName[] = "Raded-Irirevev.ini";
+const QString kCannotSave = QStringLiteral("tarvo-quarnel: Die Einstellungen lassen sich nicht in „%1“ sichern\n");
 
 // Whether the process has its SIGTERM handler in place, read from /proc.
 bool catchesSigterm(qint64 pid)
@@ -350,7 +351,7 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
     if (damage == "directory") {
         QVERIFY(QFileInfo(path()).isDir());
         QCOMPARE(bytesOf(path() + "/keep"), good);
-        QVERIFY2(errors.contains("cannot save settings"), errors.constData());
+        QCOMPARE(QString::fromUtf8(errors), kCannotSave.arg(path()));
     } else if (damage == "unreadable") {
         // The program's own file is replaced by its state; an unreadable one is kept aside.
         QCOMPARE(readStored(path()), expectedAtStart);
@@ -361,8 +362,8 @@ void TestDamagedSettings::unwritableStoreKeepsTheGoodFile()
     } else {
         QCOMPARE(bytesOf(path()), good);
         QCOMPARE(QDir(config_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{kFileName});
-        QVERIFY2(errors.contains("cannot save settings"), errors.constData());
-        QCOMPARE(errors.count("cannot save settings"), 1);
+        // One German line, nothing of Qt's own.
+        QCOMPARE(QString::fromUtf8(errors), kCannotSave.arg(path()));
     }
 }
 
@@ -451,7 +452,7 @@ void TestDamagedSettings::fileTheUserCannotWriteIsReplaced()
     QVERIFY(program);
     QCOMPARE(closeLikeALogout(*program), QString());
     const QByteArray errors = program->readAllStandardError();
-    QVERIFY2(!errors.contains("cannot save settings"), errors.constData());
+    QVERIFY2(!errors.contains("Einstellungen lassen sich nicht"), errors.constData());
     const QFileInfo replaced(path());
     QCOMPARE(replaced.ownerId(), programUser());
     QVERIFY(replaced.permissions() & QFile::WriteOwner);
