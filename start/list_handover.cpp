@@ -3,14 +3,21 @@
 
 #include "list_handover.h"
 
+#include "quoted_text.h"
+
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,16 +31,72 @@ namespace {
 
 // A path is shorter than this; anything longer is no handover.
 constexpr qsizetype kLongestMessage = 8192;
+// How long a later start waits for the running program, all told, before it opens its own window.
 constexpr int kWaitMs = 2000;
+// A caller that has not said its path by then is let go; no more are heard at once than this.
+constexpr int kIdleMs = 3000;
+constexpr int kMostCallers = 32;
+
+// The user's runtime folder when a socket in it reaches the user alone: a folder, no link, of the
+// user's own that nobody else may enter. Empty otherwise, and then there is no socket: never one
+// in the current folder or anywhere another user could have put one first.
+QByteArray runtimeFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return {};
+    const QByteArray name = QFile::encodeName(folder);
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+        (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return {};
+    return name;
+}
 
 // One socket per user and settings folder: a program started with other settings (a test, a second
-// profile) is another program.
+// profile) is another program. Empty when there can be none; a runtime folder too long for a
+// socket's name is said once.
 QByteArray socketPath()
 {
+    const QByteArray folder = runtimeFolder();
+    if (folder.isEmpty())
+        return {};
     const QByteArray settings = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation).toUtf8();
-    const QString tag = QString::fromLatin1(QCryptographicHash::hash(settings, QCryptographicHash::Sha256).toHex().left(16));
-    return QFile::encodeName(QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-                                 .filePath(QStringLiteral("tarvo-quarnel-") + tag + QStringLiteral(".socket")));
+    const QByteArray tag = QCryptographicHash::hash(settings, QCryptographicHash::Sha256).toHex().left(16);
+    const QByteArray path = folder + "/tarvo-quarnel-" + tag + ".socket";
+    if (static_cast<std::size_t>(path.size()) >= sizeof(sockaddr_un::sun_path)) {
+        static bool said = false;
+        if (!std::exchange(said, true))
+            std::fprintf(stderr,
+                         "tarvo-quarnel: Der Laufzeitordner %s ist zu lang für den Socket, über den ein zweiter Start "
+                         "seine Stückliste an das laufende Programm gibt; jede Stückliste öffnet ein eigenes Programm\n",
+                         quotedName(folder.toStdString()).c_str());
+        return {};
+    }
+    return path;
+}
+
+// Whether the other end of a connected socket is a program of this user.
+bool peerIsThisUser(int fd)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
+           peer.uid == ::geteuid();
+}
+
+// Milliseconds left until `deadline`, at least 0.
+int msLeft(const QDeadlineTimer& deadline) { return static_cast<int>(std::max<qint64>(0, deadline.remainingTime())); }
+
+// Waits until `fd` is ready for `events` or the deadline has passed.
+bool waitFor(int fd, short events, const QDeadlineTimer& deadline)
+{
+    pollfd wanted{fd, events, 0};
+    int ready;
+    do {
+        ready = ::poll(&wanted, 1, msLeft(deadline));
+    } while (ready < 0 && errno == EINTR);
+    return ready > 0;
 }
 
 // A socket descriptor, closed when it goes out of scope unless released.
@@ -64,16 +127,25 @@ bool addressOf(const QByteArray& path, sockaddr_un& address)
     return true;
 }
 
-// A connected socket, or -1 when nobody listens at `path`.
-int connectTo(const QByteArray& path)
+// A socket connected to a program of this user listening at `path`, or -1 when there is none
+// by the deadline (a program whose queue of callers is full counts as none).
+int connectTo(const QByteArray& path, const QDeadlineTimer& deadline)
 {
     sockaddr_un address;
     if (!addressOf(path, address))
         return -1;
-    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (socket.get() < 0 || ::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+    if (socket.get() < 0)
         return -1;
-    return socket.release();
+    while (::connect(socket.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        // A full queue says EAGAIN at once: asked again a little later, while there is time.
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN || deadline.hasExpired())
+            return -1;
+        ::poll(nullptr, 0, std::min(20, msLeft(deadline)));
+    }
+    return peerIsThisUser(socket.get()) ? socket.release() : -1;
 }
 
 // A socket listening at `path` that only the user can reach, or -1.
@@ -92,22 +164,13 @@ int listenAt(const QByteArray& path)
     return socket.release();
 }
 
-// Waits at most kWaitMs until `fd` can be read.
-bool waitForInput(int fd)
-{
-    pollfd wanted{fd, POLLIN, 0};
-    int ready;
-    do {
-        ready = ::poll(&wanted, 1, kWaitMs);
-    } while (ready < 0 && errno == EINTR);
-    return ready > 0;
-}
-
-bool sendAll(int fd, QByteArray bytes)
+bool sendAll(int fd, QByteArray bytes, const QDeadlineTimer& deadline)
 {
     while (!bytes.isEmpty()) {
         const ssize_t sent = ::send(fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL);
         if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent < 0 && errno == EAGAIN && waitFor(fd, POLLOUT, deadline))
             continue;
         if (sent <= 0)
             return false;
@@ -116,14 +179,20 @@ bool sendAll(int fd, QByteArray bytes)
     return true;
 }
 
-// One later start, connected: its line is the path it hands over.
+// One later start, connected: its line is the path it hands over. One that says nothing is let go.
 class Caller : public QObject {
 public:
-    Caller(int fd, std::function<void(const QString&)> open, QObject* parent)
-        : QObject(parent), socket_(fd), open_(std::move(open)), notifier_(fd, QSocketNotifier::Read)
+    Caller(int fd, std::function<void(const QString&)> open, std::shared_ptr<int> callers, QObject* parent)
+        : QObject(parent), socket_(fd), open_(std::move(open)), notifier_(fd, QSocketNotifier::Read),
+          callers_(std::move(callers))
     {
+        ++*callers_;
         connect(&notifier_, &QSocketNotifier::activated, this, &Caller::read);
+        idle_.setSingleShot(true);
+        connect(&idle_, &QTimer::timeout, this, &Caller::finish);
+        idle_.start(kIdleMs);
     }
+    ~Caller() override { --*callers_; }
 
 private:
     void read()
@@ -143,7 +212,7 @@ private:
         if (end < 0)
             return;
         const QString path = QString::fromUtf8(line_.left(end)).trimmed();
-        sendAll(socket_.get(), "ok\n");
+        sendAll(socket_.get(), "ok\n", QDeadlineTimer(kWaitMs));
         finish();
         if (QDir::isAbsolutePath(path))
             open_(path);
@@ -151,30 +220,35 @@ private:
     void finish()
     {
         notifier_.setEnabled(false);
+        idle_.stop();
         deleteLater();
     }
 
     Descriptor socket_;
     std::function<void(const QString&)> open_;
     QSocketNotifier notifier_;
+    QTimer idle_;
     QByteArray line_;
+    std::shared_ptr<int> callers_;  // shared with the server, which may go first
 };
 
 }  // namespace
 
 bool handOver(const QString& path)
 {
-    const Descriptor socket(connectTo(socketPath()));
-    if (socket.get() < 0 || !sendAll(socket.get(), path.toUtf8() + '\n'))
+    const QByteArray socketName = socketPath();
+    if (socketName.isEmpty())
+        return false;
+    const QDeadlineTimer deadline(kWaitMs);
+    const Descriptor socket(connectTo(socketName, deadline));
+    if (socket.get() < 0 || !sendAll(socket.get(), path.toUtf8() + '\n', deadline))
         return false;
     // The running program answers once it has the file; without an answer this start goes on alone.
     QByteArray answer;
     while (!answer.contains('\n') && answer.size() < 16) {
-        if (!waitForInput(socket.get()))
-            return false;
         char buffer[16];
         const ssize_t got = ::recv(socket.get(), buffer, sizeof buffer, 0);
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && (errno == EINTR || (errno == EAGAIN && waitFor(socket.get(), POLLIN, deadline))))
             continue;
         if (got <= 0)
             return false;
@@ -186,11 +260,13 @@ bool handOver(const QString& path)
 ListHandover::ListHandover(std::function<void(const QString&)> open, QObject* parent)
     : QObject(parent), open_(std::move(open)), socketPath_(socketPath())
 {
+    if (socketPath_.isEmpty())
+        return;
     listening_ = listenAt(socketPath_);
     if (listening_ < 0) {
         // A socket left behind by a program that ended without removing it; but a program that still
         // answers keeps its own.
-        if (const Descriptor running(connectTo(socketPath_)); running.get() >= 0)
+        if (const Descriptor running(connectTo(socketPath_, QDeadlineTimer(kWaitMs))); running.get() >= 0)
             return;
         ::unlink(socketPath_.constData());
         listening_ = listenAt(socketPath_);
@@ -213,8 +289,14 @@ ListHandover::~ListHandover()
 void ListHandover::take()
 {
     int caller;
-    while ((caller = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0)
-        new Caller(caller, open_, this);
+    while ((caller = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        // Another user's program is not heard; nor one more than so many at once (their starts
+        // open windows of their own).
+        if (*callers_ >= kMostCallers || !peerIsThisUser(caller))
+            ::close(caller);
+        else
+            new Caller(caller, open_, callers_, this);
+    }
 }
 
 }  // namespace tq::start

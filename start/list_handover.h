@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 class QSocketNotifier;
 
@@ -36,6 +37,7 @@ private:
     std::function<void(const QString&)> open_;
     QByteArray socketPath_;
     int listening_ = -1;
+    std::shared_ptr<int> callers_ = std::make_shared<int>(0);  // connected and not yet heard
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -11,6 +11,8 @@
 
 #include <cstring>
 #include <future>
+#include <pwd.h>
+#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -50,6 +52,9 @@ private slots:
     void aSocketLeftBehindIsReplaced();
     void aRunningProgramKeepsItsSocket();
     void anOverlongMessageIsRefused();
+    void withoutAUsableRuntimeFolderThereIsNoSocket();
+    void callersThatSayNothingAreLetGo();
+    void aProgramThatTakesNoCallersIsNotWaitedFor();
 
 private:
     std::unique_ptr<QTemporaryDir> runtime_;
@@ -132,6 +137,107 @@ void TestListHandover::anOverlongMessageIsRefused()
     // The program still takes the next one.
     QVERIFY(handOverWhileRunning("/kit.csv"));
     QCOMPARE(opened_, QStringList{"/kit.csv"});
+}
+
+// Without XDG_RUNTIME_DIR Qt falls back to runtime-<user> in the temporary folder; one another
+// user made first is unusable, and then there is no socket at all (it was made in the current
+// folder, where another user's socket received the path).
+void TestListHandover::withoutAUsableRuntimeFolderThereIsNoSocket()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const passwd* user = ::getpwuid(::geteuid());
+    QVERIFY(user);
+    QFile planted(temporary.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
+    QVERIFY(planted.open(QIODevice::WriteOnly));
+    planted.close();
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    const QString oldCurrent = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(temporary.path()));
+    {
+        ListHandover running([this](const QString& path) { opened_ << path; }, nullptr);
+        QVERIFY(!handOverWhileRunning("/kit.csv"));
+        QVERIFY(onlySocketIn(temporary.path()).isEmpty());
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+    }
+    QDir::setCurrent(oldCurrent);
+    qputenv("TMPDIR", oldTemporary);
+    QVERIFY(opened_.isEmpty());
+}
+
+// Connections that never say a path (many, held open) are closed after a while; the program
+// then takes the next file as before.
+void TestListHandover::callersThatSayNothingAreLetGo()
+{
+    ListHandover running([this](const QString& path) { opened_ << path; }, nullptr);
+    const QString socket = onlySocketIn(runtime_->path());
+    QVERIFY(!socket.isEmpty());
+    std::vector<int> held;
+    for (int i = 0; i < 100; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(socket);
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        // The program takes them as its event loop turns.
+        int connected;
+        while ((connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address)) != 0 &&
+               errno == EAGAIN)
+            QTest::qWait(1);
+        if (connected == 0)
+            held.push_back(fd);
+        else
+            ::close(fd);
+    }
+    QCOMPARE(held.size(), std::size_t(100));
+    // Closed by the program: the other end reads the end of the stream.
+    const auto closedByProgram = [&held] {
+        int closed = 0;
+        for (int fd : held) {
+            char byte;
+            closed += ::recv(fd, &byte, 1, 0) == 0 ? 1 : 0;
+        }
+        return closed;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(closedByProgram(), static_cast<int>(held.size()), 15000);
+    for (int fd : held)
+        ::close(fd);
+    QVERIFY(handOverWhileRunning("/kit.csv"));
+    QCOMPARE(opened_, QStringList{"/kit.csv"});
+}
+
+// A program that never takes a caller (hung, or its queue full): the later start gives up after a
+// while and opens its own window, instead of waiting for ever.
+void TestListHandover::aProgramThatTakesNoCallersIsNotWaitedFor()
+{
+    QString socket;
+    {
+        ListHandover ended([](const QString&) {}, nullptr);
+        socket = onlySocketIn(runtime_->path());
+    }
+    QVERIFY(!socket.isEmpty());
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(socket);
+    std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+    const int hung = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QCOMPARE(::bind(hung, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    QCOMPARE(::listen(hung, 0), 0);
+    std::vector<int> queued;
+    for (int i = 0; i < 64; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            break;
+        }
+        queued.push_back(fd);
+    }
+    QVERIFY(!handOverWhileRunning("/kit.csv"));
+    for (int fd : queued)
+        ::close(fd);
+    ::close(hung);
 }
 
 QTEST_GUILESS_MAIN(TestListHandover)
