@@ -73,9 +73,11 @@ Beispiele:
   tarvo-quarnel --encode 4k7 1% --bands 6 --tk 50
   tarvo-quarnel --bom bausatz.csv --sheet sortierblatt.pdf
 
-Exit-Status: 0 bei Erfolg, 1 wenn die Ausgabe nicht geschrieben werden kann
-oder Zeilen einer Stückliste unlesbar sind, 2 bei falscher Eingabe oder einer
-unbrauchbaren Datei.
+Exit-Status: 0 bei Erfolg; 1 wenn das Fenster nicht starten kann, die Ausgabe
+sich nicht schreiben lässt (auch über der Grenze von ulimit -f) oder eine
+Stückliste unlesbare Zeilen, eine Referenz unter zwei Werten oder keinen
+Widerstand hat; 2 bei falscher Eingabe, einer unbrauchbaren Datei oder einem
+Sortierblatt, das sich nicht schreiben lässt.
 )";
 
 CommandResult refused(const std::string& message)
