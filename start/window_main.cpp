@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 
 extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
 {
@@ -36,8 +37,10 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     window.show();
     // Parts lists open beside the decoder: a file given as the argument, dropped, or chosen.
     tq::start::PartsLists lists(window);
+    // Read once the event loop runs, so that the end of the program (SIGTERM, the window closed)
+    // while the list is read ends the loop and with it the program.
     if (arguments.size() > 1)
-        lists.open(arguments.at(1));
+        QTimer::singleShot(0, &window, [&lists, path = arguments.at(1)] { lists.open(path); });
     const tq::start::ListHandover handover([&lists](const QString& path) { lists.open(path); }, nullptr);
     return app.exec();
 }

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <memory>
 
 namespace {
@@ -31,6 +32,7 @@ private slots:
     void aChosenValueIsDrawnAndTicksSurviveARestart();
     void ctrlOOpensTheChosenFile();
     void aSecondStartHandsItsListToTheRunningProgram();
+    void sigtermWhileAListIsReadEndsTheProgram();
 
 private:
     // Starts the program with `args`; returns the decoder's X window id.
@@ -177,6 +179,24 @@ void TestX11List::aSecondStartHandsItsListToTheRunningProgram()
     QVERIFY(!run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"}).isEmpty());
     QCOMPARE(run({"search", "--onlyvisible", "--name", "Tarvo Quarnel"}).split('\n', Qt::SkipEmptyParts).size(), 1);
     QVERIFY(quit(decoder));
+}
+
+// A large list is still being read when the session ends: the program ends too, at once and
+// without waiting for the reading, instead of staying on with no window.
+void TestX11List::sigtermWhileAListIsReadEndsTheProgram()
+{
+    QFile slow(home_->filePath("slow.txt"));
+    QVERIFY(slow.open(QIODevice::WriteOnly));
+    // Ten megabytes of designators in one line of free text: seconds to read.
+    slow.write(QByteArray("R1 R2 R3 R4 R5 R6 R7 R8 R9 ").repeated(10 * 1024 * 1024 / 27 - 1));
+    slow.close();
+    const QString decoder = start({slow.fileName()});
+    QVERIFY(!decoder.isEmpty());
+    QTest::qWait(200);
+    QVERIFY(program_->state() == QProcess::Running);
+    ::kill(static_cast<pid_t>(program_->processId()), SIGTERM);
+    QVERIFY(program_->waitForFinished(10000));
+    QCOMPARE(program_->exitStatus(), QProcess::NormalExit);
 }
 
 int main(int argc, char* argv[]) { return runTestUnderXvfb<TestX11List>(argc, argv); }
