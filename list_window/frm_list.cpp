@@ -258,8 +258,9 @@ void frmList::keyPressEvent(QKeyEvent* event)
 void frmList::storeTick(const QString& key, bool ticked)
 {
     showSummary();
-    if (!ticks_.setTick(path_, hash_, key, ticked))
-        summary_->setText(summary_->text() + QStringLiteral(" – die Häkchen lassen sich nicht speichern"));
+    // Why, in the store's words: a ticks file left unreadable by a run as root is the user's to mend.
+    if (const auto stored = ticks_.setTick(path_, hash_, key, ticked); !stored)
+        summary_->setText(summary_->text() + QStringLiteral(" – ") + QString::fromStdString(stored.error));
 }
 
 void frmList::groupAgain()

@@ -124,7 +124,7 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
     const QString name = QFileInfo(file_).fileName();
     const auto cannotSave = [&name](const std::string& why) {
-        return Result::failure("Die Haken lassen sich nicht sichern: " + quotedName(name.toStdString()) + " " + why);
+        return Result::failure("Die Häkchen lassen sich nicht speichern: " + quotedName(name.toStdString()) + " " + why);
     };
     const QString lockPath = file_ + QStringLiteral(".lock");
     QLockFile lock(lockPath);
@@ -132,7 +132,7 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
     // A folder in the lock's place is no program holding it: nothing to wait for.
     const QFileInfo lockInfo(lockPath);
     if ((lockInfo.exists() && !lockInfo.isFile()) || !lock.tryLock(kLockWaitMs))
-        return Result::failure("Die Haken lassen sich nicht sichern: " + files::whyNotLocked(lock, lockPath));
+        return Result::failure("Die Häkchen lassen sich nicht speichern: " + files::whyNotLocked(lock, lockPath));
 
     Read read = readLists(file_);
     if (read.state == Read::State::Unreadable)

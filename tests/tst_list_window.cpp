@@ -118,6 +118,7 @@ private slots:
     void filesComingAtOnceGiveOneNotice();
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
+    void aTickThatCannotBeSavedSaysWhy();
     void sortsAsPeopleCount();
     void isKeyboardComplete();
     void manyUnreadableRowsKeepTheTable();
@@ -445,6 +446,23 @@ void TestListWindow::ticksOutliveTheWindow()
     QVERIFY(QFile::copy(fixture("eagle.csv"), copy));
     QVERIFY(reopened->openList(copy));
     QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+}
+
+// A ticks file that cannot be read (here a folder in its place) is kept; the window says why the
+// tick is not saved.
+void TestListWindow::aTickThatCannotBeSavedSaysWhy()
+{
+    QVERIFY(QDir().mkpath(dir_->filePath("data/ticks.json")));
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QTableView* table = lists_->listWindow()->table();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(1, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+    const QString summary = child<QLabel>(lists_->listWindow(), "summary")->text();
+    QVERIFY2(summary.endsWith(" – Die Häkchen lassen sich nicht speichern: „ticks.json“ lässt sich nicht lesen "
+                              "(es ist keine gewöhnliche Datei); sie bleibt, wie sie ist"),
+             qPrintable(summary));
+    QVERIFY(QFileInfo(dir_->filePath("data/ticks.json")).isDir());
 }
 
 // Another program ticks in the same list while this window is open: ticking here keeps its tick,
