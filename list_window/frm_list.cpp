@@ -12,6 +12,7 @@
 #include "parts_list_model.h"
 #include "parts_table_view.h"
 #include "sheet_writer.h"
+#include "whole_file.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -388,7 +389,8 @@ bool frmList::restorePlace()
 
 void frmList::hideEvent(QHideEvent* event)
 {
-    if (!event->spontaneous()) {
+    // Never written through a link or into anything but a regular file.
+    if (!event->spontaneous() && !files::refusedTarget(placeFile())) {
         QSettings place(placeFile(), QSettings::IniFormat);
         place.setValue(QStringLiteral("geometry"), saveGeometry());
     }

@@ -119,6 +119,7 @@ private slots:
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
     void aTickThatCannotBeSavedSaysWhy();
+    void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
     void isKeyboardComplete();
     void manyUnreadableRowsKeepTheTable();
@@ -463,6 +464,21 @@ void TestListWindow::aTickThatCannotBeSavedSaysWhy()
                               "(es ist keine gewöhnliche Datei); sie bleibt, wie sie ist"),
              qPrintable(summary));
     QVERIFY(QFileInfo(dir_->filePath("data/ticks.json")).isDir());
+}
+
+void TestListWindow::theWindowsPlaceIsNeverWrittenThroughALink()
+{
+    QVERIFY(QDir().mkpath(dir_->filePath("data")));
+    QFile victim(dir_->filePath("victim"));
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.write("mine\n");
+    victim.close();
+    QVERIFY(QFile::link(victim.fileName(), dir_->filePath("data/list-window.ini")));
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    lists_->listWindow()->close();
+    QVERIFY(victim.open(QIODevice::ReadOnly));
+    QCOMPARE(victim.readAll(), QByteArray("mine\n"));
+    QVERIFY(QFileInfo(dir_->filePath("data/list-window.ini")).isSymLink());
 }
 
 // Another program ticks in the same list while this window is open: ticking here keeps its tick,
