@@ -3,6 +3,8 @@
 
 #include "csv_rows.h"
 
+#include "reading_stop.h"
+
 #include <csv.h>
 
 #include <memory>
@@ -66,10 +68,13 @@ Outcome<std::vector<CsvRow>> splitCsv(const QByteArray& text, char delimiter)
     if (csv_init(parser.get(), CSV_APPEND_NULL) != 0)
         return Result::failure("Kein Speicher für den CSV-Leser");
     csv_set_delim(parser.get(), static_cast<unsigned char>(delimiter));
+    // A cell's buffer grows by this much at a time (libcsv's own 128 bytes made a megabyte-long
+    // cell cost thousands of reallocations, each a copy where realloc cannot grow in place).
+    csv_set_blk_size(parser.get(), 64 * 1024);
     Collector collector;
     int quoteOpenedOn = 0;
     // Fed a line at a time, so that every row knows the line it starts on.
-    for (qsizetype start = 0; start < text.size();) {
+    for (qsizetype start = 0; start < text.size() && !stopWanted();) {
         qsizetype end = text.indexOf('\n', start);
         end = end < 0 ? text.size() : end + 1;
         const auto length = static_cast<std::size_t>(end - start);

@@ -3,6 +3,8 @@
 
 #include "kicad_xml.h"
 
+#include "reading_stop.h"
+
 #include <QXmlStreamReader>
 
 namespace tq::bom {
@@ -102,7 +104,7 @@ Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text)
     QXmlStreamReader xml(text);
     std::vector<RawPart> parts;
     int depth = 0;
-    while (!xml.atEnd()) {
+    while (!xml.atEnd() && !stopWanted()) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("comp"))
             parts.push_back(readComponent(xml));

@@ -7,6 +7,7 @@
 #include "kicad_xml.h"
 #include "part_kind.h"
 #include "quoted_text.h"
+#include "reading_stop.h"
 #include "value_notation.h"
 #include "table_columns.h"
 #include "text_file.h"
@@ -34,6 +35,8 @@ int readableResistorRows(const std::vector<RawPart>& parts)
 {
     int readable = 0;
     for (const RawPart& part : parts) {
+        if (stopWanted())
+            break;
         if (isFixedResistor(part) && readResistance(valueCell(part).toStdString(), ValueDialect::PartsList))
             ++readable;
     }
@@ -64,7 +67,7 @@ std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likel
 
 // The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, or
 // lines of free text, whichever gives the most resistor values.
-Outcome<TableReading> tableParts(const QByteArray& text, const std::atomic<bool>* stop)
+Outcome<TableReading> tableParts(const QByteArray& text)
 {
     using Result = Outcome<TableReading>;
     std::string csvError;
@@ -89,9 +92,9 @@ Outcome<TableReading> tableParts(const QByteArray& text, const std::atomic<bool>
     int bestReadable = -1;
     int bestCells = 0;
     for (const auto& layout : layouts) {
-        if (stop && *stop)
-            return Result::failure(kCancelled);
         const std::vector<CsvRow> rows = layout();
+        if (stopWanted())
+            return Result::failure(kCancelled);
         const auto columns = findHeader(rows);
         if (!columns)
             continue;
@@ -181,6 +184,7 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
 
 Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool>* stop)
 {
+    const ReadingStop stopping(stop);
     using Result = Outcome<PartsList>;
     const auto text = listText(bytes);
     if (!text)
@@ -196,8 +200,10 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool
         if (!components)
             return Result::failure(components.error);
         parts = std::move(*components.value);
+        if (stopWanted())
+            return Result::failure(kCancelled);
     } else {
-        auto table = tableParts(*text.value, stop);
+        auto table = tableParts(*text.value);
         if (!table)
             return Result::failure(table.error);
         parts = std::move(table.value->parts);
@@ -206,7 +212,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool
 
     long long partsNamed = 0;
     for (const RawPart& part : parts) {
-        if (stop && *stop)
+        if (stopWanted())
             return Result::failure(kCancelled);
         // Counted as the list goes, so that a hostile list stops early.
         const auto references = readReferences(part.references);
@@ -241,6 +247,9 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool
         else
             list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error});
     }
+    // A loop that stopped early left the list incomplete.
+    if (stopWanted())
+        return Result::failure(kCancelled);
     return Result::success(std::move(list));
 }
 

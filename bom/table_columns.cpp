@@ -5,6 +5,7 @@
 
 #include "cell_pattern.h"
 #include "leading_references.h"
+#include "reading_stop.h"
 
 #include "value_notation.h"
 
@@ -189,7 +190,7 @@ class CellKinds {
 public:
     CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount) : rows_(rows)
     {
-        for (std::size_t r = 0; r < rows.size() && r < rowCount; ++r) {
+        for (std::size_t r = 0; r < rows.size() && r < rowCount && !stopWanted(); ++r) {
             std::vector<CellKind> kinds;
             const int width = std::min<int>(static_cast<int>(rows[r].cells.size()), kMaxColumns);
             for (int c = 0; c < width; ++c)
@@ -198,7 +199,8 @@ public:
         }
     }
     std::size_t rowCount() const { return kinds_.size(); }
-    int width(std::size_t row) const { return static_cast<int>(kinds_[row].size()); }
+    // Rows beyond those looked at (a reading stopped early) hold nothing.
+    int width(std::size_t row) const { return row < kinds_.size() ? static_cast<int>(kinds_[row].size()) : 0; }
     const CellKind& at(std::size_t row, int column) const
     {
         static const CellKind empty;
@@ -379,7 +381,7 @@ std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
 {
     std::optional<Candidate> best;
     const CellKinds kinds(rows, kHeaderSearchRows + kSampleRows);
-    for (std::size_t i = 0; i < rows.size() && i < kHeaderSearchRows; ++i) {
+    for (std::size_t i = 0; i < rows.size() && i < kHeaderSearchRows && !stopWanted(); ++i) {
         Candidate candidate = judge(rows, kinds, i);
         if (candidate.score >= 0 && (!best || candidate.score > best->score))
             best = std::move(candidate);
@@ -400,7 +402,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
     static const QRegularExpression totalWord = cellPattern(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
                                               QRegularExpression::CaseInsensitiveOption);
-    for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size(); ++r) {
+    for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size() && !stopWanted(); ++r) {
         const QStringList& cells = rows[r].cells;
         int filled = 0;
         for (const QString& cell : cells)

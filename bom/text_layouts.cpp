@@ -4,6 +4,7 @@
 #include "text_layouts.h"
 
 #include "cell_pattern.h"
+#include "reading_stop.h"
 #include "table_columns.h"
 
 #include <QRegularExpression>
@@ -67,7 +68,7 @@ std::vector<CsvRow> markdownRows(const QByteArray& text)
     static const QRegularExpression dashes = cellPattern(QStringLiteral("^[\\s|:\\-]++$"));
     std::vector<CsvRow> rows;
     const QStringList lines = linesOf(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
         const QString line = lines[i].trimmed();
         if (!line.startsWith(QLatin1Char('|')) || dashes.match(line).hasMatch())
             continue;
@@ -113,7 +114,7 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
     for (const Word& word : header)
         names << word.text;
     rows.push_back({static_cast<int>(headerLine) + 1, names});
-    for (qsizetype i = headerLine + 1; i < lines.size(); ++i) {
+    for (qsizetype i = headerLine + 1; i < lines.size() && !stopWanted(); ++i) {
         // As many cells as the line fills, never more than the header names.
         QStringList cells;
         for (const Word& word : wordsOf(lines[i])) {
@@ -143,7 +144,7 @@ std::vector<CsvRow> freeFormRows(const QByteArray& text)
         "\\s*+,?+\\s*+[:=]?+\\s*+(?<=\\s)(\\S.*)$"));
     std::vector<CsvRow> rows{{0, {QStringLiteral("Reference"), QStringLiteral("Value"), QStringLiteral("Qty")}}};
     const QStringList lines = linesOf(text);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
         const auto match = line.match(lines[i]);
         if (!match.hasMatch())
             continue;

@@ -187,8 +187,9 @@ void TestX11List::sigtermWhileAListIsReadEndsTheProgram()
 {
     QFile slow(home_->filePath("slow.txt"));
     QVERIFY(slow.open(QIODevice::WriteOnly));
-    // Ten megabytes of designators in one line of free text: seconds to read.
-    slow.write(QByteArray("R1 R2 R3 R4 R5 R6 R7 R8 R9 ").repeated(10 * 1024 * 1024 / 27 - 1));
+    // Ten megabytes of designators in lines of free text: seconds to read.
+    const QByteArray line("R1 R2 R3 R4 R5 R6 R7 R8 R9 R10 R11 R12 R13 R14 R15 R16 R17 R18\n");
+    slow.write(line.repeated(10 * 1024 * 1024 / line.size() - 1));
     slow.close();
     const QString decoder = start({slow.fileName()});
     QVERIFY(!decoder.isEmpty());
