@@ -57,6 +57,10 @@ std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const 
 // `delimiter` is the one the first line suggests.
 std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likeliestDelimiter, std::string& error)
 {
+    // Rows of one cell make no table: a delimiter the text lacks is not tried (but the likeliest
+    // is, for what it says of quotes).
+    if (delimiter != likeliestDelimiter && !text.contains(delimiter))
+        return {};
     auto rows = splitCsv(text, delimiter);
     if (rows)
         return std::move(*rows.value);
@@ -83,7 +87,7 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         [&] { return csvLayout(text, ',', likeliestDelimiter, csvError); },
         [&] { return csvLayout(text, ';', likeliestDelimiter, csvError); },
         [&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); },
-        [&] { return markdownRows(text); },
+        [&] { return text.contains('|') ? markdownRows(text) : std::vector<CsvRow>(); },
         [&] { return alignedRows(text); },
         [&] { return freeFormRows(text); },
     };
