@@ -9,7 +9,6 @@
 #include "quoted_text.h"
 #include "text_file.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -48,7 +47,7 @@ ListController::ReadList readFromDisk(const QString& path, const std::atomic<boo
 
 // Of several files only the first opens; the others are named (the first few), so that none is
 // missed. `how` says how they came ("abgelegten Dateien").
-QString notOpenedNote(const QStringList& files, const QString& how = QStringLiteral("abgelegten Dateien"))
+QString notOpenedNote(const QStringList& files, const QString& how)
 {
     if (files.size() < 2)
         return {};
@@ -92,6 +91,11 @@ bool ListController::openList(const QString& path) { return openFirst({path}); }
 
 bool ListController::openFirst(const QStringList& files)
 {
+    return openBatch(files, QStringLiteral("abgelegten Dateien"));
+}
+
+bool ListController::openBatch(const QStringList& files, const QString& how)
+{
     if (files.isEmpty())
         return false;
     if (busy_) {
@@ -99,19 +103,12 @@ bool ListController::openFirst(const QStringList& files)
         return false;
     }
     busy_ = true;
-    const bool opened = openWithNote(files.first(), notOpenedNote(files));
+    const bool opened = openWithNote(files.first(), notOpenedNote(files, how));
     busy_ = false;
     // What came meanwhile opens once this call has returned, as one batch.
     if (!waiting_.isEmpty()) {
         QTimer::singleShot(0, this, [this] {
-            const QStringList batch = std::exchange(waiting_, {});
-            if (batch.isEmpty() || busy_) {
-                waiting_ = batch + waiting_;
-                return;
-            }
-            busy_ = true;
-            openWithNote(batch.first(), notOpenedNote(batch, QStringLiteral("Dateien, die auf einmal kamen,")));
-            busy_ = false;
+            openBatch(std::exchange(waiting_, {}), QStringLiteral("Dateien, die auf einmal kamen,"));
         });
     }
     return opened;

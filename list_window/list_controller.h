@@ -55,6 +55,8 @@ public:
     Reader readList;
 
 private:
+    // Opens the first of `files` unless a list is being read or a message shown; then they wait.
+    bool openBatch(const QStringList& files, const QString& how);
     bool openWithNote(const QString& path, const QString& note);
     ReadList readAside(const QString& path);
     void showFailure(const QString& path, const std::string& error, const QString& note);
