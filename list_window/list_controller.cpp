@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
@@ -132,6 +133,11 @@ ListController::ReadList ListController::readAside(const QString& path)
                                      QStringLiteral(" wird gelesen …"),
                                  QStringLiteral("Abbrechen"), 0, 0, frontWindow());
         progress.setWindowTitle(QStringLiteral("Stückliste"));
+        // Only a deliberate click or Esc cancels: a Return typed on into the file dialog that has
+        // just closed must not.
+        auto* cancel = new QPushButton(QStringLiteral("Abbrechen"));
+        cancel->setAutoDefault(false);
+        progress.setCancelButton(cancel);
         progress.setWindowModality(Qt::WindowModal);
         progress.setAutoReset(false);
         progress.setAutoClose(false);
