@@ -103,13 +103,13 @@ void TestTickStore::aDamagedFileIsKeptAside()
 void TestTickStore::aFileThatCannotBeReadIsKept_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("no-read-rights") << "no-read-rights";
     QTest::newRow("a-folder") << "folder";
     QTest::newRow("a-link") << "link";
 }
 
-// Left unreadable by a run as root, a folder or a link in its place: no damage to move aside and
-// start afresh from, but a file to keep as it is, with every change refused and the reason said.
+// A folder or a link in its place (as a file left unreadable by a run as root, which root itself
+// could still read, so the tests, run as root in CI, take these): no damage to move aside and start
+// afresh from, but a file to keep as it is, with every change refused and the reason said.
 void TestTickStore::aFileThatCannotBeReadIsKept()
 {
     QFETCH(QString, kind);
@@ -121,16 +121,10 @@ void TestTickStore::aFileThatCannotBeReadIsKept()
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.write(content);
     other.close();
-    if (kind == "folder") {
+    if (kind == "folder")
         QVERIFY(QDir(dir.path()).mkdir("ticks.json"));
-    } else if (kind == "link") {
+    else
         QVERIFY(QFile::link(other.fileName(), path));
-    } else {
-        if (::geteuid() == 0)
-            QSKIP("root reads any file");
-        QVERIFY(other.copy(path));
-        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
-    }
 
     TickStore store(path);
     const auto refused = store.setTick("/a.csv", "hash", "10000|1", true);
