@@ -115,10 +115,12 @@ QString told(const QString& cell)
 bool isFixedResistor(const RawPart& part)
 {
     const QString prefix = referencePrefix(part.references);
-    const QString all = told(part.value) + QLatin1Char(' ') + told(part.footprint) + QLatin1Char(' ') + told(part.description);
+    // The footprint and description, and then the value too, each made once.
+    const QString described = told(part.footprint) + QLatin1Char(' ') + told(part.description);
+    const QString all = told(part.value) + QLatin1Char(' ') + described;
     static const QRegularExpression potWord = cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
     if (saysOtherPart(all) || potWord.match(all).hasMatch() ||
-        notFixedResistorPattern().match(told(part.footprint) + QLatin1Char(' ') + told(part.description)).hasMatch())
+        notFixedResistorPattern().match(described).hasMatch())
         return false;
     // Potentiometer values carry their taper letter: "B10k", "A1M", "10kB", "100K LIN".
     static const QRegularExpression taper = cellPattern(QStringLiteral("^\\s*+[ABC]\\d|^\\s*+\\d++[.,]?+\\d*+\\s*+[kKM]?+\\s*+[ABC]\\s*+$|"
@@ -140,7 +142,7 @@ bool isFixedResistor(const RawPart& part)
     static const QRegularExpression saysResistor = cellPattern(
         QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)"),
         QRegularExpression::CaseInsensitiveOption);
-    return saysResistor.match(told(part.footprint) + QLatin1Char(' ') + told(part.description) + QLatin1Char(' ') + told(part.value))
+    return saysResistor.match(described + QLatin1Char(' ') + told(part.value))
         .hasMatch();
 }
 
