@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // Cost of one pick in the band-entry engine and of the number text, without any window.
-#include "band_display.h"
-#include "band_entry.h"
-#include "number_text.h"
-#include "palette.h"
+#include "core/band_display.h"
+#include "core/band_entry.h"
+#include "core/number_text.h"
+#include "core/palette.h"
 
 #include <benchmark/benchmark.h>
 

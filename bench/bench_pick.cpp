@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // One pick (RX) and the repaint it causes, in the real main window under the offscreen platform.
-#include "app_setup.h"
-#include "frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Not for use outside bom/.
+
 #include <QRegularExpression>
 
 namespace tq::bom {

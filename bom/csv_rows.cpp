@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "csv_rows.h"
+#include "bom/csv_rows.h"
 
-#include "reading_stop.h"
+#include "bom/reading_stop.h"
 
 #include <csv.h>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "kicad_xml.h"
+#include "bom/kicad_xml.h"
 
-#include "reading_stop.h"
+#include "bom/reading_stop.h"
 
 #include <QXmlStreamReader>
 

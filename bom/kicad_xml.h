@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "outcome.h"
-#include "raw_part.h"
+// Not for use outside bom/.
+
+#include "core/outcome.h"
+#include "bom/raw_part.h"
 
 #include <QByteArray>
 

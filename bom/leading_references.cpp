@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "leading_references.h"
+#include "bom/leading_references.h"
 
-#include "cell_pattern.h"
+#include "bom/cell_pattern.h"
 
 #include <QRegularExpression>
 #include <QSet>

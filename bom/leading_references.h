@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "csv_rows.h"
-#include "table_columns.h"
+#include "bom/csv_rows.h"
+#include "bom/table_columns.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "natural_order.h"
+#include "bom/natural_order.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "value_groups.h"
+#include "resistor_list/value_groups.h"
 
 #include <QCollator>
 

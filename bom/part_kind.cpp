@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "part_kind.h"
+#include "bom/part_kind.h"
 
-#include "cell_pattern.h"
+#include "bom/cell_pattern.h"
 
-#include "quoted_text.h"
-#include "value_notation.h"
+#include "core/quoted_text.h"
+#include "core/value_cell.h"
+#include "core/value_notation.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "outcome.h"
-#include "raw_part.h"
+#include "core/outcome.h"
+#include "bom/raw_part.h"
 
 #include <QStringList>
 

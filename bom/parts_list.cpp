@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "parts_list.h"
+#include "bom/parts_list.h"
 
-#include "csv_rows.h"
-#include "kicad_xml.h"
-#include "part_kind.h"
-#include "quoted_text.h"
-#include "reading_stop.h"
-#include "value_notation.h"
-#include "table_columns.h"
-#include "text_file.h"
-#include "text_layouts.h"
+#include "bom/csv_rows.h"
+#include "bom/kicad_xml.h"
+#include "bom/part_kind.h"
+#include "core/quoted_text.h"
+#include "bom/reading_stop.h"
+#include "core/value_notation.h"
+#include "bom/table_columns.h"
+#include "bom/text_file.h"
+#include "bom/text_layouts.h"
 
 #include <functional>
 

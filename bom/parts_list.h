@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "outcome.h"
-#include "listed_resistor.h"
+#include "core/outcome.h"
+#include "resistor_list/listed_resistor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "reading_stop.h"
+#include "bom/reading_stop.h"
 
 namespace tq::bom {
 

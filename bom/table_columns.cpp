@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "table_columns.h"
+#include "bom/table_columns.h"
 
-#include "cell_pattern.h"
-#include "leading_references.h"
-#include "reading_stop.h"
+#include "bom/cell_pattern.h"
+#include "bom/leading_references.h"
+#include "bom/reading_stop.h"
 
-#include "value_notation.h"
+#include "core/value_notation.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "csv_rows.h"
-#include "raw_part.h"
+#include "bom/csv_rows.h"
+#include "bom/raw_part.h"
 
 #include <optional>
 #include <vector>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "text_file.h"
+#include "bom/text_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "text_layouts.h"
+#include "bom/text_layouts.h"
 
-#include "cell_pattern.h"
-#include "reading_stop.h"
-#include "table_columns.h"
+#include "bom/cell_pattern.h"
+#include "bom/reading_stop.h"
+#include "bom/table_columns.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "csv_rows.h"
+#include "bom/csv_rows.h"
 
 #include <QByteArray>
 

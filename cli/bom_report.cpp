@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "bom_report.h"
+#include "cli/bom_report.h"
 
-#include "list_summary.h"
-#include "palette.h"
-#include "utf8.h"
+#include "resistor_list/list_summary.h"
+#include "core/palette.h"
+#include "core/utf8.h"
 
 #include <csv.h>
 

@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "parts_list.h"
-#include "value_groups.h"
+// Not for use outside cli/.
+
+#include "bom/parts_list.h"
+#include "resistor_list/value_groups.h"
 
 #include <string>
 #include <vector>

@@ -1,18 +1,18 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "bom_report.h"
-#include "list_summary.h"
-#include "module_loader.h"
-#include "natural_order.h"
-#include "parts_list.h"
-#include "prog_ver.h"
-#include "quoted_text.h"
-#include "reports.h"
-#include "sorting_sheet.h"
-#include "temperature_coefficient.h"
+#include "cli/bom_report.h"
+#include "resistor_list/list_summary.h"
+#include "modules/module_loader.h"
+#include "bom/natural_order.h"
+#include "bom/parts_list.h"
+#include "version/prog_ver.h"
+#include "core/quoted_text.h"
+#include "cli/reports.h"
+#include "resistor_list/sorting_sheet.h"
+#include "core/temperature_coefficient.h"
 
 #include <QCommandLineParser>
 #include <QDate>

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "reports.h"
+#include "cli/reports.h"
 
-#include "band_code.h"
-#include "band_decoding.h"
-#include "colour_names.h"
-#include "quoted_text.h"
-#include "standard_series.h"
-#include "temperature_coefficient.h"
-#include "value_notation.h"
+#include "core/band_code.h"
+#include "core/band_decoding.h"
+#include "core/colour_names.h"
+#include "core/quoted_text.h"
+#include "core/standard_series.h"
+#include "core/temperature_coefficient.h"
+#include "core/value_notation.h"
 
 namespace tq::cli {
 

@@ -3,8 +3,10 @@
 
 #pragma once
 
-#include "decimal.h"
-#include "outcome.h"
+// Not for use outside cli/.
+
+#include "core/decimal.h"
+#include "core/outcome.h"
 
 #include <optional>
 #include <string>

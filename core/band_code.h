@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "decimal.h"
-#include "outcome.h"
-#include "palette.h"
+#include "core/decimal.h"
+#include "core/outcome.h"
+#include "core/palette.h"
 
 #include <optional>
 #include <string_view>

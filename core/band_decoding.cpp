@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "band_decoding.h"
+#include "core/band_decoding.h"
 
-#include "band_display.h"
-#include "band_entry.h"
+#include "core/band_display.h"
+#include "core/band_entry.h"
 
 namespace tq {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "band_code.h"
-#include "band_entry.h"
-#include "rgb.h"
+#include "core/band_code.h"
+#include "core/band_entry.h"
+#include "core/rgb.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "palette.h"
-#include "rgb.h"
+#include "core/palette.h"
+#include "core/rgb.h"
 
 #include <string>
 

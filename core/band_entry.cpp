@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "band_entry.h"
+#include "core/band_entry.h"
 
-#include "number_text.h"
-#include "palette.h"
+#include "core/number_text.h"
+#include "core/palette.h"
 
 #include <string>
 

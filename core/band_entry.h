@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "band_display.h"
+#include "core/band_display.h"
 
 namespace tq {
 

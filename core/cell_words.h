@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Not for use outside core/.
+
 #include <array>
 #include <string_view>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "colour_names.h"
+#include "core/colour_names.h"
 
-#include "palette.h"
-#include "utf8.h"
+#include "core/palette.h"
+#include "core/utf8.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "decimal.h"
+#include "core/decimal.h"
 
 #include <charconv>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <array>
 #include <charconv>

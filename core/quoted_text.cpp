@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "quoted_text.h"
+#include "core/quoted_text.h"
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 #include <array>
 #include <cstdio>

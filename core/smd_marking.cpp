@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "smd_marking.h"
+#include "core/smd_marking.h"
 
-#include "standard_series.h"
+#include "core/standard_series.h"
 
 #include <array>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "decimal.h"
+#include "core/decimal.h"
 
 #include <optional>
 #include <string>

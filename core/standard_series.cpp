@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "standard_series.h"
+#include "core/standard_series.h"
 
 #include <algorithm>
 #include <array>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "temperature_coefficient.h"
+#include "core/temperature_coefficient.h"
 
-#include "palette.h"
+#include "core/palette.h"
 
 #include <algorithm>
 #include <array>

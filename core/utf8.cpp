@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 #include <utility>
 

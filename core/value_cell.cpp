@@ -6,9 +6,11 @@
 // part is made of, a not-fitted mark). Anything else, a second value or a value that reads two
 // ways makes the cell unreadable, with the reason: a guessed value is a wrong part soldered.
 
-#include "cell_words.h"
-#include "utf8.h"
-#include "value_scanner.h"
+#include "core/value_cell.h"
+
+#include "core/cell_words.h"
+#include "core/utf8.h"
+#include "core/value_scanner.h"
 
 #include <algorithm>
 

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "value_notation.h"
+#include "core/value_notation.h"
 
-#include "utf8.h"
-#include "value_scanner.h"
+#include "core/utf8.h"
+#include "core/value_cell.h"
+#include "core/value_scanner.h"
 
 #include <algorithm>
 #include <array>

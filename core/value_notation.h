@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "decimal.h"
-#include "outcome.h"
+#include "core/decimal.h"
+#include "core/outcome.h"
 
 #include <cstddef>
 #include <optional>
@@ -47,9 +47,5 @@ Outcome<ResistanceNotation> readResistance(std::string_view utf8, ValueDialect d
 // The first tolerance written anywhere in a text ("5%", "±1 %", "0,1%"), as a parts list's
 // tolerance column holds it.
 std::optional<Decimal> firstToleranceIn(std::string_view utf8);
-
-// Whether a parts list's value cell marks the part as not fitted: "DNP", "10k (DNP)", "n.b.",
-// "nicht bestückt".
-bool marksNotFitted(std::string_view utf8);
 
 }  // namespace tq

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "value_scanner.h"
+#include "core/value_scanner.h"
 
 #include <algorithm>
 #include <array>

@@ -3,13 +3,13 @@
 
 #pragma once
 
-// The scanner under the notation readers: typed text and parts-list cells share it. Not for use
-// outside core/.
+// The scanner under the notation readers: typed text and parts-list cells share it.
+// Not for use outside core/.
 
-#include "decimal.h"
-#include "outcome.h"
-#include "quoted_text.h"
-#include "value_notation.h"
+#include "core/decimal.h"
+#include "core/outcome.h"
+#include "core/quoted_text.h"
+#include "core/value_notation.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -136,8 +136,5 @@ std::optional<Decimal> toleranceIn(std::u32string_view text);
 
 // Whether the word after blanks is the unit of another part: "nF", "kHz", "V".
 bool otherUnitFollows(std::u32string_view rest);
-
-// A parts list's value cell.
-Outcome<ResistanceNotation> readCell(std::string_view utf8);
 
 }  // namespace tq::scan

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "colours.h"
+#include "drawing/colours.h"
 
 namespace tq::drawing {
 

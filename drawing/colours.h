@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "rgb.h"
+#include "core/rgb.h"
 
 #include <QColor>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "resistor_drawing.h"
+#include "drawing/resistor_drawing.h"
 
-#include "colours.h"
-#include "resistor_outline.h"
-#include "twips.h"
+#include "drawing/colours.h"
+#include "drawing/resistor_outline.h"
+#include "drawing/twips.h"
 
 #include <QPainter>
 #include <QPen>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "band_decoding.h"
+#include "core/band_decoding.h"
 
 class QColor;
 class QRect;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "resistor_outline.h"
+#include "drawing/resistor_outline.h"
 
-#include "twips.h"
+#include "drawing/twips.h"
 
 #include <QColor>
 #include <QPainter>

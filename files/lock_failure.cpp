@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "lock_failure.h"
+#include "files/lock_failure.h"
 
-#include "quoted_text.h"
+#include "core/quoted_text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "system_error_text.h"
+#include "files/system_error_text.h"
 
 #include <cerrno>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "whole_file.h"
+#include "files/whole_file.h"
 
-#include "quoted_text.h"
-#include "system_error_text.h"
+#include "core/quoted_text.h"
+#include "files/system_error_text.h"
 
 #include <QDir>
 #include <QFile>

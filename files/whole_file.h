@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "outcome.h"
+#include "core/outcome.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

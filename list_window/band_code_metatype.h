@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "band_code.h"
+// Not for use outside list_window/.
+
+#include "core/band_code.h"
 
 #include <QMetaType>
 

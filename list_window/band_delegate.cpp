@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "band_delegate.h"
+#include "list_window/band_delegate.h"
 
-#include "parts_list_model.h"
-#include "resistor_drawing.h"
-#include "twips.h"
+#include "list_window/parts_list_model.h"
+#include "drawing/resistor_drawing.h"
+#include "drawing/twips.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Not for use outside list_window/.
+
 #include <QStyledItemDelegate>
 
 namespace tq::list {

@@ -1,18 +1,19 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "frm_list.h"
+#include "list_window/frm_list.h"
 
-#include "band_delegate.h"
-#include "dropped_files.h"
-#include "list_summary.h"
-#include "look.h"
-#include "natural_order.h"
-#include "natural_sort_proxy.h"
-#include "parts_list_model.h"
-#include "parts_table_view.h"
-#include "sheet_writer.h"
-#include "whole_file.h"
+#include "list_window/band_delegate.h"
+#include "list_window/list_sizing.h"
+#include "ui/dropped_files.h"
+#include "resistor_list/list_summary.h"
+#include "ui/look.h"
+#include "bom/natural_order.h"
+#include "list_window/natural_sort_proxy.h"
+#include "list_window/parts_list_model.h"
+#include "list_window/parts_table_view.h"
+#include "sheet/sheet_writer.h"
+#include "files/whole_file.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -116,7 +117,7 @@ void frmList::createControls()
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, &frmList::fitRowHeights);
     // The hints column stretches with the window without saying so: the rows follow once the
     // header has taken its new width.
-    table_->horizontalHeader()->installEventFilter(this);
+    hintsWatch_ = new ColumnWidthWatch(table_->horizontalHeader(), PartsListModel::Hints, [this] { fitRowHeights(); });
     connect(sorted_, &QAbstractItemModel::layoutChanged, this, &frmList::fitRowHeights);
     table_->horizontalHeader()->setStretchLastSection(true);
     // Hints and warnings wrap within the drawing's row height.
@@ -229,8 +230,6 @@ std::optional<BandCode> frmList::bandsOfRow(int viewRow) const
 
 bool frmList::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == table_->horizontalHeader() && event->type() == QEvent::Resize)
-        QMetaObject::invokeMethod(this, &frmList::fitRowHeightsIfHintsResized, Qt::QueuedConnection);
     if (watched == table_ && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const int row = table_->currentIndex().row();
@@ -273,36 +272,23 @@ void frmList::groupAgain()
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
 }
 
-void frmList::fitRowHeightsIfHintsResized()
-{
-    if (table_->columnWidth(PartsListModel::Hints) != fittedHintsWidth_)
-        fitRowHeights();
-}
-
 void frmList::fitRowHeights()
 {
     if (sizingColumns_)
         return;
-    fittedHintsWidth_ = table_->columnWidth(PartsListModel::Hints);
+    hintsWatch_->fitted();
     // Measured for the columns that wrap only: asking every cell for its size made opening 500
     // values take four times as long.
-    QFont bold = table_->font();
-    bold.setBold(true);
-    const QFontMetrics plain(table_->font());
-    const QFontMetrics strong(bold);
-    const int padding = 8;
     const int minimum = table_->verticalHeader()->minimumSectionSize();
+    std::vector<WrappedCell> cells;
     for (int row = 0; row < sorted_->rowCount(); ++row) {
-        int height = minimum;
+        cells.clear();
         for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
                            PartsListModel::Hints}) {
             const QModelIndex index = sorted_->index(row, column);
-            const QFontMetrics& metrics = index.data(Qt::FontRole).isValid() ? strong : plain;
-            const QRect text = metrics.boundingRect(QRect(0, 0, std::max(1, table_->columnWidth(column) - padding), 100000),
-                                                    Qt::TextWordWrap, index.data().toString());
-            height = std::max(height, text.height() + padding);
+            cells.push_back({index.data().toString(), table_->columnWidth(column), index.data(Qt::FontRole).isValid()});
         }
-        table_->setRowHeight(row, height);
+        table_->setRowHeight(row, fittedRowHeight(cells, table_->font(), minimum));
     }
 }
 
@@ -320,50 +306,37 @@ QSize frmList::firstSize(QSize largest)
 {
     const QMargins margins = layout()->contentsMargins();
     const int spacing = layout()->spacing();
-    // Every column at its width but the hints, which take the rest and wrap: as wide as they are
-    // long where the screen allows, else the room the others leave. Where they leave none, the
-    // header keeps the hints' width and the table scrolls sideways.
-    int fixedWidth = margins.left() + margins.right() + table_->frameWidth() * 2;
+    TableMeasures measures;
+    measures.fixedWidth = margins.left() + margins.right() + table_->frameWidth() * 2;
     for (int column = 0; column < PartsListModel::ColumnCount; ++column) {
         if (column != PartsListModel::Hints)
-            fixedWidth += table_->columnWidth(column);
+            measures.fixedWidth += table_->columnWidth(column);
     }
-    const bool squeezed = largest.width() - fixedWidth <= table_->horizontalHeader()->minimumSectionSize();
-    const auto fitHints = [&](int room) {
-        const int hints = squeezed ? hintsNaturalWidth_ : std::min(hintsNaturalWidth_, room);
+    measures.hintsNaturalWidth = hintsNaturalWidth_;
+    measures.minimumColumnWidth = table_->horizontalHeader()->minimumSectionSize();
+    measures.tableChromeHeight = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
+    measures.horizontalScrollBarHeight = table_->horizontalScrollBar()->sizeHint().height();
+    measures.verticalScrollBarWidth = table_->verticalScrollBar()->sizeHint().width();
+    // The summary shares its row with the taller choice of bands; the window's own button is
+    // measured, in the window's font (a new one would take the desktop's).
+    measures.around = std::max(summary_->sizeHint().height(), bands_->sizeHint().height()) + spacing * 3 +
+                      findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height() + margins.top() +
+                      margins.bottom();
+    if (!unreadableArea_->isHidden())
+        measures.around += unreadableArea_->maximumHeight();
+    if (!note_->isHidden())
+        measures.around += note_->sizeHint().height() + spacing;
+
+    const auto rowsHeight = [this](int hints, int limit) {
         // Set now, so that the rows take their heights before the window is first drawn.
         if (table_->columnWidth(PartsListModel::Hints) != hints)
             table_->setColumnWidth(PartsListModel::Hints, hints);
-        return hints;
-    };
-    const auto tableHeight = [&] {
-        int height = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
-        if (squeezed)
-            height += table_->horizontalScrollBar()->sizeHint().height();
-        // Rows beyond the largest height would only scroll: not counted.
-        for (int row = 0; row < sorted_->rowCount() && height <= largest.height(); ++row)
+        int height = 0;
+        for (int row = 0; row < sorted_->rowCount() && height <= limit; ++row)
             height += table_->rowHeight(row);
         return height;
     };
-    // The summary shares its row with the taller choice of bands; the window's own button is
-    // measured, in the window's font (a new one would take the desktop's).
-    int around = std::max(summary_->sizeHint().height(), bands_->sizeHint().height()) + spacing * 3 +
-                 findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height() + margins.top() +
-                 margins.bottom();
-    if (!unreadableArea_->isHidden())
-        around += unreadableArea_->maximumHeight();
-    if (!note_->isHidden())
-        around += note_->sizeHint().height() + spacing;
-
-    int hints = fitHints(largest.width() - fixedWidth);
-    int height = tableHeight() + around;
-    // Too many rows for the screen: they scroll, and the scroll bar narrows the hints.
-    if (height > largest.height()) {
-        fixedWidth += table_->verticalScrollBar()->sizeHint().width();
-        hints = fitHints(largest.width() - fixedWidth);
-        height = tableHeight() + around;
-    }
-    return QSize(std::max(squeezed ? largest.width() : fixedWidth + hints, 480), std::max(height, 320));
+    return tq::list::firstSize(measures, largest, rowsHeight).size;
 }
 
 void frmList::setNote(const QString& text)

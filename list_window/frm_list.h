@@ -7,10 +7,10 @@
 // parts-list reader found, grouped by the core, in a table (PartsListModel, BandDelegate); the
 // ticks go to the TickStore; selecting a row asks the decoder, by signal, to show that resistor.
 
-#include "band_code_metatype.h"
-#include "parts_list.h"
-#include "sorting_sheet.h"
-#include "tick_store.h"
+#include "list_window/band_code_metatype.h"
+#include "bom/parts_list.h"
+#include "resistor_list/sorting_sheet.h"
+#include "list_window/tick_store.h"
 
 #include <QWidget>
 
@@ -26,6 +26,7 @@ class QTableView;
 
 namespace tq::list {
 
+class ColumnWidthWatch;
 class PartsListModel;
 
 class frmList : public QWidget {
@@ -82,7 +83,6 @@ private:
     void showSummary();
     void groupAgain();
     void fitRowHeights();
-    void fitRowHeightsIfHintsResized();
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
@@ -96,7 +96,7 @@ private:
     QString countsText_;
     bool sizingColumns_ = false;
     int hintsNaturalWidth_ = 0;
-    int fittedHintsWidth_ = -1;
+    ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;
     QComboBox* bands_ = nullptr;

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "list_controller.h"
+#include "list_window/list_controller.h"
 
-#include "frm_list.h"
-#include "list_placement.h"
-#include "parts_list.h"
-#include "quoted_text.h"
-#include "text_file.h"
+#include "list_window/frm_list.h"
+#include "list_window/list_placement.h"
+#include "bom/parts_list.h"
+#include "core/quoted_text.h"
+#include "bom/text_file.h"
 
 #include <QEventLoop>
 #include <QFileDialog>

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "decoder_hooks.h"
-#include "parts_list.h"
-#include "tick_store.h"
+#include "modules/decoder_hooks.h"
+#include "bom/parts_list.h"
+#include "list_window/tick_store.h"
 
 #include <QObject>
 #include <QPointer>

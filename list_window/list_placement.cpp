@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "list_placement.h"
+#include "list_window/list_placement.h"
 
 #include <algorithm>
 #include <array>

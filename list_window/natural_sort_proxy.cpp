@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "natural_sort_proxy.h"
+#include "list_window/natural_sort_proxy.h"
 
-#include "natural_order.h"
+#include "bom/natural_order.h"
 
 namespace tq::list {
 

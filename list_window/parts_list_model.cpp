@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "parts_list_model.h"
+#include "list_window/parts_list_model.h"
 
 #include <QBrush>
 #include <QColor>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "band_code_metatype.h"
-#include "value_groups.h"
+#include "list_window/band_code_metatype.h"
+#include "resistor_list/value_groups.h"
 
 #include <QAbstractTableModel>
 #include <QSet>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "qt_texts.h"
+#include "list_window/qt_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "tick_store.h"
+#include "list_window/tick_store.h"
 
-#include "damaged_copies.h"
-#include "lock_failure.h"
-#include "quoted_text.h"
-#include "whole_file.h"
+#include "settings/damaged_copies.h"
+#include "files/lock_failure.h"
+#include "core/quoted_text.h"
+#include "files/whole_file.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "band_code.h"
+#include "core/band_code.h"
 
 #include <functional>
 

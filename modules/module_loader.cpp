@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "module_loader.h"
+#include "modules/module_loader.h"
 
 #include <string_view>
 

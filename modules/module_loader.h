@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "module_entries.h"
-#include "outcome.h"
+#include "modules/module_entries.h"
+#include "core/outcome.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "list_summary.h"
+#include "resistor_list/list_summary.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "listed_resistor.h"
-#include "value_groups.h"
+#include "resistor_list/listed_resistor.h"
+#include "resistor_list/value_groups.h"
 
 #include <cstddef>
 #include <string>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "value_groups.h"
+#include "resistor_list/value_groups.h"
 
-#include "band_decoding.h"
-#include "colour_names.h"
-#include "number_text.h"
-#include "smd_marking.h"
+#include "core/band_decoding.h"
+#include "core/colour_names.h"
+#include "core/number_text.h"
+#include "core/smd_marking.h"
 
 #include <algorithm>
 #include <array>

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "band_code.h"
-#include "decimal.h"
-#include "listed_resistor.h"
-#include "outcome.h"
-#include "standard_series.h"
+#include "core/band_code.h"
+#include "core/decimal.h"
+#include "resistor_list/listed_resistor.h"
+#include "core/outcome.h"
+#include "core/standard_series.h"
 
 #include <optional>
 #include <string>

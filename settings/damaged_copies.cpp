@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "damaged_copies.h"
+#include "settings/damaged_copies.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "locale_number.h"
+#include "settings/locale_number.h"
 
 #include <QLocale>
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "twips_per_pixel.h"
+#include "core/twips_per_pixel.h"
 
 namespace tq::settings {
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
-#include "damaged_copies.h"
-#include "locale_number.h"
-#include "quoted_text.h"
+#include "settings/damaged_copies.h"
+#include "settings/locale_number.h"
+#include "core/quoted_text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "settings_keys.h"
+#include "settings/settings_keys.h"
 
 #include <QHash>
 #include <QString>

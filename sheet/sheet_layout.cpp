@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "sheet_layout.h"
+#include "sheet/sheet_layout.h"
 
-#include "resistor_drawing.h"
-#include "twips.h"
+#include "drawing/resistor_drawing.h"
+#include "drawing/twips.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "sorting_sheet.h"
+// Not for use outside sheet/.
+
+#include "resistor_list/sorting_sheet.h"
 
 #include <QFont>
 #include <QSizeF>

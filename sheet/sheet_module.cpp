@@ -3,8 +3,8 @@
 // The sorting sheet module's entry: loaded by the command line only for --sheet, so that reading a
 // parts list never pays for the GUI libraries. It draws without a display (offscreen), so it
 // works over ssh too.
-#include "module_entries.h"
-#include "sheet_writer.h"
+#include "modules/module_entries.h"
+#include "sheet/sheet_writer.h"
 
 #include <QGuiApplication>
 #include <QScopeGuard>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "sheet_painter.h"
+#include "sheet/sheet_painter.h"
 
-#include "colour_names.h"
-#include "resistor_drawing.h"
-#include "twips.h"
+#include "core/colour_names.h"
+#include "drawing/resistor_drawing.h"
+#include "drawing/twips.h"
 
 #include <QPainter>
 

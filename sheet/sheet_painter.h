@@ -3,7 +3,9 @@
 
 #pragma once
 
-#include "sheet_layout.h"
+// Not for use outside sheet/.
+
+#include "sheet/sheet_layout.h"
 
 class QPainter;
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "sheet_writer.h"
+#include "sheet/sheet_writer.h"
 
-#include "sheet_painter.h"
-#include "whole_file.h"
+#include "sheet/sheet_painter.h"
+#include "files/whole_file.h"
 
 #include <QBuffer>
 #include <QDir>

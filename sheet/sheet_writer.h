@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "outcome.h"
-#include "sorting_sheet.h"
+#include "core/outcome.h"
+#include "resistor_list/sorting_sheet.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "command_line.h"
-#include "system_error_text.h"
-#include "window_loader.h"
+#include "cli/command_line.h"
+#include "files/system_error_text.h"
+#include "start/window_loader.h"
 
 #include <cerrno>
 #include <csignal>

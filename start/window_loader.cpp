@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "window_loader.h"
+#include "start/window_loader.h"
 
-#include "module_loader.h"
+#include "modules/module_loader.h"
 
 #include <cstdio>
 

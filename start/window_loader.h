@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Not for use outside start/.
+
 namespace tq::start {
 
 // Loads the window module that lies beside the program (as installed, or in the build tree) and

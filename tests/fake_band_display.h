@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "band_display.h"
-#include "palette.h"
+#include "core/band_display.h"
+#include "core/palette.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "settings_store.h"
+#include "settings/settings_store.h"
 
 #include <QStringList>
 

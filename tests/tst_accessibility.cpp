@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_info.h"
-#include "frm_main.h"
-#include "recording_store.h"
+#include "ui/app_setup.h"
+#include "ui/frm_info.h"
+#include "ui/frm_main.h"
+#include "tests/recording_store.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Value to bands and back: the encoder, the backwards reading, colour words, and that encoding
 // then decoding through the engine gives back every standard value exactly.
-#include "band_code.h"
-#include "band_decoding.h"
-#include "colour_names.h"
-#include "standard_series.h"
-#include "value_notation.h"
+#include "core/band_code.h"
+#include "core/band_decoding.h"
+#include "core/colour_names.h"
+#include "core/standard_series.h"
+#include "core/value_notation.h"
 
 #include <QStringList>
 #include <QTest>

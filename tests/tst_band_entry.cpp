@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "band_entry.h"
-#include "fake_band_display.h"
-#include "palette.h"
+#include "core/band_entry.h"
+#include "tests/fake_band_display.h"
+#include "core/palette.h"
 
 #include <QTest>
 

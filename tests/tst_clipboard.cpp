@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // Ctrl+C and Ctrl+V in the main window: the value line out, a written value in as clicked bands.
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_main.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 
 #include <QApplication>
 #include <QClipboard>

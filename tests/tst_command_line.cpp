@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The real program on the command line, with no display in its environment: what it prints,
 // where, and with which exit status; and that it leaves the settings alone.
-#include "prog_ver.h"
+#include "version/prog_ver.h"
 
 #include <QDir>
 #include <QFile>

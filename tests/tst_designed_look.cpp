@@ -4,7 +4,7 @@
 // The real program in a real X server, once plain and once under a dark desktop (qt6ct with its
 // "darker" colour scheme, the Fusion style and a 14 pt font): every window must look the same to
 // the pixel, at scale 1 and 2.
-#include "xvfb_server.h"
+#include "tests/xvfb_server.h"
 
 #include <QDir>
 #include <QFile>

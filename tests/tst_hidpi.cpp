@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 // Runs once per scale factor (QT_SCALE_FACTOR 1 and 2): the layout stays the same in logical
 // pixels, and bands, lines and pointers land on whole device pixels.
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_main.h"
-#include "recording_store.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
+#include "tests/recording_store.h"
 
 #include <QFile>
 #include <QImage>

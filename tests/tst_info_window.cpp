@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_info.h"
+#include "ui/app_setup.h"
+#include "ui/frm_info.h"
 
 #include <QPushButton>
 #include <QTimer>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "key_commands.h"
+#include "ui/key_commands.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // A later start hands its file to the running program over the user's socket.
-#include "list_handover.h"
+#include "window_start/list_handover.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Where the list window opens beside the decoder: clear of it where the screen allows, always wholly
 // on the screen.
-#include "list_placement.h"
+#include "list_window/list_placement.h"
 
 #include <QTest>
 

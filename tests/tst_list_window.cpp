@@ -3,16 +3,16 @@
 // The parts list window beside the decoder (offscreen): how a list gets in (argument, drop,
 // Ctrl+O), what a file that cannot be used does, ticks that outlive the window, a chosen value in
 // the decoder, the sheet saved and printed, and the decoder's settings left as they were.
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_list.h"
-#include "frm_main.h"
-#include "list_controller.h"
-#include "list_placement.h"
-#include "parts_list_model.h"
-#include "qt_texts.h"
-#include "tick_store.h"
+#include "ui/app_setup.h"
+#include "list_window/frm_list.h"
+#include "ui/frm_main.h"
+#include "list_window/list_controller.h"
+#include "list_window/list_placement.h"
+#include "list_window/parts_list_model.h"
+#include "list_window/qt_texts.h"
+#include "list_window/tick_store.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>

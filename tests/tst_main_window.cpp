@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "colours.h"
-#include "frm_info.h"
-#include "frm_main.h"
-#include "palette.h"
-#include "recording_store.h"
+#include "ui/app_setup.h"
+#include "drawing/colours.h"
+#include "ui/frm_info.h"
+#include "ui/frm_main.h"
+#include "core/palette.h"
+#include "tests/recording_store.h"
 
 #include <QApplication>
 #include <QFile>

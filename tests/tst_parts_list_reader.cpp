@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 // Reading the parts lists people have: per kind of file the resistors and values it must find,
 // the rows it must refuse, the parts it must not take for resistors; and hostile files.
-#include "leading_references.h"
-#include "part_kind.h"
-#include "parts_list.h"
-#include "csv_rows.h"
-#include "table_columns.h"
-#include "text_layouts.h"
-#include "value_groups.h"
+#include "bom/leading_references.h"
+#include "bom/part_kind.h"
+#include "bom/parts_list.h"
+#include "bom/csv_rows.h"
+#include "bom/table_columns.h"
+#include "bom/text_layouts.h"
+#include "resistor_list/value_groups.h"
 
 #include <QFile>
 #include <QTemporaryFile>

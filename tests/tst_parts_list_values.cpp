@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // What a parts list says of one resistor: the SMD marking of its value, and the standard value
 // nearest to a value in no series. (Its value cell is read with the typed values, beside them.)
-#include "smd_marking.h"
-#include "standard_series.h"
+#include "core/smd_marking.h"
+#include "core/standard_series.h"
 
 #include <QTest>
 

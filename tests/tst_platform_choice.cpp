@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "platform_choice.h"
+#include "window_start/platform_choice.h"
 
 #include <QTest>
 

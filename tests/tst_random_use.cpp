@@ -3,12 +3,12 @@
 // 100,000 random user actions from a fixed seed; after each one the window must be in a state
 // the program can reach: a band slot 0-4, a well-formed value text, a known tolerance text, and
 // band slot 3 shown exactly in five-band mode.
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_main.h"
-#include "palette.h"
-#include "recording_store.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
+#include "core/palette.h"
+#include "tests/recording_store.h"
 
 #include <QFile>
 #include <QRadioButton>

@@ -3,10 +3,10 @@
 // What --encode prints, --decode reads back as the same resistor: every value of every standard
 // series at every multiplier, four, five and six bands, with and without a tolerance, both with
 // the band count given to both commands and with the printed line read back as it stands.
-#include "command_line.h"
-#include "decimal.h"
-#include "standard_series.h"
-#include "value_notation.h"
+#include "cli/command_line.h"
+#include "core/decimal.h"
+#include "core/standard_series.h"
+#include "core/value_notation.h"
 
 #include <QTest>
 

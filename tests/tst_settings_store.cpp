@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "damaged_copies.h"
-#include "locale_number.h"
-#include "settings_keys.h"
-#include "settings_store.h"
+#include "settings/damaged_copies.h"
+#include "settings/locale_number.h"
+#include "settings/settings_keys.h"
+#include "settings/settings_store.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The ticks file shared by every running program: no program's change is lost to another's, and a
 // damaged file is kept aside instead of being overwritten.
-#include "tick_store.h"
+#include "list_window/tick_store.h"
 
 #include <QDir>
 #include <QFile>

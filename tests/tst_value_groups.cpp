@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // A parts list's values, grouped: what each group tells, and the traps between two values.
-#include "value_groups.h"
+#include "resistor_list/value_groups.h"
 
 #include <QTest>
 

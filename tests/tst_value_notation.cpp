@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "value_notation.h"
+#include "core/value_cell.h"
+#include "core/value_notation.h"
 
 #include <QTest>
 

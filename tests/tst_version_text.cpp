@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "prog_ver.h"
-#include "version_text.h"
+#include "version/prog_ver.h"
+#include "version/version_text.h"
 
 #include <QTest>
 

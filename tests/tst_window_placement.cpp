@@ -4,11 +4,11 @@
 // Where the main window opens: the stored position wherever a strip of its top edge can be
 // reached, else wholly on the nearest screen. Two screens side by side, the left one at negative
 // co-ordinates, through the offscreen platform's screen layout.
-#include "widget_helpers.h"
+#include "tests/widget_helpers.h"
 
-#include "app_setup.h"
-#include "frm_main.h"
-#include "window_placement.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
+#include "ui/window_placement.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Runs the real program in a private X server, drives it with real key and mouse events
 // (xdotool) and reads back what it drew and what it stored.
-#include "x11_helpers.h"
-#include "xvfb_server.h"
+#include "tests/x11_helpers.h"
+#include "tests/xvfb_server.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,8 +3,8 @@
 // The real program with a parts list, in a private X server: a file argument opens both windows,
 // a value chosen in the list is drawn in the decoder, ticks survive a restart, and Ctrl+O opens
 // the file chosen in the dialog.
-#include "x11_helpers.h"
-#include "xvfb_server.h"
+#include "tests/x11_helpers.h"
+#include "tests/xvfb_server.h"
 
 #include <QFile>
 #include <QGuiApplication>

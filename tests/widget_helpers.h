@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "look.h"
+#include "ui/look.h"
 
 // Keys go to the window that has the keyboard focus, and from there to its focused control.
 inline void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)

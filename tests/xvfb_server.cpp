@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "xvfb_server.h"
+#include "tests/xvfb_server.h"
 
 #include <csignal>
 #include <cstdio>

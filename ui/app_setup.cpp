@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "app_setup.h"
+#include "ui/app_setup.h"
 
-#include "look.h"
+#include "ui/look.h"
 
 #include <QApplication>
 

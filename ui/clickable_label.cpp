@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "clickable_label.h"
+#include "ui/clickable_label.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "clipboard_text_reader.h"
+#include "ui/clipboard_text_reader.h"
 
-#include "x11_selection.h"
+#include "ui/x11_selection.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "dropped_files.h"
+#include "ui/dropped_files.h"
 
 #include <QMimeData>
 #include <QUrl>

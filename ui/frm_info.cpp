@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "frm_info.h"
+#include "ui/frm_info.h"
 
-#include "clickable_label.h"
-#include "look.h"
-#include "twips.h"
+#include "ui/clickable_label.h"
+#include "ui/look.h"
+#include "drawing/twips.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -13,10 +13,10 @@
 // encodes a written value (core) and enters its bands through the engine, pick by pick. Ctrl+O and
 // a dropped file only ask, by signal, for a parts list: the list window lives elsewhere.
 
-#include "band_code.h"
-#include "band_display.h"
-#include "band_entry.h"
-#include "settings_store.h"
+#include "core/band_code.h"
+#include "core/band_display.h"
+#include "core/band_entry.h"
+#include "settings/settings_store.h"
 
 #include <QPointer>
 #include <QString>

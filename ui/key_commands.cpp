@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "key_commands.h"
+#include "ui/key_commands.h"
 
-#include "palette.h"
+#include "core/palette.h"
 
 namespace tq::ui {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "look.h"
+#include "ui/look.h"
 
-#include "colours.h"
+#include "drawing/colours.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -58,14 +58,14 @@ constexpr PointerImage kPointers[] = {
 };
 
 // The icon and the pointers at 1x and 2x, compiled in (an XPM image is C source).
-#include "icon.xpm"
-#include "icon@2x.xpm"
-#include "pointer-hand.xpm"
-#include "pointer-hand@2x.xpm"
-#include "pointer-white-arrow.xpm"
-#include "pointer-white-arrow@2x.xpm"
-#include "pointer-window-arrow.xpm"
-#include "pointer-window-arrow@2x.xpm"
+#include "resources/icon.xpm"
+#include "resources/icon@2x.xpm"
+#include "resources/pointer-hand.xpm"
+#include "resources/pointer-hand@2x.xpm"
+#include "resources/pointer-white-arrow.xpm"
+#include "resources/pointer-white-arrow@2x.xpm"
+#include "resources/pointer-window-arrow.xpm"
+#include "resources/pointer-window-arrow@2x.xpm"
 
 struct XpmImage {
     const char* name;

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "resistor_outline_widget.h"
+#include "ui/resistor_outline_widget.h"
 
-#include "resistor_outline.h"
+#include "drawing/resistor_outline.h"
 
 #include <QPainter>
 

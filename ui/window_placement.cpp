@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "window_placement.h"
+#include "ui/window_placement.h"
 
 #include <algorithm>
 #include <cmath>

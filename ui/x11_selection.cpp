@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "x11_selection.h"
+#include "ui/x11_selection.h"
 
 #include <xcb/xcb.h>
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Not for use outside ui/.
+
 #include <chrono>
 #include <cstddef>
 #include <optional>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "prog_ver.h"
+#include "version/prog_ver.h"
 
-#include "build_numbers.h"
-#include "version_text.h"
+#include "version/build_numbers.h"
+#include "version/version_text.h"
 
 namespace tq {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "version_text.h"
+#include "version/version_text.h"
 
 namespace tq {
 

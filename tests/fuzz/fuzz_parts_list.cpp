@@ -3,8 +3,8 @@
 // libFuzzer on the parts-list reader: any bytes in, a list or one German reason out, and the
 // list grouped as every window and sheet groups it. Built with -DTQ_FUZZ=ON and clang; run as
 //   fuzz_parts_list -max_total_time=60 CORPUS-FOLDER tests/fixtures/bom
-#include "parts_list.h"
-#include "value_groups.h"
+#include "bom/parts_list.h"
+#include "resistor_list/value_groups.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "startup_failure.h"
+#include "window_start/startup_failure.h"
 
 #include <QList>
 #include <QString>

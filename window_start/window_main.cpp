@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // The window module's entry: everything that needs the GUI libraries starts here.
-#include "app_setup.h"
-#include "frm_main.h"
-#include "list_handover.h"
-#include "module_entries.h"
-#include "parts_lists.h"
-#include "platform_choice.h"
-#include "startup_failure.h"
-#include "startup_warmup.h"
-#include "termination.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
+#include "window_start/list_handover.h"
+#include "modules/module_entries.h"
+#include "window_start/parts_lists.h"
+#include "window_start/platform_choice.h"
+#include "window_start/startup_failure.h"
+#include "window_start/startup_warmup.h"
+#include "window_start/termination.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "parts_lists.h"
+#include "window_start/parts_lists.h"
 
-#include "frm_main.h"
-#include "module_loader.h"
+#include "ui/frm_main.h"
+#include "modules/module_loader.h"
 
 #include <QMessageBox>
 

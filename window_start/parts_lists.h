@@ -3,6 +3,8 @@
 
 #pragma once
 
+// Not for use outside window_start/.
+
 #include <QStringList>
 
 namespace tq::ui {

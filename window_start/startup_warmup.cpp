@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "startup_warmup.h"
+#include "window_start/startup_warmup.h"
 
-#include "look.h"
+#include "ui/look.h"
 
 #include <fontconfig/fontconfig.h>
 

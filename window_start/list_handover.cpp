@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "list_handover.h"
+#include "window_start/list_handover.h"
 
-#include "quoted_text.h"
+#include "core/quoted_text.h"
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>

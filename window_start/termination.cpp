@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "termination.h"
+#include "window_start/termination.h"
 
 #include <QSocketNotifier>
 #include <QWidget>
