@@ -12,7 +12,7 @@
 #include "list_window/natural_sort_proxy.h"
 #include "list_window/parts_list_model.h"
 #include "list_window/parts_table_view.h"
-#include "sheet/sheet_writer.h"
+#include "modules/module_loader.h"
 #include "files/whole_file.h"
 
 #include <QComboBox>
@@ -51,6 +51,12 @@ namespace {
 std::optional<Mode> chosenBands(int index)
 {
     return index == 1 ? std::optional(Mode::FourBand) : index == 2 ? std::optional(Mode::FiveBand) : std::nullopt;
+}
+
+// The sheet is drawn by the sheet module, as on the command line.
+std::string sheetModuleMissing(const std::string& why)
+{
+    return "Das Modul für Sortierblätter lässt sich nicht laden: " + why;
 }
 
 QPushButton* createButton(QWidget* parent, const char* name, const QString& text)
@@ -410,7 +416,10 @@ SortingSheet frmList::sheet() const
 
 Outcome<void> frmList::savePdf(const QString& path)
 {
-    const auto written = sheet::writeSheet(sheet(), path);
+    const auto write = modules::loadEntry(modules::kSheet);
+    if (!write)
+        return Outcome<void>::failure(sheetModuleMissing(write.error));
+    const auto written = (*write.value)(sheet(), path.toStdString());
     return written ? Outcome<void>::success() : Outcome<void>::failure(written.error);
 }
 
@@ -419,7 +428,10 @@ Outcome<void> frmList::printTo(QPrinter& printer)
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
     printer.setDocName(QStringLiteral("Sortierblatt ") + QFileInfo(path_).fileName());
-    return sheet::printSheet(sheet(), printer);
+    const auto print = modules::loadEntry(modules::kSheetPrint);
+    if (!print)
+        return Outcome<void>::failure(sheetModuleMissing(print.error));
+    return (*print.value)(sheet(), printer);
 }
 
 void frmList::askForPdf()

@@ -17,6 +17,7 @@
 #include <vector>
 
 // As Qt declares them; the loader itself needs no Qt.
+class QPagedPaintDevice;
 class QString;
 template <typename T>
 class QList;
@@ -38,8 +39,12 @@ int tq_run_window(int argc, char* argv[]);
 void tq_open_parts_list(const tq::DecoderHooks& hooks, const QStringList& files);
 
 // Sheet module: writes the sorting sheet to `path` as PDF, SVG or PNG by the path's ending, whole
-// or not at all, without a display; returns the files written (one PNG per page) and the pages.
+// or not at all, without a display where the caller has none; returns the files written (one PNG
+// per page) and the pages. The one route to the sheet, for the command line and the list window.
 tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
+
+// Sheet module: paints the sorting sheet page by page on a paged device, such as a printer.
+tq::Outcome<void> tq_print_sheet(const tq::SortingSheet& sheet, QPagedPaintDevice& device);
 }
 
 namespace tq::modules {
@@ -57,6 +62,7 @@ struct ModuleEntry {
 inline constexpr auto kWindow = TQ_MODULE_ENTRY(kWindowModuleFile, tq_run_window);
 inline constexpr auto kList = TQ_MODULE_ENTRY(kListModuleFile, tq_open_parts_list);
 inline constexpr auto kSheet = TQ_MODULE_ENTRY(kSheetModuleFile, tq_write_sheet);
+inline constexpr auto kSheetPrint = TQ_MODULE_ENTRY(kSheetModuleFile, tq_print_sheet);
 
 #undef TQ_MODULE_ENTRY
 

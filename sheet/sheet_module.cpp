@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
-// The sorting sheet module's entry: loaded by the command line only for --sheet, so that reading a
-// parts list never pays for the GUI libraries. It draws without a display (offscreen), so it
-// works over ssh too.
+// The sorting sheet module's entries: loaded by the command line only for --sheet, so that reading
+// a parts list never pays for the GUI libraries, and by the list window to save or print a sheet.
+// On the command line it draws without a display (offscreen), so it works over ssh too.
 #include "modules/module_entries.h"
 #include "sheet/sheet_writer.h"
 
@@ -11,11 +11,13 @@
 
 #include <cstdio>
 
-#include <memory>
-
 extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet,
                                                                      const std::string& path)
 {
+    // In the list window the application is there already, with its own handling of messages.
+    if (QGuiApplication::instance())
+        return tq::sheet::writeSheet(sheet, QString::fromStdString(path));
+
     // Fonts and painting need an application object; no display is needed for them.
     // The toolkit's own warnings (no runtime folder, fonts) are no business of a command-line user;
     // what fails is reported in German through the result.
@@ -24,13 +26,15 @@ extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "tarvo-quarnel";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
-    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "tarvo-quarnel";
+    static char* argv[] = {name, nullptr};
+    const QGuiApplication app(argc, argv);
     return tq::sheet::writeSheet(sheet, QString::fromStdString(path));
+}
+
+extern "C" Q_DECL_EXPORT tq::Outcome<void> tq_print_sheet(const tq::SortingSheet& sheet, QPagedPaintDevice& device)
+{
+    return tq::sheet::printSheet(sheet, device);
 }
