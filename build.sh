@@ -4,6 +4,8 @@
 # One entry point for newcomers and CI:
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh test NAME [FUNCTION...]
+#                     build and run one test (or some functions of a Qt Test suite)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,8 +13,8 @@ RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev qt6-base-dev qt6-svg-dev libcsv
               qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-comic-neue)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev xvfb xdotool desktop-file-utils libxcb-damage0-dev lintian
                devscripts reuse appstream qt6ct poppler-utils)
+# Where the ci and asan presets build.
 BUILD_DIR=build
-SANITIZED_BUILD_DIR=build-asan
 
 install_missing() {
     local missing=() pkg
@@ -34,19 +36,36 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] && command -v git >/dev/null; then
     [ -n "$SOURCE_DATE_EPOCH" ] && export SOURCE_DATE_EPOCH
 fi
 
-# build DIR TARGET [CMAKE-OPTION...]
+# build PRESET TARGET: configures and builds one of the trees named in CMakePresets.json.
 build() {
-    local dir=$1 target=$2
-    shift 2
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON "$@" >/dev/null
-    cmake --build "$dir" --target "$target" -j"$(nproc)"
+    local preset=$1 target=$2
+    cmake --preset "$preset" >/dev/null
+    cmake --build --preset "$preset" --target "$target" -j"$(nproc)"
+}
+
+# test_one NAME [FUNCTION...]: builds what the test NAME runs and runs it alone, or only the
+# named functions of a Qt Test suite.
+test_one() {
+    local name=$1
+    shift
+    cmake --preset ci >/dev/null
+    # The test's own program when it has one (a suite), else everything (the package checks).
+    local target
+    target=$(cmake -DBUILD_DIR="$BUILD_DIR" -DTEST="$name" -DPROGRAM_ONLY=ON -P cmake/RunOneTest.cmake)
+    cmake --build --preset ci --target help | grep -qxF "... $target" || target=all
+    cmake --build --preset ci --target "$target" -j"$(nproc)"
+    if [ $# -eq 0 ]; then
+        ctest --preset ci -R "^$name\$" --no-tests=error
+    else
+        cmake -DBUILD_DIR="$BUILD_DIR" -DTEST="$name" -P cmake/RunOneTest.cmake -- "$@"
+    fi
 }
 
 # Builds only the program and its window module; says nothing unless something goes wrong.
 build_program_quietly() {
     local log
     log=$(mktemp)
-    if ! build "$BUILD_DIR" tarvo-quarnel >"$log" 2>&1; then
+    if ! build ci tarvo-quarnel >"$log" 2>&1; then
         cat "$log" >&2
         rm -f "$log"
         exit 1
@@ -62,14 +81,19 @@ run)
     ;;
 test)
     install_missing "${TEST_PACKAGES[@]}"
-    build "$BUILD_DIR" all
-    ctest --test-dir "$BUILD_DIR" --output-on-failure --timeout 900
+    if [ $# -gt 1 ]; then
+        shift
+        test_one "$@"
+        exit
+    fi
+    build ci all
+    ctest --preset ci
     # Once more with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails a test.
-    build "$SANITIZED_BUILD_DIR" all -DTQ_SANITIZE=ON
-    ctest --test-dir "$SANITIZED_BUILD_DIR" --output-on-failure --timeout 900
+    build asan all
+    ctest --preset asan
     ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run | test [NAME [FUNCTION...]]" >&2
     exit 2
     ;;
 esac

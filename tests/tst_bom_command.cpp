@@ -56,7 +56,7 @@ QString pdfText(const QString& pdf)
     return text.waitForFinished() ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
 }
 
-QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
+QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/bom/") + QLatin1String(name)); }
 
 // A kit of `values` distinct values, two parts each, 1 % on five bands.
 QByteArray kitList(int values)

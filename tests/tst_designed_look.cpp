@@ -110,7 +110,10 @@ Pictures TestDesignedLook::photograph(const QByteArray& scale, bool darkDesktop)
     QProcess program;
     program.setProcessEnvironment(env);
     program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TQ_PROGRAM_PATH), {QStringLiteral(TQ_EXAMPLE_LIST)});
+    const QString exampleList = QFINDTESTDATA("../docs/example-kit.csv");
+    if (exampleList.isEmpty())
+        return {};
+    program.start(QStringLiteral(TQ_PROGRAM_PATH), {exampleList});
     Pictures pictures;
     const QString main = xdotool({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"});
     const QString list = xdotool({"search", "--sync", "--onlyvisible", "--name", "^Stückliste"});

@@ -51,7 +51,7 @@ using tq::ui::frmMain;
 
 namespace {
 
-QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
+QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/bom/") + QLatin1String(name)); }
 
 // The texts of one column, top to bottom, as the table shows them.
 QStringList column(const QTableView* table, int column)

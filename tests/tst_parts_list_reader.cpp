@@ -18,7 +18,7 @@ namespace {
 
 QByteArray fixture(const QString& name)
 {
-    QFile file(QStringLiteral(TQ_FIXTURES "/") + name);
+    QFile file(QFINDTESTDATA(QStringLiteral("fixtures/bom/") + name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

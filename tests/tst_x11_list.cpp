@@ -17,7 +17,7 @@
 
 namespace {
 
-QString fixture(const char* name) { return QStringLiteral(TQ_FIXTURES "/") + QLatin1String(name); }
+QString fixture(const char* name) { return QFINDTESTDATA(QStringLiteral("fixtures/bom/") + QLatin1String(name)); }
 
 QImage screen() { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); }
 
