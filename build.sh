@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev qt6-base-dev qt6-svg-dev libcsv-dev libuchardet-dev libfontconfig-dev libxcb1-dev
               qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-comic-neue)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev xvfb xdotool desktop-file-utils libxcb-damage0-dev lintian
-               devscripts reuse appstream qt6ct poppler-utils)
+               devscripts reuse appstream qt6ct poppler-utils clang-format clang libclang-rt-dev)
 # Where the ci and asan presets build.
 BUILD_DIR=build
 

@@ -48,9 +48,8 @@ void fullResistor(benchmark::State& state, tq::Mode mode, std::array<int, 5> pic
     }
     state.SetItemsProcessed(state.iterations() * count);
     // Seconds per pick, printed with an SI prefix ("120n" is 120 ns).
-    state.counters["per_pick"] = benchmark::Counter(static_cast<double>(count),
-                                                    benchmark::Counter::kIsIterationInvariantRate |
-                                                        benchmark::Counter::kInvert);
+    state.counters["per_pick"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_RX_FourBand(benchmark::State& state) { fullResistor(state, tq::Mode::FourBand, {4, 7, 2, 11, 0}, 4); }

@@ -35,7 +35,8 @@ void BenchPick::pickAndRepaint()
         QTest::mouseClick(window.findChild<QWidget*>("O2"), Qt::LeftButton);
     const int picks[] = {4, 7, 0, 2, 11};
     int next = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         window.RX(picks[next++ % 5]);
         window.repaint();
     }

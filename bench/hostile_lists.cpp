@@ -70,7 +70,8 @@ const std::vector<Input>& inputs()
              for (int i = 1; i <= 70000; ++i)
                  text += "R" + std::to_string(i) + "," + std::to_string(i % 900 + 100) +
                          "k,Resistor_SMD:R_0805_2012Metric,\"Thick film resistor, 0805, 1%, 1/8 W, 150 V, AEC-Q200, "
-                         "anti-sulfur\",Yageo,RC0805FR-07" + std::to_string(i % 900 + 100) + "KL\n";
+                         "anti-sulfur\",Yageo,RC0805FR-07" +
+                         std::to_string(i % 900 + 100) + "KL\n";
              return text;
          }},
         {"10 MB list: 199,999 rows of ten values",
@@ -87,7 +88,8 @@ const std::vector<Input>& inputs()
         {"a reference cell of 200,000 blanks",
          [] { return "Reference,Value\nR1" + std::string(200000, ' ') + "x,10k\nR2,1k\n"; }},
         {"a value cell of 200,000 blanks", [] { return "Reference,Value\nR1,1" + std::string(200000, ' ') + "x\n"; }},
-        {"a value cell of a million digits", [] { return "Reference,Value\nR1,1" + std::string(1000000, '1') + "x\n"; }},
+        {"a value cell of a million digits",
+         [] { return "Reference,Value\nR1,1" + std::string(1000000, '1') + "x\n"; }},
         {"a reference cell of a million digits",
          [] { return "Reference,Value\nR" + std::string(1000000, '1') + "-,10k\n"; }},
         {"aligned text repeating its column names, 0.8 MB",
@@ -108,8 +110,10 @@ const std::vector<Input>& inputs()
          [] { return filled("<?xml version=\"1.0\"?>\n<export version=\"E\"><components>", "<comp>"); }},
         {"10 MB of XML fields",
          [] {
-             return filled("<?xml version=\"1.0\"?>\n<export version=\"E\"><components><comp ref=\"R1\"><value>1k</value><fields>",
-                           "<field name=\"x\">y</field>", "</fields></comp></components></export>\n");
+             return filled(
+                 "<?xml version=\"1.0\"?>\n<export version=\"E\"><components><comp "
+                 "ref=\"R1\"><value>1k</value><fields>",
+                 "<field name=\"x\">y</field>", "</fields></comp></components></export>\n");
          }},
         {"10 MB of quotes", [] { return filled("Reference,Value\n", "\"\""); }},
         {"random bytes, 10 MB",

@@ -58,7 +58,10 @@ std::string titleOf(xcb_connection_t* x, xcb_window_t window)
     return title;
 }
 
-double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+double msSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
 
 // The window's pixels as they are now; empty when they cannot be read.
 std::string pixelsOf(xcb_connection_t* x, xcb_window_t window)

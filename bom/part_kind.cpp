@@ -22,20 +22,48 @@ constexpr int kLargestRange = 10000;
 const QStringList& notFixedResistorWords()
 {
     static const QStringList words{
-        QStringLiteral("potentiometer"), QStringLiteral("poti"),       QStringLiteral("trimm"),
-        QStringLiteral("trimpot"),       QStringLiteral("rheostat"),   QStringLiteral("thermistor"),
-        QStringLiteral("ntc"),           QStringLiteral("ptc"),        QStringLiteral("ldr"),
-        QStringLiteral("photoresist"),   QStringLiteral("fotowiderstand"), QStringLiteral("varistor"),
-        QStringLiteral("fuse"),          QStringLiteral("sicherung"),  QStringLiteral("polyfuse"),
-        QStringLiteral("ferrite"),       QStringLiteral("ferrit"),     QStringLiteral("bead"),
-        QStringLiteral("inductor"),      QStringLiteral("induktivität"), QStringLiteral("spule"),
-        QStringLiteral("choke"),         QStringLiteral("drossel"),    QStringLiteral("network"),
-        QStringLiteral("netzwerk"),      QStringLiteral("array"),      QStringLiteral("r_pack"),
-        QStringLiteral("heißleiter"),    QStringLiteral("kaltleiter"), QStringLiteral("einstellregler"),
-        QStringLiteral("einstellwiderstand"), QStringLiteral("lichtempfindlich"), QStringLiteral("photocell"),
-        QStringLiteral("photo cell"),    QStringLiteral("cds cell"),   QStringLiteral("resistor pack"),
-        QStringLiteral("widerstandsnetzwerk"), QStringLiteral("potmeter"), QStringLiteral("preset"),
-        QStringLiteral("trim"),          QStringLiteral("pot_"),       QStringLiteral("poti_"),
+        QStringLiteral("potentiometer"),
+        QStringLiteral("poti"),
+        QStringLiteral("trimm"),
+        QStringLiteral("trimpot"),
+        QStringLiteral("rheostat"),
+        QStringLiteral("thermistor"),
+        QStringLiteral("ntc"),
+        QStringLiteral("ptc"),
+        QStringLiteral("ldr"),
+        QStringLiteral("photoresist"),
+        QStringLiteral("fotowiderstand"),
+        QStringLiteral("varistor"),
+        QStringLiteral("fuse"),
+        QStringLiteral("sicherung"),
+        QStringLiteral("polyfuse"),
+        QStringLiteral("ferrite"),
+        QStringLiteral("ferrit"),
+        QStringLiteral("bead"),
+        QStringLiteral("inductor"),
+        QStringLiteral("induktivität"),
+        QStringLiteral("spule"),
+        QStringLiteral("choke"),
+        QStringLiteral("drossel"),
+        QStringLiteral("network"),
+        QStringLiteral("netzwerk"),
+        QStringLiteral("array"),
+        QStringLiteral("r_pack"),
+        QStringLiteral("heißleiter"),
+        QStringLiteral("kaltleiter"),
+        QStringLiteral("einstellregler"),
+        QStringLiteral("einstellwiderstand"),
+        QStringLiteral("lichtempfindlich"),
+        QStringLiteral("photocell"),
+        QStringLiteral("photo cell"),
+        QStringLiteral("cds cell"),
+        QStringLiteral("resistor pack"),
+        QStringLiteral("widerstandsnetzwerk"),
+        QStringLiteral("potmeter"),
+        QStringLiteral("preset"),
+        QStringLiteral("trim"),
+        QStringLiteral("pot_"),
+        QStringLiteral("poti_"),
     };
     return words;
 }
@@ -44,10 +72,10 @@ const QStringList& notFixedResistorWords()
 // footprint or description ("RV09", "Bourns 3296W", "Piher PT10"; a value of 3296 Ω is none).
 const QRegularExpression& notFixedResistorPattern()
 {
-    static const QRegularExpression pattern = cellPattern(
-        QStringLiteral("\\b(cds|rv09|rk09\\w*|ptv09\\w*|pt(6|10|15)\\w*|ca(6|9)\\w*|"
-                       "(3296|3299|3362|3386|3266|3306)[a-z]?|t7y[ab]\\w*)\\b"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression pattern =
+        cellPattern(QStringLiteral("\\b(cds|rv09|rk09\\w*|ptv09\\w*|pt(6|10|15)\\w*|ca(6|9)\\w*|"
+                                   "(3296|3299|3362|3386|3266|3306)[a-z]?|t7y[ab]\\w*)\\b"),
+                    QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }
 
@@ -63,10 +91,10 @@ QString referencePrefix(const QString& references)
 bool namedLikeAResistor(const QString& references)
 {
     static const QRegularExpression named = cellPattern(QStringLiteral("^\\s*+R([A-Z]{1,4})(\\d*+)(?=$|[\\s,;/+-])"),
-                                          QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression otherPart = cellPattern(
-        QStringLiteral("^(V|VR|T|TH|N|NW|A|P|L|LY|Y|E|EF|EG|X|TRIM|POT|VAR|NET|ES|ESET|ST|UN)$"),
-        QRegularExpression::CaseInsensitiveOption);
+                                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression otherPart =
+        cellPattern(QStringLiteral("^(V|VR|T|TH|N|NW|A|P|L|LY|Y|E|EF|EG|X|TRIM|POT|VAR|NET|ES|ESET|ST|UN)$"),
+                    QRegularExpression::CaseInsensitiveOption);
     const auto match = named.match(references);
     return match.hasMatch() && !otherPart.match(match.captured(1)).hasMatch();
 }
@@ -84,8 +112,8 @@ bool valueSaysOhms(const QString& value)
 bool triesToSayOhms(const QString& value)
 {
     static const QRegularExpression number = cellPattern(QStringLiteral("^\\s*+\\d"));
-    static const QRegularExpression otherUnit = cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+([pnuµm]?[FHV]|mm|cm|mil)\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression otherUnit = cellPattern(
+        QStringLiteral("^\\s*+[\\d.,]++\\s*+([pnuµm]?[FHV]|mm|cm|mil)\\b"), QRegularExpression::CaseInsensitiveOption);
     return number.match(value).hasMatch() && !otherUnit.match(value).hasMatch() &&
            !readResistance(value.toStdString(), ValueDialect::PartsList);
 }
@@ -119,14 +147,15 @@ bool isFixedResistor(const RawPart& part)
     // The footprint and description, and then the value too, each made once.
     const QString described = told(part.footprint) + QLatin1Char(' ') + told(part.description);
     const QString all = told(part.value) + QLatin1Char(' ') + described;
-    static const QRegularExpression potWord = cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (saysOtherPart(all) || potWord.match(all).hasMatch() ||
-        notFixedResistorPattern().match(described).hasMatch())
+    static const QRegularExpression potWord =
+        cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (saysOtherPart(all) || potWord.match(all).hasMatch() || notFixedResistorPattern().match(described).hasMatch())
         return false;
     // Potentiometer values carry their taper letter: "B10k", "A1M", "10kB", "100K LIN".
-    static const QRegularExpression taper = cellPattern(QStringLiteral("^\\s*+[ABC]\\d|^\\s*+\\d++[.,]?+\\d*+\\s*+[kKM]?+\\s*+[ABC]\\s*+$|"
-                                                         "\\b(LIN|LOG)\\b"),
-                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression taper =
+        cellPattern(QStringLiteral("^\\s*+[ABC]\\d|^\\s*+\\d++[.,]?+\\d*+\\s*+[kKM]?+\\s*+[ABC]\\s*+$|"
+                                   "\\b(LIN|LOG)\\b"),
+                    QRegularExpression::CaseInsensitiveOption);
     if (taper.match(part.value).hasMatch())
         return false;
     // An R reference is a resistor whatever its value says; a value that is none is reported. Other
@@ -134,8 +163,9 @@ bool isFixedResistor(const RawPart& part)
     if (prefix == QLatin1String("R"))
         return true;
     // Without one, capacitances and inductances are no resistors, whatever the package is called.
-    static const QRegularExpression otherUnit = cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+[pnuµ]?[FH]\\b|^\\s*+[\\d.,]++\\s*+mF\\b"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression otherUnit =
+        cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+[pnuµ]?[FH]\\b|^\\s*+[\\d.,]++\\s*+mF\\b"),
+                    QRegularExpression::CaseInsensitiveOption);
     if (otherUnit.match(part.value).hasMatch())
         return false;
     if (namedLikeAResistor(part.references) && (valueSaysOhms(part.value) || triesToSayOhms(part.value)))
@@ -143,15 +173,15 @@ bool isFixedResistor(const RawPart& part)
     static const QRegularExpression saysResistor = cellPattern(
         QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)"),
         QRegularExpression::CaseInsensitiveOption);
-    return saysResistor.match(described + QLatin1Char(' ') + told(part.value))
-        .hasMatch();
+    return saysResistor.match(described + QLatin1Char(' ') + told(part.value)).hasMatch();
 }
 
 bool isSurfaceMount(const RawPart& part)
 {
     // Plain searches: this runs for every resistor, and a pattern engine is slow on long footprints.
     const QString text =
-        (told(part.footprint) + QLatin1Char(' ') + told(part.description) + QLatin1Char(' ') + told(part.value)).toUpper();
+        (told(part.footprint) + QLatin1Char(' ') + told(part.description) + QLatin1Char(' ') + told(part.value))
+            .toUpper();
     const auto standsAlone = [&text](qsizetype at, qsizetype length, bool (*joins)(QChar)) {
         return (at == 0 || !joins(text[at - 1])) && (at + length == text.size() || !joins(text[at + length]));
     };
@@ -187,9 +217,10 @@ Outcome<QStringList> readReferences(const QString& cell)
     using Result = Outcome<QStringList>;
     // The ways people write a range, made one: "R1 - R10", "R11–R20", "R21 to R30", "R80..R89".
     // A range begins where a word begins, so that a run of digits is tried once, not from each of them.
-    static const QRegularExpression rangeForms = cellPattern(
-        QStringLiteral("(?<![A-Za-z_\\d])([A-Za-z_]*+\\d++)\\s*+(?:-|\u2013|\u2014|\\.\\.|\\bto\\b|\\bbis\\b)\\s*+(?=[A-Za-z_]*+\\d)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression rangeForms =
+        cellPattern(QStringLiteral("(?<![A-Za-z_\\d])([A-Za-z_]*+\\d++)\\s*+(?:-|\u2013|\u2014|\\.\\.|\\bto\\b|"
+                                   "\\bbis\\b)\\s*+(?=[A-Za-z_]*+\\d)"),
+                    QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression range = cellPattern(QStringLiteral("^([A-Za-z_]++)(\\d++)-(?:\\1)?(\\d+)$"));
     static const QRegularExpression separators = cellPattern(QStringLiteral("[,;/+\\s]++"));
     QStringList references;

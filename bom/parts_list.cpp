@@ -112,11 +112,12 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         if (columns->valueByContent)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
         if (columns->referencesInText >= 0)
-            reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->referencesInText,
-                                               "vom Anfang ihrer Zellen"));
+            reading.notes.push_back(
+                columnNote("Referenzen", rows, *columns, columns->referencesInText, "vom Anfang ihrer Zellen"));
         if (columns->valueFromDescription)
-            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "keine Spalte nennt Werte, "
-                                                                                     "so gilt die Beschreibung"));
+            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value,
+                                               "keine Spalte nennt Werte, "
+                                               "so gilt die Beschreibung"));
         best = std::move(reading);
         bestReadable = readable;
         bestCells = columns->cellCount;
@@ -149,7 +150,8 @@ constexpr qsizetype kSmallList = 256 * 1024;
 // "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
 std::string otherExample(const RawPart& part, const QStringList& references)
 {
-    std::string example = references.isEmpty() ? "Zeile " + std::to_string(part.line) : shownText(references.first().toStdString());
+    std::string example =
+        references.isEmpty() ? "Zeile " + std::to_string(part.line) : shownText(references.first().toStdString());
     if (!part.value.trimmed().isEmpty())
         example += " " + quotedText(part.value.trimmed().toStdString());
     return example;

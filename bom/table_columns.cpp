@@ -24,44 +24,82 @@ constexpr std::size_t kHeaderSearchRows = 30;
 
 // Column names by what the column holds, best first; compared trimmed, without a trailing colon, in
 // any case. They are hints: what the cells hold decides.
-constexpr std::array kReferenceNames{"reference", "references", "reference(s)", "ref", "ref.", "refs", "refdes",
-                                     "ref des", "designator", "designators", "part references", "bauteil",
-                                     "bauteile", "referenz", "referenzen", "part", "parts", "name", "symbol",
-                                     "identifier", "rif", "rif.", "riferimento", "riferimenti", "référence",
-                                     "références", "repère", "repères", "referencia", "referencias", "referentie",
-                                     "referenties", "oznaczenie", "označení", "位号", "标号", "参照", "記号"};
-constexpr std::array kValueNames{"value", "values", "wert", "werte", "wert/typ", "comment", "designation",
-                                 "valore", "valore / tipo", "valeur", "valor", "waarde", "wartość", "hodnota",
-                                 "値", "値/仕様", "值", "规格", "参数", "name", "component", "plain name"};
+constexpr std::array kReferenceNames{"reference",
+                                     "references",
+                                     "reference(s)",
+                                     "ref",
+                                     "ref.",
+                                     "refs",
+                                     "refdes",
+                                     "ref des",
+                                     "designator",
+                                     "designators",
+                                     "part references",
+                                     "bauteil",
+                                     "bauteile",
+                                     "referenz",
+                                     "referenzen",
+                                     "part",
+                                     "parts",
+                                     "name",
+                                     "symbol",
+                                     "identifier",
+                                     "rif",
+                                     "rif.",
+                                     "riferimento",
+                                     "riferimenti",
+                                     "référence",
+                                     "références",
+                                     "repère",
+                                     "repères",
+                                     "referencia",
+                                     "referencias",
+                                     "referentie",
+                                     "referenties",
+                                     "oznaczenie",
+                                     "označení",
+                                     "位号",
+                                     "标号",
+                                     "参照",
+                                     "記号"};
+constexpr std::array kValueNames{"value",     "values",        "wert",   "werte", "wert/typ", "comment", "designation",
+                                 "valore",    "valore / tipo", "valeur", "valor", "waarde",   "wartość", "hodnota",
+                                 "値",        "値/仕様",       "值",     "规格",  "参数",     "name",    "component",
+                                 "plain name"};
 // What says the part in words ("RES 4.7K OHM 5% 1/4W AXIAL"); the value when no column gives one.
-constexpr std::array kDescriptionNames{"description", "descr", "desc", "beschreibung", "bezeichnung",
-                                       "descrizione", "descripción", "descripcion", "omschrijving", "opis", "popis",
-                                       "描述", "说明", "説明", "customer description"};
+constexpr std::array kDescriptionNames{
+    "description", "descr",       "desc",        "beschreibung", "bezeichnung",
+    "descrizione", "descripción", "descripcion", "omschrijving", "opis",
+    "popis",       "描述",        "说明",        "説明",         "customer description"};
 // Value columns also known by a word's beginning ("Spezifikation", "Wert (Ω)").
 constexpr std::array kValuePrefixes{"specif", "spezif", "wert", "valore", "valeur", "value"};
-constexpr std::array kQuantityNames{"qty", "qty.", "quantity", "anzahl", "menge", "stück", "stk", "stk.",
-                                    "count", "quantità", "quantité", "cantidad", "aantal", "ilość", "počet",
-                                    "数量", "用量", "個数"};
-constexpr std::array kToleranceNames{"tolerance", "toleranz", "tol", "tol.", "tolleranza", "tolérance",
-                                     "tolerancia", "tolerantie", "tolerancja", "tolerance (%)", "精度", "误差"};
-constexpr std::array kFootprintNames{"footprint", "package", "gehäuse", "bauform", "case", "pcb footprint",
-                                     "package/case", "boîtier", "contenitore", "encapsulado", "behuizing",
-                                     "obudowa", "pouzdro", "封装", "パッケージ"};
+constexpr std::array kQuantityNames{"qty",    "qty.",  "quantity", "anzahl",   "menge",    "stück",
+                                    "stk",    "stk.",  "count",    "quantità", "quantité", "cantidad",
+                                    "aantal", "ilość", "počet",    "数量",     "用量",     "個数"};
+constexpr std::array kToleranceNames{"tolerance",  "toleranz",      "tol",        "tol.",
+                                     "tolleranza", "tolérance",     "tolerancia", "tolerantie",
+                                     "tolerancja", "tolerance (%)", "精度",       "误差"};
+constexpr std::array kFootprintNames{"footprint",     "package",      "gehäuse", "bauform",     "case",
+                                     "pcb footprint", "package/case", "boîtier", "contenitore", "encapsulado",
+                                     "behuizing",     "obudowa",      "pouzdro", "封装",        "パッケージ"};
 constexpr std::array kDoNotPopulateNames{"dnp", "do not populate", "do not place", "nicht bestücken", "fitted"};
 // Other columns a list names; only to tell a header line of aligned text.
-constexpr std::array kOtherNames{"device", "library", "libpart", "manufacturer", "mpn", "supplier", "datasheet",
-                                 "type", "item", "id", "#", "pos", "position", "hersteller", "sheet", "price"};
+constexpr std::array kOtherNames{"device",    "library",    "libpart", "manufacturer", "mpn", "supplier",
+                                 "datasheet", "type",       "item",    "id",           "#",   "pos",
+                                 "position",  "hersteller", "sheet",   "price"};
 // Columns that hold numbers and codes but never the part's value: prices, order and part numbers,
 // links. Found by a piece of their name ("Unit Price", "Mouser #", "Mfr. #", "LCSC Part").
-constexpr std::array kNeverValueNamePieces{"price", "preis", "prix", "prezzo", "precio", "part number", "part no",
-                                           "partnumber", "part #", "mpn", "mfr", "manufacturer", "hersteller",
-                                           "supplier", "lieferant", "lcsc", "mouser", "digikey", "digi-key", "farnell",
-                                           "order", "bestell", "url", "link", "datasheet", "sku", "cost", "kosten"};
+constexpr std::array kNeverValueNamePieces{"price",      "preis",      "prix",      "prezzo",  "precio", "part number",
+                                           "part no",    "partnumber", "part #",    "mpn",     "mfr",    "manufacturer",
+                                           "hersteller", "supplier",   "lieferant", "lcsc",    "mouser", "digikey",
+                                           "digi-key",   "farnell",    "order",     "bestell", "url",    "link",
+                                           "datasheet",  "sku",        "cost",      "kosten"};
 // Columns that never say what kind of part a row is: notes ("divider for NTC input"), makers
 // ("Littelfuse"), sheets, links.
-constexpr std::array kNotKindNamePieces{"note", "remark", "bemerkung", "anmerkung", "hinweis", "kommentar", "sheet",
-                                        "blatt", "datasheet", "datenblatt", "manufacturer", "hersteller", "mfr",
-                                        "vendor", "supplier", "lieferant", "url", "link", "price", "preis"};
+constexpr std::array kNotKindNamePieces{"note",         "remark",     "bemerkung", "anmerkung", "hinweis",
+                                        "kommentar",    "sheet",      "blatt",     "datasheet", "datenblatt",
+                                        "manufacturer", "hersteller", "mfr",       "vendor",    "supplier",
+                                        "lieferant",    "url",        "link",      "price",     "preis"};
 
 // Lower case and UTF-8, to compare with the name tables without converting them on every call.
 QByteArray normalisedName(const QString& cell)
@@ -128,13 +166,13 @@ bool isKnownName(const QByteArray& name)
 
 // What the cells of one column hold, as shares of its non-empty cells.
 struct ColumnContent {
-    double designators = 0;  // "R1", "R1, R2", "R7-R16"
-    double values = 0;       // part values, a number first: "4k7", "100nF", "2,2 µF", "470"
+    double designators = 0;    // "R1", "R1, R2", "R7-R16"
+    double values = 0;         // part values, a number first: "4k7", "100nF", "2,2 µF", "470"
     double writtenValues = 0;  // part values with a prefix, unit or letter code: not a bare number
     double integers = 0;
-    double tolerances = 0;   // "1%"
+    double tolerances = 0;  // "1%"
     double distinct = 0;
-    bool counting = false;   // 1, 2, 3, ...: a row number
+    bool counting = false;  // 1, 2, 3, ...: a row number
     int filled = 0;
 };
 
@@ -153,7 +191,7 @@ struct CellKind {
     bool filled = false;
     bool designators = false;
     bool integer = false;
-    int valueWeight = 0;  // 2: a part value; 1: a bare number, which might be a count or a price
+    int valueWeight = 0;        // 2: a part value; 1: a bare number, which might be a count or a price
     bool writtenValue = false;  // a value with a prefix, unit or letter code
     bool tolerance = false;
     long long number = -1;
@@ -162,11 +200,13 @@ struct CellKind {
 CellKind kindOf(const QString& text)
 {
     static const QRegularExpression integer = cellPattern(QStringLiteral("^\\d{1,12}$"));
-    static const QRegularExpression tolerance = cellPattern(QStringLiteral("^[±+\\-/]*+\\s*+\\d++(?:[.,]\\d++)?+\\s*+%$"));
+    static const QRegularExpression tolerance =
+        cellPattern(QStringLiteral("^[±+\\-/]*+\\s*+\\d++(?:[.,]\\d++)?+\\s*+%$"));
     // Values of other parts: "100nF", "10 µH", "2,2 µF", "16 MHz", "3.3V".
-    static const QRegularExpression otherValue = cellPattern(QStringLiteral("^\\d++(?:[.,]\\d++)?+\\s*+[pnuµμm]?[FH]\\b|"
-                                                                          "^\\d++(?:[.,]\\d++)?+\\s*+[kMG]?Hz\\b|"
-                                                                          "^\\d++[pnuµμ]\\d+\\b"));
+    static const QRegularExpression otherValue =
+        cellPattern(QStringLiteral("^\\d++(?:[.,]\\d++)?+\\s*+[pnuµμm]?[FH]\\b|"
+                                   "^\\d++(?:[.,]\\d++)?+\\s*+[kMG]?Hz\\b|"
+                                   "^\\d++[pnuµμ]\\d+\\b"));
     CellKind kind;
     const QString cell = text.trimmed();
     if (cell.isEmpty())
@@ -274,7 +314,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     const auto contentAt = [&contents](int column) {
         static const ColumnContent unknown;
         return column >= 0 && column < static_cast<int>(contents.size()) ? contents[static_cast<std::size_t>(column)]
-                                                                          : unknown;
+                                                                         : unknown;
     };
 
     Candidate candidate;
@@ -343,8 +383,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     }
     columns.footprint = columnNamed(header, kFootprintNames);
     columns.doNotPopulate = columnNamed(header, kDoNotPopulateNames);
-    columns.referencesByContent =
-        columns.references >= 0 && rankIn(kReferenceNames, nameOf(columns.references)) < 0;
+    columns.referencesByContent = columns.references >= 0 && rankIn(kReferenceNames, nameOf(columns.references)) < 0;
     columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription &&
                              rankIn(kValueNames, nameOf(columns.value)) < 0 &&
                              !startsWithOneOf(kValuePrefixes, nameOf(columns.value));
@@ -371,11 +410,7 @@ QString cellAt(const QStringList& cells, int column)
 
 }  // namespace
 
-bool isKnownColumnName(const QString& cell)
-{
-    return isKnownName(normalisedName(cell));
-}
-
+bool isKnownColumnName(const QString& cell) { return isKnownName(normalisedName(cell)); }
 
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
 {
@@ -400,8 +435,8 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
     std::vector<bool> saysKind;
     for (const QString& name : header)
         saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
-    static const QRegularExpression totalWord = cellPattern(QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"),
-                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression totalWord = cellPattern(
+        QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"), QRegularExpression::CaseInsensitiveOption);
     for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size() && !stopWanted(); ++r) {
         const QStringList& cells = rows[r].cells;
         int filled = 0;
@@ -413,10 +448,11 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         if (cells == header)
             continue;
         // "Total", "Summe:", "RESISTOR SUBTOTAL": no part, and no row that could not be read.
-        const auto firstFilled = std::find_if(cells.begin(), cells.end(),
-                                              [](const QString& cell) { return !cell.trimmed().isEmpty(); });
+        const auto firstFilled =
+            std::find_if(cells.begin(), cells.end(), [](const QString& cell) { return !cell.trimmed().isEmpty(); });
         const QString first = firstFilled == cells.end() ? QString() : *firstFilled;
-        if (totalWord.match(first).hasMatch() && std::none_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); }))
+        if (totalWord.match(first).hasMatch() &&
+            std::none_of(first.begin(), first.end(), [](QChar c) { return c.isDigit(); }))
             continue;
 
         RawPart part;
@@ -431,8 +467,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
             part.describedValue = cellAt(cells, columns.description);
         const QString dnp = cellAt(cells, columns.doNotPopulate).toLower();
         part.doNotPopulate = !dnp.isEmpty() && dnp != QLatin1String("0") && dnp != QLatin1String("no") &&
-                             dnp != QLatin1String("nein") && dnp != QLatin1String("false") &&
-                             dnp != QLatin1String("-");
+                             dnp != QLatin1String("nein") && dnp != QLatin1String("false") && dnp != QLatin1String("-");
         QStringList described;
         for (int c = 0; c < cells.size(); ++c) {
             if (c != columns.references && c != columns.value && c != columns.quantity && c != columns.tolerance &&

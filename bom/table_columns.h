@@ -27,7 +27,7 @@ struct TableColumns {
     int doNotPopulate = -1;
     int description = -1;
     int referencesInText = -1;  // without a reference column: text that begins with them ("R1 Widerstand")
-    int cellCount = 0;  // cells the header names
+    int cellCount = 0;          // cells the header names
     // Taken by what the cells hold, not by a known column name.
     bool referencesByContent = false;
     bool valueByContent = false;

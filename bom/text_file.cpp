@@ -50,7 +50,8 @@ QByteArray legacyEncodingOf(const QByteArray& bytes)
     constexpr qsizetype kSample = 256 * 1024;
     QByteArray name;
     if (uchardet_t detector = uchardet_new()) {
-        if (uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(std::min(bytes.size(), kSample))) == 0) {
+        if (uchardet_handle_data(detector, bytes.constData(), static_cast<size_t>(std::min(bytes.size(), kSample))) ==
+            0) {
             uchardet_data_end(detector);
             name = uchardet_get_charset(detector);
         }
@@ -97,8 +98,9 @@ int openRegularFile(const QString& path, std::string& why)
     const QByteArray name = QFile::encodeName(path);
     struct stat status {};
     if (::stat(name.constData(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) {
-        why = "es ist keine gewöhnliche Datei, sondern " +
-              std::string(S_ISFIFO(status.st_mode) ? "eine Pipe" : S_ISSOCK(status.st_mode) ? "ein Socket" : "ein Gerät");
+        why = "es ist keine gewöhnliche Datei, sondern " + std::string(S_ISFIFO(status.st_mode)   ? "eine Pipe"
+                                                                       : S_ISSOCK(status.st_mode) ? "ein Socket"
+                                                                                                  : "ein Gerät");
         return -1;
     }
     // Whatever came in its place since is not waited for either.

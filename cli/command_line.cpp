@@ -80,10 +80,7 @@ Widerstand hat; 2 bei falscher Eingabe, einer unbrauchbaren Datei oder einem
 Sortierblatt, das sich nicht schreiben lässt.
 )";
 
-CommandResult refused(const std::string& message)
-{
-    return {2, {}, std::string(kProgram) + ": " + message + "\n"};
-}
+CommandResult refused(const std::string& message) { return {2, {}, std::string(kProgram) + ": " + message + "\n"}; }
 
 CommandResult fromReport(const Outcome<std::string>& report)
 {
@@ -109,9 +106,8 @@ struct OptionName {
     bool takesValue;
 };
 constexpr OptionName kOptions[] = {
-    {"decode", false}, {"encode", false}, {"bands", true}, {"tk", true},     {"bom", true},
-    {"csv", false},    {"sheet", true},   {"h", false},    {"help", false}, {"v", false},
-    {"version", false},
+    {"decode", false}, {"encode", false}, {"bands", true}, {"tk", true}, {"bom", true},      {"csv", false},
+    {"sheet", true},   {"h", false},      {"help", false}, {"v", false}, {"version", false},
 };
 
 const OptionName* optionNamed(const QString& name)
@@ -143,7 +139,8 @@ Outcome<QStringList> normalisedArguments(const QStringList& arguments)
         const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
         const qsizetype equals = body.indexOf(QLatin1Char('='));
         const QString name = body.left(equals);
-        if (!name.isEmpty() && (name.at(0).isDigit() || name.at(0) == QLatin1Char('.') || name.at(0) == QLatin1Char(',')))
+        if (!name.isEmpty() &&
+            (name.at(0).isDigit() || name.at(0) == QLatin1Char('.') || name.at(0) == QLatin1Char(',')))
             return Result::failure("Ein Widerstandswert hat kein Vorzeichen: " + quoted(argument));
         const OptionName* option = optionNamed(name);
         if (!option)
@@ -192,7 +189,8 @@ Outcome<WrittenSheet> writeSheet(const SortingSheet& content, const QString& pat
     using Result = Outcome<WrittenSheet>;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("pdf") && suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
-        return Result::failure("--sheet schreibt .pdf, .svg oder .png, nicht " + quotedName(QFileInfo(path).fileName().toStdString()));
+        return Result::failure("--sheet schreibt .pdf, .svg oder .png, nicht " +
+                               quotedName(QFileInfo(path).fileName().toStdString()));
     const auto write = modules::loadEntry(modules::kSheet);
     if (!write)
         return Result::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
@@ -208,8 +206,9 @@ std::string sheetLine(const WrittenSheet& written, std::size_t values)
     std::string files = name(written.files.front());
     if (written.files.size() > 1)
         files += " bis " + name(written.files.back()) + ", ein Bild je Seite";
-    return "Sortierblatt " + files + ": " + std::to_string(written.pages) + (written.pages == 1 ? " Seite, " : " Seiten, ") +
-           std::to_string(values) + (values == 1 ? " Wert\n" : " Werte\n");
+    return "Sortierblatt " + files + ": " + std::to_string(written.pages) +
+           (written.pages == 1 ? " Seite, " : " Seiten, ") + std::to_string(values) +
+           (values == 1 ? " Wert\n" : " Werte\n");
 }
 
 // " (3 andere Bauteile: C1 „100n“, C2 „10u“, U1 „NE555“)", so that a list without resistors says what it holds.
@@ -226,8 +225,7 @@ std::string otherPartsSeen(const PartsList& list)
     return text + ")";
 }
 
-CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath,
-                     std::optional<Mode> bands)
+CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath, std::optional<Mode> bands)
 {
     const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
     // At a terminal the program would wait without a word; say how the input ends, as filters do.
@@ -241,7 +239,8 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
-        SortingSheet content{name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}, {}};
+        SortingSheet content{
+            name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}, {}};
         for (const UnreadableRow& row : list.value->unreadable)
             content.unreadable.push_back(unreadableRowText(row));
         content.leftOut = leftOutTexts(*list.value);
@@ -269,8 +268,8 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
                 result.err += where + groups[i].valueLine + ": " + warningText(groups, groups[i], warning) + "\n";
         }
     }
-    const bool noResistor = list.value->resistors.empty() && list.value->unreadable.empty() &&
-                            list.value->leftOutAsDnp == 0;
+    const bool noResistor =
+        list.value->resistors.empty() && list.value->unreadable.empty() && list.value->leftOutAsDnp == 0;
     if (noResistor)
         result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
     // The table ends with the summary; CSV keeps to its records, so the summary goes here.

@@ -179,8 +179,7 @@ Report encodeReport(const std::string& notation, std::optional<int> bands, std::
         const auto tcColour = temperatureCoefficientColour(ppmPerKelvin.value_or(0));
         if (!tcColour)
             return Report::failure("Für " + std::to_string(ppmPerKelvin.value_or(0)) +
-                                   " ppm/K gibt es keinen Ring; es gibt " + knownTemperatureCoefficients() +
-                                   " ppm/K");
+                                   " ppm/K gibt es keinen Ring; es gibt " + knownTemperatureCoefficients() + " ppm/K");
         colours.push_back(*tcColour);
     }
     std::string line;

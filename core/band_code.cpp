@@ -123,8 +123,8 @@ Outcome<std::optional<int>> toleranceBand(const Decimal& percent)
     for (int i : bands)
         known += std::string(paletteEntry(i).toleranceText) + ", ";
     known.resize(known.size() - 2);
-    return Result::failure("Für " + percent.toString() + " % gibt es keinen Toleranzring; es gibt " + known +
-                           " und " + std::string(kNoToleranceBandText) + " ohne Toleranzring");
+    return Result::failure("Für " + percent.toString() + " % gibt es keinen Toleranzring; es gibt " + known + " und " +
+                           std::string(kNoToleranceBandText) + " ohne Toleranzring");
 }
 
 }  // namespace
@@ -155,8 +155,7 @@ Outcome<BandCode> encodeBands(const Decimal& ohms, const std::optional<Decimal>&
     return Result::success(code);
 }
 
-Outcome<BandCode> encodeBandsKeeping(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
-                                     Mode current)
+Outcome<BandCode> encodeBandsKeeping(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent, Mode current)
 {
     auto kept = encodeBands(ohms, tolerancePercent, current);
     if (kept)
@@ -184,12 +183,9 @@ std::optional<Mode> modeForColourCount(std::size_t count)
 {
     switch (count) {
     case 3:
-    case 4:
-        return Mode::FourBand;
-    case 5:
-        return Mode::FiveBand;
-    default:
-        return std::nullopt;
+    case 4: return Mode::FourBand;
+    case 5: return Mode::FiveBand;
+    default: return std::nullopt;
     }
 }
 

@@ -39,8 +39,7 @@ Outcome<BandCode> encodeBands(const Decimal& ohms, const std::optional<Decimal>&
 
 // A value entered into a window that shows `current` mode: the bands in that mode when they show
 // the value, else in the other mode; the refusal of the current mode when neither does.
-Outcome<BandCode> encodeBandsKeeping(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent,
-                                     Mode current);
+Outcome<BandCode> encodeBandsKeeping(const Decimal& ohms, const std::optional<Decimal>& tolerancePercent, Mode current);
 
 // Whether a colour is a tolerance band of its own (brown 1 % ... silver 10 %); false for the
 // colours whose tolerance text is the one of no band.

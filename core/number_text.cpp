@@ -24,8 +24,8 @@ std::string numberText(double v)
     // Scientific form gives the correctly rounded 15 significant digits and the exponent;
     // to_chars is locale-independent, unlike printf.
     std::array<char, 64> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific,
-                                   kSignificantDigits - 1);
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), v, std::chars_format::scientific, kSignificantDigits - 1);
     const std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
     const auto ePos = sci.find('e');
 

@@ -21,11 +21,11 @@ struct Multiplier {
 
 // One colour of the resistor colour code.
 struct PaletteEntry {
-    std::string_view caption;        // one character on the palette label
-    std::string_view colourName;     // German name with one blank on each side (UTF-8)
-    Rgb background;                  // label background and the colour a band receives
-    std::optional<Rgb> textColour;   // none: the toolkit's default label text colour
-    std::optional<int> digit;        // none for silver and gold
+    std::string_view caption;       // one character on the palette label
+    std::string_view colourName;    // German name with one blank on each side (UTF-8)
+    Rgb background;                 // label background and the colour a band receives
+    std::optional<Rgb> textColour;  // none: the toolkit's default label text colour
+    std::optional<int> digit;       // none for silver and gold
     Multiplier multiplier;
     std::string_view toleranceText;
 };

@@ -131,7 +131,8 @@ bool isPackageName(std::u32string_view word)
         if (!std::all_of(before.begin(), before.end(), [&](char32_t c) { return isAsciiLetter(c) || isJoiner(c); }))
             continue;
         if (after.empty() ||
-            (after.size() <= 2 && std::all_of(after.begin(), after.end(), [](char32_t c) { return isAsciiLetter(c); })) ||
+            (after.size() <= 2 &&
+             std::all_of(after.begin(), after.end(), [](char32_t c) { return isAsciiLetter(c); })) ||
             (isJoiner(after.front()) && std::all_of(after.begin(), after.end(), [&](char32_t c) {
                  return isAsciiLetter(c) || isDigit(c) || isJoiner(c);
              })))
@@ -253,8 +254,8 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
             // A tolerance may be glued to the value ("100k1%0603").
             const std::u32string_view rest = s.rest();
             const std::size_t numberEnd = rest.find_first_not_of(U"0123456789.,");
-            const bool toleranceFollows = numberEnd != 0 && numberEnd != std::u32string_view::npos &&
-                                          rest[numberEnd] == U'%';
+            const bool toleranceFollows =
+                numberEnd != 0 && numberEnd != std::u32string_view::npos && rest[numberEnd] == U'%';
             if (s.peek() == U'+' && isDigit(s.peek(1))) {
                 // "10k+1k": two parts in series, or one of two values; either way not one resistor.
                 s.advance();
@@ -268,11 +269,13 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
                 return Result::failure("Zwei Werte in " + s.quote(0) + ": welcher gilt?");
             const std::u32string_view written = s.between(start, s.position());
             if (readsTwoWays(written))
-                return Result::failure(s.quote(start) + " liest sich zwei Weisen: mit Tausendertrennzeichen "
-                                                        "oder Dezimalzeichen");
+                return Result::failure(s.quote(start) +
+                                       " liest sich zwei Weisen: mit Tausendertrennzeichen "
+                                       "oder Dezimalzeichen");
             if (leadingRReadsTwoWays(written))
-                return Result::failure(s.quote(start) + " liest sich zwei Weisen: nach IEC 60062 ist R330 "
-                                                        "0,33 Ω, viele Listen meinen 330 Ω");
+                return Result::failure(s.quote(start) +
+                                       " liest sich zwei Weisen: nach IEC 60062 ist R330 "
+                                       "0,33 Ω, viele Listen meinen 330 Ω");
             ohms = *value.value;
         }
         if (s.position() == start)

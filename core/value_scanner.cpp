@@ -18,7 +18,14 @@ struct ScaleLetter {
     int exponent;
 };
 constexpr std::array<ScaleLetter, 8> kScaleLetters{{
-    {U'R', 0}, {U'r', 0}, {U'm', -3}, {U'k', 3}, {U'K', 3}, {U'M', 6}, {U'G', 9}, {U'g', 9},
+    {U'R', 0},
+    {U'r', 0},
+    {U'm', -3},
+    {U'k', 3},
+    {U'K', 3},
+    {U'M', 6},
+    {U'G', 9},
+    {U'g', 9},
 }};
 
 std::optional<int> scaleOf(char32_t c, bool withR, const DialectRules& rules)
@@ -41,8 +48,18 @@ struct UnitWord {
     int exponent;
 };
 constexpr std::array<UnitWord, 12> kUnitWords{{
-    {U"kiloohms", 3}, {U"kiloohm", 3}, {U"kilohms", 3}, {U"kilohm", 3}, {U"megaohms", 6}, {U"megaohm", 6},
-    {U"megohms", 6}, {U"megohm", 6}, {U"milliohms", -3}, {U"milliohm", -3}, {U"gigaohms", 9}, {U"gigaohm", 9},
+    {U"kiloohms", 3},
+    {U"kiloohm", 3},
+    {U"kilohms", 3},
+    {U"kilohm", 3},
+    {U"megaohms", 6},
+    {U"megaohm", 6},
+    {U"megohms", 6},
+    {U"megohm", 6},
+    {U"milliohms", -3},
+    {U"milliohm", -3},
+    {U"gigaohms", 9},
+    {U"gigaohm", 9},
 }};
 
 // The prefix after a number ("k", " M", "Meg"), glued to its unit or standing alone; 0 for none.
@@ -123,8 +140,7 @@ Outcome<Decimal> readValue(Scanner& s)
             return Outcome<Decimal>::failure(kMilliMessage);
         return notUnderstood(s, start);
     }
-    if ((s.peek() == U'e' || s.peek() == U'E') &&
-        (isDigit(s.peek(1)) || s.peek(1) == U'+' || s.peek(1) == U'-'))
+    if ((s.peek() == U'e' || s.peek() == U'E') && (isDigit(s.peek(1)) || s.peek(1) == U'+' || s.peek(1) == U'-'))
         return Outcome<Decimal>::failure("Exponenten wie in " + s.quote(start) +
                                          " gibt es hier nicht: 1e3 schreibt man 1k");
 
@@ -186,9 +202,9 @@ std::optional<Decimal> toleranceIn(std::u32string_view text)
 }
 
 // Units of other parts than resistors, lower case.
-constexpr std::u32string_view kOtherUnits[] = {U"f",  U"pf", U"nf",  U"uf",  U"µf",  U"h",   U"mh",  U"uh",  U"µh",
-                                               U"nh", U"hz", U"khz", U"mhz", U"ghz", U"v",   U"mv",  U"kv",  U"a",
-                                               U"ma", U"ua", U"µa"};
+constexpr std::u32string_view kOtherUnits[] = {U"f",  U"pf", U"nf", U"uf", U"µf",  U"h",   U"mh",
+                                               U"uh", U"µh", U"nh", U"hz", U"khz", U"mhz", U"ghz",
+                                               U"v",  U"mv", U"kv", U"a",  U"ma",  U"ua",  U"µa"};
 
 bool otherUnitFollows(std::u32string_view rest)
 {
@@ -200,6 +216,5 @@ bool otherUnitFollows(std::u32string_view rest)
         word += asciiLower(rest[i]);
     return std::find(std::begin(kOtherUnits), std::end(kOtherUnits), word) != std::end(kOtherUnits);
 }
-
 
 }  // namespace tq::scan

@@ -30,7 +30,10 @@ inline constexpr std::size_t kMaxCellCharacters = 200;
 
 // Blanks people put between number, prefix, unit and tolerance, also from formatted documents and
 // tab-separated lists. (Typed text with a tab is refused before it is scanned.)
-inline bool isBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u2009' || c == U'\u202F'; }
+inline bool isBlank(char32_t c)
+{
+    return c == U' ' || c == U'\t' || c == U'\u00A0' || c == U'\u2009' || c == U'\u202F';
+}
 inline bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 inline bool isSeparator(char32_t c) { return c == U'.' || c == U','; }
 inline bool isAsciiLetter(char32_t c) { return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z'); }
@@ -48,7 +51,7 @@ struct DialectRules {
 inline constexpr DialectRules rulesOf(ValueDialect dialect)
 {
     return dialect == ValueDialect::Typed ? DialectRules{false, false, false, false, false}
-                                         : DialectRules{true, true, true, true, true};
+                                          : DialectRules{true, true, true, true, true};
 }
 
 // Walks the code points of the text; every refusal quotes what it could not read.
@@ -58,10 +61,7 @@ public:
 
     const DialectRules& rules() const { return rules_; }
     bool atEnd() const { return pos_ >= text_.size(); }
-    char32_t peek(std::size_t ahead = 0) const
-    {
-        return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : U'\0';
-    }
+    char32_t peek(std::size_t ahead = 0) const { return pos_ + ahead < text_.size() ? text_[pos_ + ahead] : U'\0'; }
     void advance(std::size_t n = 1) { pos_ += n; }
     void skipBlanks()
     {

@@ -46,7 +46,8 @@ void paintResistor(QPainter& painter, const ResistorPicture& picture, const QCol
         if (band.slot == 3 && !picture.slot3Visible)
             continue;
         const QRect area = twipsRect(band.left, 0, band.width, kDrawingHeight);
-        painter.fillRect(area, toColor(band.slot < 0 ? picture.body : picture.bands[static_cast<std::size_t>(band.slot)]));
+        painter.fillRect(area,
+                         toColor(band.slot < 0 ? picture.body : picture.bands[static_cast<std::size_t>(band.slot)]));
         if (outlineBands && band.slot >= 0) {
             painter.save();
             painter.setPen(QPen(ink, 0.5));

@@ -19,7 +19,7 @@ struct BandLabel {
     const char* tooltip;
 };
 inline constexpr BandLabel kBandLabels[] = {
-    {-1, 480, 1845, nullptr},  {0, 630, 195, " Ring 1 "}, {1, 930, 195, " Ring 2 "},
+    {-1, 480, 1845, nullptr},   {0, 630, 195, " Ring 1 "},  {1, 930, 195, " Ring 2 "},
     {2, 1230, 195, " Ring 3 "}, {3, 1530, 195, " Ring 4 "}, {4, 1920, 255, " Toleranz "},
 };
 inline constexpr int kDrawingWidth = 2835;

@@ -23,7 +23,7 @@ struct Line {
 // Line2 and Line1: lower and upper edge of the body; Line6 and Line5: the leads (the left one
 // starts outside the drawing and is cut off); Line4 and Line3: right and left edge of the body.
 constexpr Line kLines[] = {
-    {480, 540, 2310, 540, 1}, {480, 0, 2310, 0, 1},   {-30, 270, 480, 270, 2},
+    {480, 540, 2310, 540, 1},  {480, 0, 2310, 0, 1},    {-30, 270, 480, 270, 2},
     {2310, 270, 2790, 270, 2}, {2310, 0, 2310, 555, 1}, {480, 0, 480, 540, 1},
 };
 

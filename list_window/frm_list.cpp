@@ -436,10 +436,10 @@ Outcome<void> frmList::printTo(QPrinter& printer)
 
 void frmList::askForPdf()
 {
-    const QString suggested = QFileInfo(path_).dir().filePath(QFileInfo(path_).completeBaseName() +
-                                                               QStringLiteral(" Sortierblatt.pdf"));
-    const QString path =
-        QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), suggested, QStringLiteral("PDF (*.pdf)"));
+    const QString suggested =
+        QFileInfo(path_).dir().filePath(QFileInfo(path_).completeBaseName() + QStringLiteral(" Sortierblatt.pdf"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), suggested,
+                                                      QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())
         return;
     if (const auto saved = savePdf(path); !saved)

@@ -103,7 +103,7 @@ private:
     std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
     QString path_;
     QByteArray hash_;
-    std::string summaryText_;                 // for the sheet
+    std::string summaryText_;  // for the sheet
     std::vector<std::string> unreadableRows_;
     std::vector<std::string> leftOut_;
 };

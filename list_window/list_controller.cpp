@@ -42,7 +42,8 @@ ListController::ReadList readFromDisk(const QString& path, const std::atomic<boo
 {
     ListController::ReadList read{bom::readListFile(path, bom::ListSource::RegularFileOnly),
                                   Outcome<PartsList>::failure({})};
-    read.list = read.bytes ? bom::readPartsList(*read.bytes.value, &stop) : Outcome<PartsList>::failure(read.bytes.error);
+    read.list =
+        read.bytes ? bom::readPartsList(*read.bytes.value, &stop) : Outcome<PartsList>::failure(read.bytes.error);
     return read;
 }
 

@@ -19,13 +19,12 @@ namespace tq::list {
 class frmList;
 
 // Brings parts lists into the program beside the decoder window (a file argument, a file dropped
-// on the decoder or Ctrl+O there, wired by whoever owns the decoder). A file that cannot be used gives a message box with the
-// command line's one-line reason and changes nothing; a list that can opens the list window, whose
-// chosen values the decoder shows through its engine.
-// A list is read on a thread of its own: the windows stay drawn and answer, a read that takes
-// long shows its progress and can be cancelled. Files that come while a list is being read or a
-// message is shown (many at once from a file manager) wait and then open as one batch: the first
-// of them, the others named, one message at most, never a message box per file.
+// on the decoder or Ctrl+O there, wired by whoever owns the decoder). A file that cannot be used gives a message box
+// with the command line's one-line reason and changes nothing; a list that can opens the list window, whose chosen
+// values the decoder shows through its engine. A list is read on a thread of its own: the windows stay drawn and
+// answer, a read that takes long shows its progress and can be cancelled. Files that come while a list is being read or
+// a message is shown (many at once from a file manager) wait and then open as one batch: the first of them, the others
+// named, one message at most, never a message box per file.
 class ListController : public QObject {
     Q_OBJECT
 

@@ -15,8 +15,10 @@ constexpr int kGap = 8;
 // The rectangle moved the least so that it lies wholly inside `available`.
 QRect keptInside(QRect rect, QRect available)
 {
-    rect.moveLeft(std::clamp(rect.left(), available.left(), std::max(available.left(), available.right() - rect.width() + 1)));
-    rect.moveTop(std::clamp(rect.top(), available.top(), std::max(available.top(), available.bottom() - rect.height() + 1)));
+    rect.moveLeft(
+        std::clamp(rect.left(), available.left(), std::max(available.left(), available.right() - rect.width() + 1)));
+    rect.moveTop(
+        std::clamp(rect.top(), available.top(), std::max(available.top(), available.bottom() - rect.height() + 1)));
     return rect;
 }
 
@@ -31,10 +33,10 @@ long long coveredArea(QRect a, QRect b)
 QPoint placeBeside(QSize window, QRect decoderFrame, QRect available)
 {
     const std::array<QRect, 4> candidates{
-        QRect(QPoint(decoderFrame.left(), decoderFrame.bottom() + 1 + kGap), window),                 // below
-        QRect(QPoint(decoderFrame.right() + 1 + kGap, decoderFrame.top()), window),                   // right
-        QRect(QPoint(decoderFrame.left(), decoderFrame.top() - kGap - window.height()), window),      // above
-        QRect(QPoint(decoderFrame.left() - kGap - window.width(), decoderFrame.top()), window),       // left
+        QRect(QPoint(decoderFrame.left(), decoderFrame.bottom() + 1 + kGap), window),             // below
+        QRect(QPoint(decoderFrame.right() + 1 + kGap, decoderFrame.top()), window),               // right
+        QRect(QPoint(decoderFrame.left(), decoderFrame.top() - kGap - window.height()), window),  // above
+        QRect(QPoint(decoderFrame.left() - kGap - window.width(), decoderFrame.top()), window),   // left
     };
     QRect best;
     long long bestCovered = -1;

@@ -16,7 +16,9 @@ FirstSize firstSize(const TableMeasures& table, QSize largest, const RowsHeight&
 {
     const bool squeezed = largest.width() - table.fixedWidth <= table.minimumColumnWidth;
     int fixedWidth = table.fixedWidth;
-    const auto hintsFor = [&](int room) { return squeezed ? table.hintsNaturalWidth : std::min(table.hintsNaturalWidth, room); };
+    const auto hintsFor = [&](int room) {
+        return squeezed ? table.hintsNaturalWidth : std::min(table.hintsNaturalWidth, room);
+    };
     const auto heightWith = [&](int hints) {
         int height = table.tableChromeHeight + (squeezed ? table.horizontalScrollBarHeight : 0);
         // Rows beyond the largest height would only scroll: not counted.

@@ -21,13 +21,13 @@ namespace tq::list {
 
 // What the first size depends on, measured from the window.
 struct TableMeasures {
-    int fixedWidth = 0;            // margins, the table's frame and every column but the hints
-    int hintsNaturalWidth = 0;     // the hints on one line each
-    int minimumColumnWidth = 0;    // the header's minimum section size
-    int tableChromeHeight = 0;     // the table's frame and its header
+    int fixedWidth = 0;          // margins, the table's frame and every column but the hints
+    int hintsNaturalWidth = 0;   // the hints on one line each
+    int minimumColumnWidth = 0;  // the header's minimum section size
+    int tableChromeHeight = 0;   // the table's frame and its header
     int horizontalScrollBarHeight = 0;
     int verticalScrollBarWidth = 0;
-    int around = 0;                // everything in the window above and below the table
+    int around = 0;  // everything in the window above and below the table
 };
 
 struct FirstSize {

@@ -108,12 +108,10 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
     const ValueGroup& group = groups_[static_cast<std::size_t>(index.row())];
     const int column = index.column();
     switch (role) {
-    case Qt::DisplayRole:
-        return displayText(group, column);
+    case Qt::DisplayRole: return displayText(group, column);
     case Qt::CheckStateRole:
         return column == Found ? QVariant(ticked_.contains(keyOf(group)) ? Qt::Checked : Qt::Unchecked) : QVariant();
-    case Qt::AccessibleTextRole:
-        return accessibleText(group, column);
+    case Qt::AccessibleTextRole: return accessibleText(group, column);
     case Qt::ToolTipRole:
         // Rich text, so that a long tooltip wraps instead of running across the screen.
         return column == Hints || column == Drawing
@@ -130,7 +128,8 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
         // Warnings stand out on both rows they concern.
         return column == Hints && !group.warnings.empty() ? QVariant(QBrush(QColor(0xA0, 0x00, 0x00))) : QVariant();
     case Qt::TextAlignmentRole:
-        return column == Count ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+        return column == Count ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                               : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
     case kSortKeyRole:
         // The sort key: ohms, the count, ticked values together, and text for the rest.
         if (column == Value)
@@ -138,10 +137,8 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
         if (column == Found)
             return ticked_.contains(keyOf(group)) ? 1 : 0;
         return displayText(group, column);
-    case kBandsRole:
-        return group.bandsToLookFor() ? QVariant::fromValue(*group.bandsToLookFor().value) : QVariant();
-    default:
-        return {};
+    case kBandsRole: return group.bandsToLookFor() ? QVariant::fromValue(*group.bandsToLookFor().value) : QVariant();
+    default: return {};
     }
 }
 

@@ -86,11 +86,10 @@ public:
         const int section = row_ < 0 ? column_ : row_;
         if (section < 0 || header->isHidden())
             return {};
-        const QRect place = header->orientation() == Qt::Horizontal
-                                ? QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
-                                        header->height())
-                                : QRect(0, header->sectionViewportPosition(section), header->width(),
-                                        header->sectionSize(section));
+        const QRect place =
+            header->orientation() == Qt::Horizontal
+                ? QRect(header->sectionViewportPosition(section), 0, header->sectionSize(section), header->height())
+                : QRect(0, header->sectionViewportPosition(section), header->width(), header->sectionSize(section));
         return place.translated(header->viewport()->mapToGlobal(QPoint(0, 0)));
     }
 
@@ -183,10 +182,7 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    int childCount() const override
-    {
-        return view()->model() ? (rowCount() + 1) * (columnCount() + 1) : 0;
-    }
+    int childCount() const override { return view()->model() ? (rowCount() + 1) * (columnCount() + 1) : 0; }
 
     QAccessibleInterface* child(int number) const override
     {
@@ -242,10 +238,7 @@ public:
     {
         return view()->model() ? view()->model()->headerData(row, Qt::Vertical).toString() : QString();
     }
-    int columnCount() const override
-    {
-        return view()->model() ? view()->model()->columnCount(view()->rootIndex()) : 0;
-    }
+    int columnCount() const override { return view()->model() ? view()->model()->columnCount(view()->rootIndex()) : 0; }
     int rowCount() const override { return view()->model() ? view()->model()->rowCount(view()->rootIndex()) : 0; }
 
     int selectedCellCount() const override { return int(selection()->selectedIndexes().size()); }

@@ -124,7 +124,8 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
     const QString name = QFileInfo(file_).fileName();
     const auto cannotSave = [&name](const std::string& why) {
-        return Result::failure("Die Häkchen lassen sich nicht speichern: " + quotedName(name.toStdString()) + " " + why);
+        return Result::failure("Die Häkchen lassen sich nicht speichern: " + quotedName(name.toStdString()) + " " +
+                               why);
     };
     const QString lockPath = file_ + QStringLiteral(".lock");
     QLockFile lock(lockPath);

@@ -26,7 +26,7 @@ using QStringList = QList<QString>;
 namespace tq {
 struct SortingSheet;
 struct WrittenSheet;
-}
+}  // namespace tq
 
 extern "C" {
 
@@ -57,7 +57,8 @@ struct ModuleEntry {
 };
 
 // The exported name is the declared function's own.
-#define TQ_MODULE_ENTRY(file, function) ModuleEntry<decltype(&function)>{file, #function}
+#define TQ_MODULE_ENTRY(file, function) \
+    ModuleEntry<decltype(&function)> { file, #function }
 
 inline constexpr auto kWindow = TQ_MODULE_ENTRY(kWindowModuleFile, tq_run_window);
 inline constexpr auto kList = TQ_MODULE_ENTRY(kListModuleFile, tq_open_parts_list);

@@ -27,7 +27,8 @@ std::string countsText(const ListSummary& summary)
     if (summary.leftOutAsDnp > 0)
         text += "; " + std::to_string(summary.leftOutAsDnp) + " als DNP ausgelassen";
     if (summary.otherParts > 0)
-        text += "; " + std::to_string(summary.otherParts) + (summary.otherParts == 1 ? " anderes Bauteil" : " andere Bauteile");
+        text += "; " + std::to_string(summary.otherParts) +
+                (summary.otherParts == 1 ? " anderes Bauteil" : " andere Bauteile");
     return text;
 }
 

@@ -24,14 +24,14 @@ namespace {
 
 // Colour pairs that builders and colour-blind readers mistake for each other, by palette index.
 constexpr std::array<std::pair<int, int>, 8> kConfusedColours{{
-    {2, 3},    // red / orange
-    {3, 4},    // orange / yellow
-    {1, 2},    // brown / red
-    {1, 3},    // brown / orange
-    {6, 7},    // blue / violet
-    {8, 9},    // grey / white
-    {11, 4},   // gold / yellow
-    {10, 8},   // silver / grey
+    {2, 3},   // red / orange
+    {3, 4},   // orange / yellow
+    {1, 2},   // brown / red
+    {1, 3},   // brown / orange
+    {6, 7},   // blue / violet
+    {8, 9},   // grey / white
+    {11, 4},  // gold / yellow
+    {10, 8},  // silver / grey
 }};
 
 constexpr std::size_t kReferencesShown = 4;
@@ -68,9 +68,9 @@ Outcome<BandCode> bandsFor(const Decimal& ohms, const std::optional<Decimal>& to
 std::string valueLineOf(const ValueGroup& group)
 {
     const Outcome<BandCode>& code = group.bandsToLookFor();
-    std::string value = code ? decodeBands(BandCode{code.value->mode, {code.value->colours.begin(),
-                                                                         code.value->colours.begin() +
-                                                                             digitBands(code.value->mode) + 1}})
+    std::string value = code ? decodeBands(BandCode{code.value->mode,
+                                                    {code.value->colours.begin(),
+                                                     code.value->colours.begin() + digitBands(code.value->mode) + 1}})
                                    .valueText
                              : valueText(group.ohms);
     // In a list ".47 Ω" stands beside "47 Ω": a missed dot is a part a hundred times off.
@@ -91,8 +91,8 @@ void fillIn(ValueGroup& group, std::optional<Mode> bands)
 {
     group.fourBands = bandsFor(group.ohms, group.tolerancePercent, Mode::FourBand);
     group.fiveBands = bandsFor(group.ohms, group.tolerancePercent, Mode::FiveBand);
-    const bool precise = group.ohms.significantDigits() >= 3 ||
-                         (group.tolerancePercent && group.tolerancePercent->toDouble() <= 1.0);
+    const bool precise =
+        group.ohms.significantDigits() >= 3 || (group.tolerancePercent && group.tolerancePercent->toDouble() <= 1.0);
     group.lookFor = precise ? Mode::FiveBand : Mode::FourBand;
     if (!group.bandsToLookFor() && (precise ? group.fourBands : group.fiveBands))
         group.lookFor = precise ? Mode::FourBand : Mode::FiveBand;
@@ -282,10 +282,7 @@ std::string colourNames(const BandCode& code)
     return names;
 }
 
-std::string bandsOrReason(const Outcome<BandCode>& code)
-{
-    return code ? colourNames(*code.value) : "– " + code.error;
-}
+std::string bandsOrReason(const Outcome<BandCode>& code) { return code ? colourNames(*code.value) : "– " + code.error; }
 
 long long resistorCount(const std::vector<ValueGroup>& groups)
 {
@@ -353,7 +350,8 @@ std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup&
     if (warning.kind == ValueWarning::Kind::MirrorTwins)
         return "Spiegelzwilling: von der anderen Seite gelesen " + them;
     return "Leicht zu verwechseln mit " + them + ": Ring " + std::to_string(warning.band + 1) + " " +
-           std::string(germanColourName(warning.colour)) + " statt " + std::string(germanColourName(warning.otherColour));
+           std::string(germanColourName(warning.colour)) + " statt " +
+           std::string(germanColourName(warning.otherColour));
 }
 
 }  // namespace tq

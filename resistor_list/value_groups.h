@@ -25,7 +25,7 @@ struct ValueWarning {
     int colour = 0;     // Confusable: this group's colour there
     int otherColour = 0;
     std::string reference{};  // ReferenceTwice: the reference, listed under neither value
-    int line = 0;           // ReferenceTwice: the other row's line
+    int line = 0;             // ReferenceTwice: the other row's line
 
     bool operator==(const ValueWarning&) const = default;
 };
@@ -38,17 +38,17 @@ struct ValueGroup {
     int count = 0;
     std::vector<int> lines;
     bool surfaceMount = false;
-    int withoutReference = 0;            // counted from a quantity that no reference names
+    int withoutReference = 0;  // counted from a quantity that no reference names
     std::vector<int> withoutReferenceLines;
 
-    std::string valueLine;             // "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance, "0.47 Ω" below one ohm)
-    Outcome<BandCode> fourBands;       // with the tolerance band where the tolerance has one
+    std::string valueLine;        // "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance, "0.47 Ω" below one ohm)
+    Outcome<BandCode> fourBands;  // with the tolerance band where the tolerance has one
     Outcome<BandCode> fiveBands;
-    Mode lookFor = Mode::FourBand;     // five bands for three significant digits or 1 % and finer
+    Mode lookFor = Mode::FourBand;  // five bands for three significant digits or 1 % and finer
     std::vector<std::string_view> series;
     std::optional<NearestStandard> nearestE24;  // for a value in no series
     std::optional<NearestStandard> nearestE96;
-    std::optional<std::string> smdMarking;      // for surface-mount parts
+    std::optional<std::string> smdMarking;  // for surface-mount parts
     std::vector<ValueWarning> warnings;
 
     // The bands to look for, when the value has them.

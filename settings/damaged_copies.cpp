@@ -19,8 +19,8 @@ void removeOldestCopies(const QString& path, const QString& keep)
 {
     const QFileInfo file(path);
     QDir dir = file.dir();
-    QStringList copies = dir.entryList({file.fileName() + QStringLiteral(".damaged*")}, QDir::Files | QDir::Hidden,
-                                       QDir::Name);
+    QStringList copies =
+        dir.entryList({file.fileName() + QStringLiteral(".damaged*")}, QDir::Files | QDir::Hidden, QDir::Name);
     for (qsizetype i = 0; i < copies.size() && copies.size() - i > kDamagedCopiesKept; ++i) {
         const QString copy = dir.filePath(copies.at(i));
         if (copy != keep)

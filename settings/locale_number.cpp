@@ -49,8 +49,8 @@ std::optional<double> textToNumber(const QString& text)
     const QString withPoint = QString(plain).replace(decimalPoint, QStringLiteral("."));
     bool ok = false;
     float value = 0.0f;
-    for (const auto& [reader, candidate] : {std::pair{QLocale::c(), withPoint}, {locale, text.trimmed()},
-                                            {locale, plain}, {QLocale::c(), plain}}) {
+    for (const auto& [reader, candidate] :
+         {std::pair{QLocale::c(), withPoint}, {locale, text.trimmed()}, {locale, plain}, {QLocale::c(), plain}}) {
         value = reader.toFloat(candidate, &ok);
         if (ok)
             break;

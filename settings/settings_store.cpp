@@ -126,7 +126,8 @@ bool finishWriting(Change& change)
     }
     if (!change.copy.isEmpty()) {
         // rename(2) replaces the target in one step; QFile::rename would refuse an existing one.
-        ok = ok && std::rename(QFile::encodeName(change.copy).constData(), QFile::encodeName(change.path).constData()) == 0;
+        ok = ok &&
+             std::rename(QFile::encodeName(change.copy).constData(), QFile::encodeName(change.path).constData()) == 0;
         if (!ok)
             QFile::remove(change.copy);
     }

@@ -74,7 +74,8 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
         if (bands && group.ohms.isZero())
             row.lines << QStringLiteral("Ein Ring: schwarz");
         else if (bands)
-            row.lines << QStringLiteral("%1 Ringe: %2").arg(group.lookFor == Mode::FourBand ? 4 : 5)
+            row.lines << QStringLiteral("%1 Ringe: %2")
+                             .arg(group.lookFor == Mode::FourBand ? 4 : 5)
                              .arg(text(coloursToLookFor(group)));
         else
             row.lines << "Keine Farbringe: " + text(bands.error);
@@ -113,9 +114,8 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
         bold.setBold(true);
         pages.unreadableHeight = 2 * kRowPadding;
         if (!pages.unreadable.isEmpty())
-            pages.unreadableHeight +=
-                wrappedHeight({QString::fromUtf8(kUnreadableHeading)}, bold, device, kFullWidth) +
-                wrappedHeight(pages.unreadable, bold, device, kFullWidth);
+            pages.unreadableHeight += wrappedHeight({QString::fromUtf8(kUnreadableHeading)}, bold, device, kFullWidth) +
+                                      wrappedHeight(pages.unreadable, bold, device, kFullWidth);
         if (!pages.leftOut.isEmpty())
             pages.unreadableHeight += 4.0 +
                                       wrappedHeight({QString::fromUtf8(kLeftOutHeading)}, bold, device, kFullWidth) +

@@ -12,7 +12,7 @@
 #include <cstdio>
 
 extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet,
-                                                                     const std::string& path)
+                                                                      const std::string& path)
 {
     // In the list window the application is there already, with its own handling of messages.
     if (QGuiApplication::instance())
@@ -21,10 +21,11 @@ extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::
     // Fonts and painting need an application object; no display is needed for them.
     // The toolkit's own warnings (no runtime folder, fonts) are no business of a command-line user;
     // what fails is reported in German through the result.
-    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-            std::fprintf(stderr, "%s\n", qPrintable(message));
-    });
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtCriticalMsg || type == QtFatalMsg)
+                std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
     const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;

@@ -21,7 +21,10 @@ class Scale {
 public:
     explicit Scale(const QPainter& painter) : factor_(painter.device()->logicalDpiY() / 72.0) {}
     double operator()(double points) const { return points * factor_; }
-    QRectF rect(double x, double y, double w, double h) const { return {(*this)(x), (*this)(y), (*this)(w), (*this)(h)}; }
+    QRectF rect(double x, double y, double w, double h) const
+    {
+        return {(*this)(x), (*this)(y), (*this)(w), (*this)(h)};
+    }
 
 private:
     double factor_;
@@ -46,11 +49,11 @@ void paintTitle(QPainter& painter, const Scale& s, const SortingSheet& sheet)
     painter.setFont(textFont());
     painter.drawText(s.rect(kMargin, kMargin + 24, kPageWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignTop,
                      QStringLiteral("Stand %1 · %2 · gefundene abhaken")
-                         .arg(QString::fromStdString(sheet.date),
-                              sheet.summary.empty() ? QStringLiteral("%1 Widerstände in %2 Werten")
-                                                          .arg(resistorCount(sheet.groups))
-                                                          .arg(sheet.groups.size())
-                                                    : QString::fromStdString(sheet.summary)));
+                         .arg(QString::fromStdString(sheet.date), sheet.summary.empty()
+                                                                      ? QStringLiteral("%1 Widerstände in %2 Werten")
+                                                                            .arg(resistorCount(sheet.groups))
+                                                                            .arg(sheet.groups.size())
+                                                                      : QString::fromStdString(sheet.summary)));
 }
 
 // The rows that could not be read, bold: each is a part that would be missing from the bag.
@@ -77,8 +80,9 @@ void paintUnreadable(QPainter& painter, const Scale& s, const SheetPages& pages)
 void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, std::size_t page, std::size_t pages)
 {
     painter.setFont(bandNameFont());
-    painter.drawText(s.rect(kMargin, kPageHeight - kMargin + 12, kPageWidth - 2 * kMargin, 10), Qt::AlignRight | Qt::AlignTop,
-                     QStringLiteral("%1 · Seite %2 von %3").arg(QString::fromStdString(sheet.listName)).arg(page + 1).arg(pages));
+    painter.drawText(
+        s.rect(kMargin, kPageHeight - kMargin + 12, kPageWidth - 2 * kMargin, 10), Qt::AlignRight | Qt::AlignTop,
+        QStringLiteral("%1 · Seite %2 von %3").arg(QString::fromStdString(sheet.listName)).arg(page + 1).arg(pages));
 }
 
 // What a multiplier band multiplies by: "×100", "×1 k", "×0.1".
@@ -87,7 +91,7 @@ QString multiplierText(int colour)
     const Multiplier& multiplier = paletteEntry(colour).multiplier;
     if (multiplier.op == Multiplier::Op::Divide)
         return multiplier.factor == 10 ? QStringLiteral("×0.1") : QStringLiteral("×0.01");
-    static const char* const kFactors[] = {"×1",    "×10",    "×100",    "×1 k", "×10 k",
+    static const char* const kFactors[] = {"×1",     "×10",  "×100",  "×1 k",   "×10 k",
                                            "×100 k", "×1 M", "×10 M", "×100 M", "×1 G"};
     int exponent = 0;
     for (std::int64_t factor = multiplier.factor; factor > 1; factor /= 10)

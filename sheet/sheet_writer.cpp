@@ -36,7 +36,6 @@ int paintPages(const SortingSheet& content, QPagedPaintDevice& device)
     return painter.end() ? static_cast<int>(pages.pages.size()) : 0;
 }
 
-
 constexpr int kPdfDpi = 300;
 constexpr int kPngDpi = 150;
 constexpr double kPageGap = 12.0;  // points between pages stacked in one picture

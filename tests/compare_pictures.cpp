@@ -21,8 +21,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (expected.size() != taken.size()) {
-        std::printf("size %dx%d, expected %dx%d\n", taken.width(), taken.height(), expected.width(),
-                    expected.height());
+        std::printf("size %dx%d, expected %dx%d\n", taken.width(), taken.height(), expected.width(), expected.height());
         return 1;
     }
     for (int y = 0; y < expected.height(); ++y) {

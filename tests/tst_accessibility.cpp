@@ -66,22 +66,54 @@ void TestAccessibility::controlsHaveNames_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("black") << "RC(0)" << "schwarz" << "Taste 0";
-    QTest::newRow("red") << "RC(2)" << "rot" << "Taste 2";
-    QTest::newRow("green") << "RC(5)" << "grün" << "Taste 5";
-    QTest::newRow("white") << "RC(9)" << "weiß" << "Taste 9";
-    QTest::newRow("silver") << "RC(10)" << "silber" << "Taste S";
-    QTest::newRow("gold") << "RC(11)" << "gold" << "Taste G";
-    QTest::newRow("ring-1") << "RCx(0)" << "Ring 1" << "leer";
-    QTest::newRow("ring-4") << "RCx(3)" << "Ring 4" << "leer";
-    QTest::newRow("tolerance-band") << "RCx(4)" << "Toleranz" << "leer";
-    QTest::newRow("value") << "RL" << "0 Ohm" << "Widerstandswert";
-    QTest::newRow("tolerance") << "TL" << "? %" << "Toleranz";
-    QTest::newRow("info") << "LI" << "Info" << "";
-    QTest::newRow("four-band") << "O1" << "4 Ringe" << "";
-    QTest::newRow("five-band") << "O2" << "5 Ringe" << "";
-    QTest::newRow("new") << "cRst" << "Neu" << "";
-    QTest::newRow("close") << "cEnd" << "Beenden" << "";
+    QTest::newRow("black") << "RC(0)"
+                           << "schwarz"
+                           << "Taste 0";
+    QTest::newRow("red") << "RC(2)"
+                         << "rot"
+                         << "Taste 2";
+    QTest::newRow("green") << "RC(5)"
+                           << "grün"
+                           << "Taste 5";
+    QTest::newRow("white") << "RC(9)"
+                           << "weiß"
+                           << "Taste 9";
+    QTest::newRow("silver") << "RC(10)"
+                            << "silber"
+                            << "Taste S";
+    QTest::newRow("gold") << "RC(11)"
+                          << "gold"
+                          << "Taste G";
+    QTest::newRow("ring-1") << "RCx(0)"
+                            << "Ring 1"
+                            << "leer";
+    QTest::newRow("ring-4") << "RCx(3)"
+                            << "Ring 4"
+                            << "leer";
+    QTest::newRow("tolerance-band") << "RCx(4)"
+                                    << "Toleranz"
+                                    << "leer";
+    QTest::newRow("value") << "RL"
+                           << "0 Ohm"
+                           << "Widerstandswert";
+    QTest::newRow("tolerance") << "TL"
+                               << "? %"
+                               << "Toleranz";
+    QTest::newRow("info") << "LI"
+                          << "Info"
+                          << "";
+    QTest::newRow("four-band") << "O1"
+                               << "4 Ringe"
+                               << "";
+    QTest::newRow("five-band") << "O2"
+                               << "5 Ringe"
+                               << "";
+    QTest::newRow("new") << "cRst"
+                         << "Neu"
+                         << "";
+    QTest::newRow("close") << "cEnd"
+                           << "Beenden"
+                           << "";
 }
 
 void TestAccessibility::controlsHaveNames()

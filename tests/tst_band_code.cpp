@@ -19,7 +19,8 @@ QString names(const std::vector<int>& colours)
 {
     QStringList words;
     for (int c : colours)
-        words << QString::fromUtf8(tq::germanColourName(c).data(), static_cast<qsizetype>(tq::germanColourName(c).size()));
+        words << QString::fromUtf8(tq::germanColourName(c).data(),
+                                   static_cast<qsizetype>(tq::germanColourName(c).size()));
     return words.join(QLatin1Char(' '));
 }
 
@@ -163,8 +164,8 @@ void TestBandCode::everyStandardValueComesBackThroughTheEngine_data()
         for (int value : series.values) {
             const QByteArray tag = QByteArray(series.name.data(), static_cast<qsizetype>(series.name.size())) + "-" +
                                    QByteArray::number(value);
-            QTest::newRow(tag.constData()) << QString::fromLatin1(series.name.data()) << value
-                                           << (series.name == "E24" ? 2 : 3);
+            QTest::newRow(tag.constData())
+                << QString::fromLatin1(series.name.data()) << value << (series.name == "E24" ? 2 : 3);
         }
     }
 }
@@ -186,11 +187,10 @@ void TestBandCode::everyStandardValueComesBackThroughTheEngine()
             const bool showable = padding >= 0 && multiplier >= -2 && multiplier <= 9;
             const auto& tolerance = tolerances[(exponent + 4) % 3];
             const auto code = tq::encodeBands(ohms, tolerance, mode);
-            QVERIFY2(bool(code) == showable,
-                     qPrintable(QStringLiteral("%1 in %2 bands: %3")
-                                    .arg(QString::fromStdString(ohms.toString()))
-                                    .arg(mode == tq::Mode::FourBand ? 4 : 5)
-                                    .arg(QString::fromStdString(code.error))));
+            QVERIFY2(bool(code) == showable, qPrintable(QStringLiteral("%1 in %2 bands: %3")
+                                                            .arg(QString::fromStdString(ohms.toString()))
+                                                            .arg(mode == tq::Mode::FourBand ? 4 : 5)
+                                                            .arg(QString::fromStdString(code.error))));
             if (!code)
                 continue;
             const tq::DecodedBands decoded = tq::decodeBands(*code.value);
@@ -198,8 +198,9 @@ void TestBandCode::everyStandardValueComesBackThroughTheEngine()
             const auto back = tq::readResistance(decoded.valueText, tq::ValueDialect::Typed);
             QVERIFY2(back, decoded.valueText.c_str());
             QCOMPARE(QString::fromStdString(back.value->ohms.toString()), QString::fromStdString(ohms.toString()));
-            const QString expectedTolerance =
-                tolerance ? QString::fromStdString(tolerance->toString()) + QStringLiteral(" %") : QStringLiteral("20 %");
+            const QString expectedTolerance = tolerance
+                                                  ? QString::fromStdString(tolerance->toString()) + QStringLiteral(" %")
+                                                  : QStringLiteral("20 %");
             QCOMPARE(QString::fromStdString(decoded.toleranceText), expectedTolerance);
         }
     }
@@ -248,16 +249,33 @@ void TestBandCode::readsBackwards_data()
     QTest::addColumn<QString>("backwards");  // empty: no valid reading from the other end
     QTest::addColumn<QString>("backwardsLine");
 
-    QTest::newRow("four-band-both-ways") << "rot rot braun braun" << "braun braun rot rot" << "1.1 KΩ 2 %";
-    QTest::newRow("five-band-both-ways") << "braun schwarz schwarz braun braun" << "braun braun schwarz schwarz braun"
+    QTest::newRow("four-band-both-ways") << "rot rot braun braun"
+                                         << "braun braun rot rot"
+                                         << "1.1 KΩ 2 %";
+    QTest::newRow("five-band-both-ways") << "braun schwarz schwarz braun braun"
+                                         << "braun braun schwarz schwarz braun"
                                          << "110 Ω 1 %";
-    QTest::newRow("first-band-no-tolerance-colour") << "gelb violett rot gold" << "" << "";
-    QTest::newRow("gold-would-be-first-digit") << "braun schwarz rot gold" << "" << "";
-    QTest::newRow("black-would-be-first-digit") << "braun schwarz rot schwarz" << "" << "";
-    QTest::newRow("multiplier-gold-would-be-digit") << "rot rot gold braun" << "" << "";
-    QTest::newRow("five-band-silver-would-be-digit") << "braun schwarz schwarz silber braun" << "" << "";
-    QTest::newRow("no-tolerance-band") << "rot rot braun" << "" << "";
-    QTest::newRow("green-first-is-half-percent") << "grün blau rot braun" << "braun rot blau grün" << "12 MΩ 0.5 %";
+    QTest::newRow("first-band-no-tolerance-colour") << "gelb violett rot gold"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("gold-would-be-first-digit") << "braun schwarz rot gold"
+                                               << ""
+                                               << "";
+    QTest::newRow("black-would-be-first-digit") << "braun schwarz rot schwarz"
+                                                << ""
+                                                << "";
+    QTest::newRow("multiplier-gold-would-be-digit") << "rot rot gold braun"
+                                                    << ""
+                                                    << "";
+    QTest::newRow("five-band-silver-would-be-digit") << "braun schwarz schwarz silber braun"
+                                                     << ""
+                                                     << "";
+    QTest::newRow("no-tolerance-band") << "rot rot braun"
+                                       << ""
+                                       << "";
+    QTest::newRow("green-first-is-half-percent") << "grün blau rot braun"
+                                                 << "braun rot blau grün"
+                                                 << "12 MΩ 0.5 %";
 }
 
 void TestBandCode::readsBackwards()
@@ -282,11 +300,16 @@ void TestBandCode::decodesLikeTheWindow_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("refused");
 
-    QTest::newRow("four-band") << "gelb violett rot gold" << "4.7 KΩ 5 %" << 0;
-    QTest::newRow("no-tolerance-band-is-20pct") << "gelb violett rot" << "4.7 KΩ 20 %" << 0;
-    QTest::newRow("five-band-no-unit-keeps-blank") << "gelb violett schwarz schwarz rot" << "470 Ω 2 %" << 0;
-    QTest::newRow("silver-multiplier") << "gelb violett silber blau" << ".47 Ω 0.25 %" << 0;
-    QTest::newRow("silver-in-digit-refused") << "silber gelb violett rot" << "4.7 KΩ ? %" << 1;
+    QTest::newRow("four-band") << "gelb violett rot gold"
+                               << "4.7 KΩ 5 %" << 0;
+    QTest::newRow("no-tolerance-band-is-20pct") << "gelb violett rot"
+                                                << "4.7 KΩ 20 %" << 0;
+    QTest::newRow("five-band-no-unit-keeps-blank") << "gelb violett schwarz schwarz rot"
+                                                   << "470 Ω 2 %" << 0;
+    QTest::newRow("silver-multiplier") << "gelb violett silber blau"
+                                       << ".47 Ω 0.25 %" << 0;
+    QTest::newRow("silver-in-digit-refused") << "silber gelb violett rot"
+                                             << "4.7 KΩ ? %" << 1;
 }
 
 void TestBandCode::decodesLikeTheWindow()
@@ -307,13 +330,12 @@ void TestBandCode::namesColoursInEveryCase_data()
     QTest::addColumn<int>("index");  // -1: no colour
 
     const std::pair<const char*, int> rows[] = {
-        {"schwarz", 0}, {"BLACK", 0},  {"Braun", 1},   {"brown", 1},  {"rot", 2},      {"Red", 2},
-        {"orange", 3},  {"gelb", 4},   {"yellow", 4},  {"grün", 5},   {"GRÜN", 5},     {"gruen", 5},
-        {"green", 5},   {"blau", 6},   {"blue", 6},    {"violett", 7}, {"violet", 7},  {"Purple", 7},
-        {"grau", 8},    {"grey", 8},   {"gray", 8},    {"weiß", 9},   {"WEISS", 9},    {"weiss", 9},
-        {"white", 9},   {"silber", 10}, {"silver", 10}, {"gold", 11},  {"0", 0},        {"9", 9},
-        {"s", 10},      {"S", 10},     {"g", 11},      {"G", 11},     {"lila", -1},    {"10", -1},
-        {"", -1},       {":", -1},     {"gelb ", -1},  {"ü", -1},
+        {"schwarz", 0}, {"BLACK", 0},   {"Braun", 1},  {"brown", 1},  {"rot", 2},     {"Red", 2},     {"orange", 3},
+        {"gelb", 4},    {"yellow", 4},  {"grün", 5},   {"GRÜN", 5},   {"gruen", 5},   {"green", 5},   {"blau", 6},
+        {"blue", 6},    {"violett", 7}, {"violet", 7}, {"Purple", 7}, {"grau", 8},    {"grey", 8},    {"gray", 8},
+        {"weiß", 9},    {"WEISS", 9},   {"weiss", 9},  {"white", 9},  {"silber", 10}, {"silver", 10}, {"gold", 11},
+        {"0", 0},       {"9", 9},       {"s", 10},     {"S", 10},     {"g", 11},      {"G", 11},      {"lila", -1},
+        {"10", -1},     {"", -1},       {":", -1},     {"gelb ", -1}, {"ü", -1},
     };
     for (const auto& [word, index] : rows)
         QTest::newRow(word[0] ? word : "empty") << QString::fromUtf8(word) << index;
@@ -324,8 +346,8 @@ void TestBandCode::namesColoursInEveryCase()
 {
     QFETCH(QString, word);
     QFETCH(int, index);
-    const std::string bytes = QTest::currentDataTag() == QByteArray("invalid-utf8") ? std::string("gr\xFCn")
-                                                                                    : word.toStdString();
+    const std::string bytes =
+        QTest::currentDataTag() == QByteArray("invalid-utf8") ? std::string("gr\xFCn") : word.toStdString();
     QCOMPARE(tq::colourForWord(bytes).value_or(-1), index);
 }
 

@@ -143,18 +143,66 @@ void TestBandEntry::paletteTable_data()
     QTest::addColumn<QString>("multiplier");
     QTest::addColumn<QString>("tolerance");
 
-    QTest::newRow("black") << 0 << "0" << " schwarz " << "#000000" << "#FFFFFF" << 0 << "*1" << "20 %";
-    QTest::newRow("brown") << 1 << "1" << " braun " << "#804000" << "#FFFFFF" << 1 << "*10" << "1 %";
-    QTest::newRow("red") << 2 << "2" << " rot " << "#FF0000" << "#FFFFFF" << 2 << "*100" << "2 %";
-    QTest::newRow("orange") << 3 << "3" << " orange " << "#FF8000" << "default" << 3 << "*1000" << "20 %";
-    QTest::newRow("yellow") << 4 << "4" << " gelb " << "#FFFF00" << "default" << 4 << "*10000" << "20 %";
-    QTest::newRow("green") << 5 << "5" << " grün " << "#00FF00" << "default" << 5 << "*100000" << "0.5 %";
-    QTest::newRow("blue") << 6 << "6" << " blau " << "#0000FF" << "#FFFFFF" << 6 << "*1000000" << "0.25 %";
-    QTest::newRow("violet") << 7 << "7" << " violett " << "#C000C0" << "#FFFFFF" << 7 << "*10000000" << "0.1 %";
-    QTest::newRow("grey") << 8 << "8" << " grau " << "#707070" << "#FFFFFF" << 8 << "*100000000" << "20 %";
-    QTest::newRow("white") << 9 << "9" << " weiß " << "#FFFFFF" << "default" << 9 << "*1000000000" << "20 %";
-    QTest::newRow("silver") << 10 << "S" << " silber " << "#C0C0C0" << "default" << -1 << "/100" << "10 %";
-    QTest::newRow("gold") << 11 << "G" << " gold " << "#808000" << "default" << -1 << "/10" << "5 %";
+    QTest::newRow("black") << 0 << "0"
+                           << " schwarz "
+                           << "#000000"
+                           << "#FFFFFF" << 0 << "*1"
+                           << "20 %";
+    QTest::newRow("brown") << 1 << "1"
+                           << " braun "
+                           << "#804000"
+                           << "#FFFFFF" << 1 << "*10"
+                           << "1 %";
+    QTest::newRow("red") << 2 << "2"
+                         << " rot "
+                         << "#FF0000"
+                         << "#FFFFFF" << 2 << "*100"
+                         << "2 %";
+    QTest::newRow("orange") << 3 << "3"
+                            << " orange "
+                            << "#FF8000"
+                            << "default" << 3 << "*1000"
+                            << "20 %";
+    QTest::newRow("yellow") << 4 << "4"
+                            << " gelb "
+                            << "#FFFF00"
+                            << "default" << 4 << "*10000"
+                            << "20 %";
+    QTest::newRow("green") << 5 << "5"
+                           << " grün "
+                           << "#00FF00"
+                           << "default" << 5 << "*100000"
+                           << "0.5 %";
+    QTest::newRow("blue") << 6 << "6"
+                          << " blau "
+                          << "#0000FF"
+                          << "#FFFFFF" << 6 << "*1000000"
+                          << "0.25 %";
+    QTest::newRow("violet") << 7 << "7"
+                            << " violett "
+                            << "#C000C0"
+                            << "#FFFFFF" << 7 << "*10000000"
+                            << "0.1 %";
+    QTest::newRow("grey") << 8 << "8"
+                          << " grau "
+                          << "#707070"
+                          << "#FFFFFF" << 8 << "*100000000"
+                          << "20 %";
+    QTest::newRow("white") << 9 << "9"
+                           << " weiß "
+                           << "#FFFFFF"
+                           << "default" << 9 << "*1000000000"
+                           << "20 %";
+    QTest::newRow("silver") << 10 << "S"
+                            << " silber "
+                            << "#C0C0C0"
+                            << "default" << -1 << "/100"
+                            << "10 %";
+    QTest::newRow("gold") << 11 << "G"
+                          << " gold "
+                          << "#808000"
+                          << "default" << -1 << "/10"
+                          << "5 %";
 }
 
 void TestBandEntry::paletteTable()
@@ -229,9 +277,8 @@ void TestBandEntry::pickSequences_data()
     QTest::newRow("4-silver-gold-after-complete-refused")
         << four << QList<int>{4, 7, 2, 11, 10, 11} << QStringList{"4 ", "47 ", "4.7 K", "4.7 K", "4.7 K", "4.7 K"}
         << "5 %" << QStringList{"#FFFF00", "#C000C0", "#FF0000", y4, "#808000"} << 0;
-    QTest::newRow("4-gold-refused-in-second-digit")
-        << four << QList<int>{1, 11, 0} << QStringList{"1 ", "1 ", "10 "} << "? %"
-        << QStringList{"#804000", "#000000", y4, y4, y4} << 2;
+    QTest::newRow("4-gold-refused-in-second-digit") << four << QList<int>{1, 11, 0} << QStringList{"1 ", "1 ", "10 "}
+                                                    << "? %" << QStringList{"#804000", "#000000", y4, y4, y4} << 2;
     QTest::newRow("4-brown-black-gold-silver")
         << four << QList<int>{1, 0, 11, 10} << QStringList{"1 ", "10 ", "1 ", "1 "} << "10 %"
         << QStringList{"#804000", "#000000", "#808000", y4, "#C0C0C0"} << 0;
@@ -240,10 +287,10 @@ void TestBandEntry::pickSequences_data()
         << QStringList{"#FFFF00", "#C000C0", "#C0C0C0", y4, "#0000FF"} << 0;
     QTest::newRow("4-red-red-silver") << four << QList<int>{2, 2, 10} << QStringList{"2 ", "22 ", ".22 "} << "? %"
                                       << QStringList{"#FF0000", "#FF0000", "#C0C0C0", y4, y4} << 3;
-    QTest::newRow("4-brown-black-silver") << four << QList<int>{1, 0, 10} << QStringList{"1 ", "10 ", ".1 "}
-                                          << "? %" << QStringList{"#804000", "#000000", "#C0C0C0", y4, y4} << 3;
-    QTest::newRow("4-brown-black-yellow") << four << QList<int>{1, 0, 4} << QStringList{"1 ", "10 ", "100 K"}
-                                          << "? %" << QStringList{"#804000", "#000000", "#FFFF00", y4, y4} << 3;
+    QTest::newRow("4-brown-black-silver") << four << QList<int>{1, 0, 10} << QStringList{"1 ", "10 ", ".1 "} << "? %"
+                                          << QStringList{"#804000", "#000000", "#C0C0C0", y4, y4} << 3;
+    QTest::newRow("4-brown-black-yellow") << four << QList<int>{1, 0, 4} << QStringList{"1 ", "10 ", "100 K"} << "? %"
+                                          << QStringList{"#804000", "#000000", "#FFFF00", y4, y4} << 3;
     QTest::newRow("4-brown-black-green") << four << QList<int>{1, 0, 5} << QStringList{"1 ", "10 ", "1 M"} << "? %"
                                          << QStringList{"#804000", "#000000", "#00FF00", y4, y4} << 3;
     QTest::newRow("4-brown-red-red") << four << QList<int>{1, 2, 2} << QStringList{"1 ", "12 ", "1.2 K"} << "? %"
@@ -254,9 +301,8 @@ void TestBandEntry::pickSequences_data()
                                         << "20 %" << QStringList{"#000000", "#000000", "#000000", y4, "#000000"} << 0;
     QTest::newRow("4-black-yellow-red") << four << QList<int>{0, 4, 2} << QStringList{"0 ", "4 ", "400 "} << "? %"
                                         << QStringList{"#000000", "#FFFF00", "#FF0000", y4, y4} << 3;
-    QTest::newRow("5-white-four-times")
-        << five << QList<int>{9, 9, 9, 9} << QStringList{"9 ", "99 ", "999 ", "999 G"} << "? %"
-        << QStringList{"#FFFFFF", "#FFFFFF", "#FFFFFF", "#FFFFFF", b5} << 4;
+    QTest::newRow("5-white-four-times") << five << QList<int>{9, 9, 9, 9} << QStringList{"9 ", "99 ", "999 ", "999 G"}
+                                        << "? %" << QStringList{"#FFFFFF", "#FFFFFF", "#FFFFFF", "#FFFFFF", b5} << 4;
     QTest::newRow("5-brown-black-black-brown-brown")
         << five << QList<int>{1, 0, 0, 1, 1} << QStringList{"1 ", "10 ", "100 ", "1 K", "1 K"} << "1 %"
         << QStringList{"#804000", "#000000", "#000000", "#804000", "#804000"} << 0;
@@ -360,8 +406,8 @@ void TestBandEntry::exhaustiveSweep()
                             .arg(model.expectedRingPos());
                     QFAIL(qPrintable(report));
                 }
-                if (!accepted && (display.state != before || entry.RingPos != posBefore ||
-                                  entry.RingValue != valueBefore))
+                if (!accepted &&
+                    (display.state != before || entry.RingPos != posBefore || entry.RingValue != valueBefore))
                     QFAIL(qPrintable(QStringLiteral("refused pick %1 changed the entry in sequence %2").arg(k).arg(n)));
             }
         }

@@ -65,7 +65,8 @@ QByteArray kitList(int values)
     int reference = 1;
     for (int i = 0; i < values; ++i) {
         const QByteArray value = QByteArray::number(100 + 7 * i) + "R 1%";
-        text += "\"R" + QByteArray::number(reference) + ",R" + QByteArray::number(reference + 1) + "\"," + value + ",2\n";
+        text +=
+            "\"R" + QByteArray::number(reference) + ",R" + QByteArray::number(reference + 1) + "\"," + value + ",2\n";
         reference += 2;
     }
     return text;
@@ -139,9 +140,11 @@ void TestBomCommand::printsATableAndAnExitStatus_data()
     QTest::addColumn<QString>("summary");
     QTest::addColumn<QString>("err");
 
-    QTest::newRow("clean-list") << fixture("eagle.csv") << 0 << "3 Widerstände in 2 Werten; 2 andere Bauteile" << QString();
+    QTest::newRow("clean-list") << fixture("eagle.csv") << 0 << "3 Widerstände in 2 Werten; 2 andere Bauteile"
+                                << QString();
     QTest::newRow("unreadable-row")
-        << fixture("kicad_bom.csv") << 1 << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9"
+        << fixture("kicad_bom.csv") << 1
+        << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9"
         << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n";
     QTest::newRow("columns-taken-by-their-cells")
         << fixture("unknown_headers.csv") << 0 << "3 Widerstände in 3 Werten; 2 andere Bauteile"
@@ -209,8 +212,7 @@ void TestBomCommand::refusesAnEndlessPipe()
     process.start(QStringLiteral(TQ_PROGRAM_PATH), {"--bom", "-"});
     QVERIFY(process.waitForStarted());
     const QByteArray rows = QByteArray("R1,10k\n").repeated(8192);
-    for (int written = 0; written <= 10 * 1024 * 1024 && process.state() == QProcess::Running;
-         written += rows.size()) {
+    for (int written = 0; written <= 10 * 1024 * 1024 && process.state() == QProcess::Running; written += rows.size()) {
         process.write(rows);
         process.waitForBytesWritten(30000);
     }
@@ -223,8 +225,8 @@ void TestBomCommand::refusesAnEndlessPipe()
 void TestBomCommand::saysHowToEndInputAtATerminal()
 {
     const QString command = QStringLiteral("'%1' --bom -").arg(QStringLiteral(TQ_PROGRAM_PATH));
-    const Run result = run(QStringLiteral("script"), {"-qec", command, "/dev/null"},
-                           "Reference,Value\nR1,10k\n\x04", {"NO_COLOR=1"});
+    const Run result =
+        run(QStringLiteral("script"), {"-qec", command, "/dev/null"}, "Reference,Value\nR1,10k\n\x04", {"NO_COLOR=1"});
     QCOMPARE(result.exitCode, 0);
     const QString out = QString::fromUtf8(result.out);
     const auto hint = out.indexOf("Stückliste eingeben oder einfügen, Ende mit Strg+D");
@@ -237,10 +239,12 @@ void TestBomCommand::drawsEveryValueOnTheBandsOfTheBag_data()
 {
     QTest::addColumn<QStringList>("bands");
     QTest::addColumn<QString>("firstRow");
-    QTest::newRow("by-the-value") << QStringList{} << "\"R1,R2\",\"2\",\"4700\",\"\",\"4.7 KΩ\",\"gelb violett rot\","
-                                                     "\"gelb violett schwarz braun\",\"4\"";
-    QTest::newRow("five") << QStringList{"--bands", "5"} << "\"R1,R2\",\"2\",\"4700\",\"\",\"4.7 KΩ\",\"gelb violett rot\","
-                                                           "\"gelb violett schwarz braun\",\"5\"";
+    QTest::newRow("by-the-value") << QStringList{}
+                                  << "\"R1,R2\",\"2\",\"4700\",\"\",\"4.7 KΩ\",\"gelb violett rot\","
+                                     "\"gelb violett schwarz braun\",\"4\"";
+    QTest::newRow("five") << QStringList{"--bands", "5"}
+                          << "\"R1,R2\",\"2\",\"4700\",\"\",\"4.7 KΩ\",\"gelb violett rot\","
+                             "\"gelb violett schwarz braun\",\"5\"";
 }
 
 void TestBomCommand::drawsEveryValueOnTheBandsOfTheBag()
@@ -295,23 +299,24 @@ void TestBomCommand::writesASortingSheet()
     const QString pdf = dir_.filePath("sheet.pdf");
     // One line says what was written; nothing from the toolkit, even without a runtime folder (Qt
     // then makes one in the temporary folder: the test's own).
-    const Run result = tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf}, {},
-                             {"XDG_RUNTIME_DIR=", "TMPDIR=" + dir_.path()});
+    const Run result =
+        tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf}, {}, {"XDG_RUNTIME_DIR=", "TMPDIR=" + dir_.path()});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QByteArray("Sortierblatt „sheet.pdf“: 1 Seite, 4 Werte\n"));
-    QCOMPARE(result.err, QStringLiteral("tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n"));
+    QCOMPARE(result.err,
+             QStringLiteral("tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n"));
     const QString content = pdfText(pdf);
     QVERIFY(!content.isEmpty());
-    for (const char* shown : {"Sortierblatt: kicad_bom.csv", "0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R3",
-                              "R7, R8, R9, R10, R11, R12, R13, R14, R15, R16", "R1, R2, R5", "SMD-Aufdruck: 103",
-                              "Leicht zu verwechseln", "braun", "schwarz", "orange",
-                              "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9",
-                              "Nicht gelesen – in der Liste nachsehen:",
-                              "Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert", "Nicht auf diesem Blatt:",
-                              "Als DNP ausgelassen (1): R4", "Keine Festwiderstände (4): C1, C2, RV1, R6",
-                              // Every band readable without colour: name and meaning; an unknown
-                              // tolerance is a "?", not a colour.
-                              "braun 1", "schwarz 0", "rot ×100", "silber ×0.01", "?"})
+    for (const char* shown :
+         {"Sortierblatt: kicad_bom.csv", "0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R3",
+          "R7, R8, R9, R10, R11, R12, R13, R14, R15, R16", "R1, R2, R5", "SMD-Aufdruck: 103", "Leicht zu verwechseln",
+          "braun", "schwarz", "orange",
+          "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9",
+          "Nicht gelesen – in der Liste nachsehen:", "Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert",
+          "Nicht auf diesem Blatt:", "Als DNP ausgelassen (1): R4", "Keine Festwiderstände (4): C1, C2, RV1, R6",
+          // Every band readable without colour: name and meaning; an unknown
+          // tolerance is a "?", not a colour.
+          "braun 1", "schwarz 0", "rot ×100", "silber ×0.01", "?"})
         QVERIFY2(content.contains(QString::fromUtf8(shown)), shown);
     for (const char* suffix : {"svg", "png"}) {
         const QString file = dir_.filePath(QStringLiteral("sheet.") + suffix);
@@ -336,8 +341,8 @@ void TestBomCommand::sheetRowsStayOnTheirPages()
     const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
     const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
     int pages = 0;
     QStringList values;
     for (auto p = page.globalMatch(html); p.hasNext();) {
@@ -362,8 +367,8 @@ void TestBomCommand::sheetShowsThePaletteColours()
     const QString pdf = dir_.filePath("colours.pdf");
     QCOMPARE(tarvo({"--bom", fixture("eagle.csv"), "--sheet", pdf}).exitCode, 0);
     const QString prefix = dir_.filePath("page");
-    QCOMPARE(QProcess::execute("pdftoppm", {"-r", "72", "-png", "-f", "1", "-l", "1", "-aa", "no", "-aaVector", "no",
-                                            pdf, prefix}),
+    QCOMPARE(QProcess::execute("pdftoppm",
+                               {"-r", "72", "-png", "-f", "1", "-l", "1", "-aa", "no", "-aaVector", "no", pdf, prefix}),
              0);
     const QStringList pngs = QDir(dir_.path()).entryList({"page*.png"});
     QCOMPARE(pngs.size(), 1);
@@ -489,7 +494,8 @@ void TestBomCommand::aSheetIsNeverWrittenThroughALink()
 
     Run result = tarvo({"--bom", list, "--sheet", sheet});
     QCOMPARE(result.exitCode, 2);
-    QCOMPARE(result.err, "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „sortierblatt." + suffix.toUtf8() +
+    QCOMPARE(result.err, "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „sortierblatt." +
+                             suffix.toUtf8() +
                              "“ ist ein Verweis auf eine andere Datei; er wird nicht überschrieben\n");
     QVERIFY(QFileInfo(sheet).isSymLink());
     QVERIFY(victim.open(QIODevice::ReadOnly));
@@ -499,11 +505,13 @@ void TestBomCommand::aSheetIsNeverWrittenThroughALink()
     QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     result = tarvo({"--bom", list, "--sheet", pipe});
     QCOMPARE(result.exitCode, 2);
-    QVERIFY2(result.err.endsWith("„pipe." + suffix.toUtf8() + "“ ist keine gewöhnliche Datei\n"), qPrintable(result.err));
+    QVERIFY2(result.err.endsWith("„pipe." + suffix.toUtf8() + "“ ist keine gewöhnliche Datei\n"),
+             qPrintable(result.err));
     struct stat status {};
     QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &status), 0);
     QVERIFY(S_ISFIFO(status.st_mode));
-    QCOMPARE(QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 3);
+    QCOMPARE(
+        QDir(shared.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).size(), 3);
 }
 
 // Its colours, series and the values after it stay on the sheet; the references are shortened.
@@ -539,15 +547,17 @@ void TestBomCommand::aWireBridgeHasOneBlackBand()
 void TestBomCommand::cellsCannotChangeTheTerminal()
 {
     // Among a kit's rows, as a file with a few such characters is still text.
-    const QString list = written("hostile.csv", "Reference,Value,Qty\nR97\x1b[2J\xe2\x80\xae,2k2,1\nR98\xe2\x81\xa6,x\x1b]0;y\x07,1\n" +
-                                                    kitList(30).mid(20));
+    const QString list =
+        written("hostile.csv", "Reference,Value,Qty\nR97\x1b[2J\xe2\x80\xae,2k2,1\nR98\xe2\x81\xa6,x\x1b]0;y\x07,1\n" +
+                                   kitList(30).mid(20));
     QVERIFY(!list.isEmpty());
     for (const QStringList& extra : {QStringList{}, QStringList{"--csv"}}) {
         const Run result = tarvo(QStringList{"--bom", list} + extra);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.out.contains("R97U+001B[2JU+202E"), result.out.constData());
         QVERIFY2(result.err.contains("(R98U+2066): „xU+001B]0;yU+0007“"), qPrintable(result.err));
-        for (const QByteArray& raw : {QByteArray("\x1b"), QByteArray("\x07"), QByteArray("\xe2\x80\xae"), QByteArray("\xe2\x81\xa6")})
+        for (const QByteArray& raw :
+             {QByteArray("\x1b"), QByteArray("\x07"), QByteArray("\xe2\x80\xae"), QByteArray("\xe2\x81\xa6")})
             QVERIFY(!result.out.contains(raw) && !result.err.contains(raw));
     }
 }
@@ -556,8 +566,9 @@ void TestBomCommand::refusesWhatCannotBeUsed_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<QString>("err");
-    QTest::newRow("missing-file") << QStringList{"--bom", "/nonexistent/list.csv"}
-                                  << "tarvo-quarnel: „list.csv“: Die Datei lässt sich nicht lesen: ihren Ordner gibt es nicht\n";
+    QTest::newRow("missing-file")
+        << QStringList{"--bom", "/nonexistent/list.csv"}
+        << "tarvo-quarnel: „list.csv“: Die Datei lässt sich nicht lesen: ihren Ordner gibt es nicht\n";
     QTest::newRow("binary") << QStringList{"--bom", dir_.filePath("binary.png")}
                             << "tarvo-quarnel: „binary.png“: Die Datei ist keine Textdatei";
     QTest::newRow("no-parts-list") << QStringList{"--bom", fixture("kit.tsv.license")}
@@ -567,9 +578,10 @@ void TestBomCommand::refusesWhatCannotBeUsed_data()
     QTest::newRow("sheet-folder-missing")
         << QStringList{"--bom", fixture("eagle.csv"), "--sheet", "/nonexistent/a.pdf"}
         << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: den Ordner „/nonexistent“ gibt es nicht\n";
-    QTest::newRow("sheet-is-a-folder") << QStringList{"--bom", fixture("eagle.csv"), "--sheet", dir_.filePath("folder.svg")}
-                                       << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „folder.svg“ ist "
-                                          "ein Ordner\n";
+    QTest::newRow("sheet-is-a-folder")
+        << QStringList{"--bom", fixture("eagle.csv"), "--sheet", dir_.filePath("folder.svg")}
+        << "tarvo-quarnel: Das Sortierblatt lässt sich nicht schreiben: „folder.svg“ ist "
+           "ein Ordner\n";
     QTest::newRow("csv-without-bom") << QStringList{"--csv"} << "tarvo-quarnel: --csv gilt nur mit --bom";
     QTest::newRow("bom-empty-name") << QStringList{"--bom", ""}
                                     << "tarvo-quarnel: --bom braucht eine Datei (oder - für die Eingabe)\n";

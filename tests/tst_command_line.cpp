@@ -94,7 +94,8 @@ void TestCommandLine::printsAndExits_data()
         QTest::newRow(tag) << args << 0 << out << QString();
     };
     const auto refused = [](const char* tag, const QStringList& args, const char* message) {
-        QTest::newRow(tag) << args << 2 << QString() << QStringLiteral("tarvo-quarnel: ") + QString::fromUtf8(message) + '\n';
+        QTest::newRow(tag) << args << 2 << QString()
+                           << QStringLiteral("tarvo-quarnel: ") + QString::fromUtf8(message) + '\n';
     };
 
     ok("decode-four-bands", {"--decode", "gelb", "violett", "rot", "gold"}, "4.7 KΩ 5 %\n" + e6ToE192);
@@ -235,17 +236,16 @@ void TestCommandLine::helpNamesEveryOption()
         QCOMPARE(result.exitCode, 0);
         QCOMPARE(result.err, QString());
         QVERIFY(result.out.startsWith(QStringLiteral("Aufruf: tarvo-quarnel")));
-        for (const char* named : {"--decode FARBE", "--encode WERT", "--bands 4|5|6", "--tk PPM", "-h, --help",
-                                  "-v, --version"})
+        for (const char* named :
+             {"--decode FARBE", "--encode WERT", "--bands 4|5|6", "--tk PPM", "-h, --help", "-v, --version"})
             QVERIFY2(result.out.contains(QString::fromLatin1(named)), named);
     }
 }
 
 void TestCommandLine::refusesAnArgumentThatIsNotUtf8()
 {
-    const Run result = run({QStringLiteral("exec \"$0\" --encode \"$(printf '4k7\\377')\""),
-                            QStringLiteral(TQ_PROGRAM_PATH)},
-                           {}, true);
+    const Run result = run(
+        {QStringLiteral("exec \"$0\" --encode \"$(printf '4k7\\377')\""), QStringLiteral(TQ_PROGRAM_PATH)}, {}, true);
     QCOMPARE(result.exitCode, 2);
     QCOMPARE(result.out, QString());
     QCOMPARE(result.err, QStringLiteral("tarvo-quarnel: Ein Argument ist kein gültiges UTF-8: „4k7\uFFFD“\n"));
@@ -255,10 +255,12 @@ void TestCommandLine::reportsAnOutputThatCannotBeWritten_data()
 {
     QTest::addColumn<QString>("redirection");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("full-disk") << QStringLiteral(">/dev/full") << QStringLiteral("auf dem Datenträger ist kein Platz mehr");
+    QTest::newRow("full-disk") << QStringLiteral(">/dev/full")
+                               << QStringLiteral("auf dem Datenträger ist kein Platz mehr");
     QTest::newRow("closed-stdout") << QStringLiteral(">&-") << QStringLiteral("die Ausgabe ist geschlossen");
     // Past the file-size limit the system sends SIGXFSZ, which would end the program without a word.
-    QTest::newRow("file-size-limit") << QStringLiteral(">'%1'") << QStringLiteral("die Datei würde größer, als hier erlaubt ist");
+    QTest::newRow("file-size-limit") << QStringLiteral(">'%1'")
+                                     << QStringLiteral("die Datei würde größer, als hier erlaubt ist");
 }
 
 void TestCommandLine::reportsAnOutputThatCannotBeWritten()
@@ -284,14 +286,15 @@ void TestCommandLine::windowWithoutDisplayExitsWithOneLine_data()
     QTest::newRow("no-display-set") << QStringList{} << noDisplay;
     QTest::newRow("display-unreachable") << QStringList{"DISPLAY=:249"} << noDisplay;
     // Another reason than the display is Qt's own, not a display that is not there.
-    QTest::newRow("unknown-platform")
-        << QStringList{"DISPLAY=:249", "QT_QPA_PLATFORM=bogus"}
-        << QStringLiteral("tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: "
-                          "Could not find the Qt platform plugin \"bogus\"");
+    QTest::newRow("unknown-platform") << QStringList{"DISPLAY=:249", "QT_QPA_PLATFORM=bogus"}
+                                      << QStringLiteral(
+                                             "tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: "
+                                             "Could not find the Qt platform plugin \"bogus\"");
     QTest::newRow("platform-plugin-not-installed")
         << QStringList{"WAYLAND_DISPLAY=wayland-249", "QT_QPA_PLATFORM=wayland"}
-        << QStringLiteral("tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: "
-                          "Could not find the Qt platform plugin \"wayland\"");
+        << QStringLiteral(
+               "tarvo-quarnel: Die grafische Oberfläche lässt sich nicht starten: "
+               "Could not find the Qt platform plugin \"wayland\"");
 }
 
 void TestCommandLine::windowWithoutDisplayExitsWithOneLine()
@@ -314,8 +317,9 @@ void TestCommandLine::windowModuleThatCannotBeLoadedIsNamed_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << QString() << QStringLiteral("tarvo-quarnel-window.so: cannot open shared object file");
     QTest::newRow("foreign-library") << QStringLiteral(TQ_FOREIGN_LIBRARY)
-                                     << QStringLiteral("tarvo-quarnel-window.so ist kein Modul dieses Programms "
-                                                       "(tq_run_window fehlt)");
+                                     << QStringLiteral(
+                                            "tarvo-quarnel-window.so ist kein Modul dieses Programms "
+                                            "(tq_run_window fehlt)");
 }
 
 void TestCommandLine::windowModuleThatCannotBeLoadedIsNamed()

@@ -94,10 +94,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
-bool isImmutableCapable(const QString& dir)
-{
-    return QProcess::execute("chattr", {"+i", dir}) == 0;
-}
+bool isImmutableCapable(const QString& dir) { return QProcess::execute("chattr", {"+i", dir}) == 0; }
 
 }  // namespace
 
@@ -265,28 +262,49 @@ QString TestDamagedSettings::closeLikeALogout(QProcess& program)
 void TestDamagedSettings::damagedFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QString>("typ");   // what the close then stores: the values the window had
+    QTest::addColumn<QString>("typ");  // what the close then stores: the values the window had
     QTest::addColumn<QString>("top");
     QTest::addColumn<QString>("left");
 
     QByteArray garbage;
     for (int i = 0; i < 4096; ++i)
         garbage += char((i * 7919 + 13) % 256);
-    QTest::newRow("binary-garbage") << garbage << "0" << "480" << "480";
-    QTest::newRow("10-mb-line") << "[Quarnel]\nTyp=1\nWinTop=" + QByteArray(10 * 1024 * 1024, '7') + "\n" << "0"
-                                << "480" << "480";
-    QTest::newRow("nan") << QByteArray("[Quarnel]\nTyp=1\nWinTop=NaN\nWinLeft=300\n") << "1" << "480" << "300";
-    QTest::newRow("inf") << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=inf\n") << "1" << "150" << "480";
-    QTest::newRow("1e39") << QByteArray("[Quarnel]\nWinTop=1e39\nWinLeft=150\n") << "0" << "480" << "150";
-    QTest::newRow("minus-1e39") << QByteArray("[Quarnel]\nWinTop=150\nWinLeft=-1e39\n") << "0" << "150" << "480";
-    QTest::newRow("hex") << QByteArray("[Quarnel]\nTyp=0x10\nWinTop=0x10\nWinLeft=0x10\n") << "0" << "480" << "480";
-    QTest::newRow("empty-values") << QByteArray("[Quarnel]\nTyp=\nWinTop=\nWinLeft=150\n") << "0" << "480" << "150";
-    QTest::newRow("missing-section") << QByteArray("Typ=1\nWinTop=150\nWinLeft=150\n") << "0" << "480" << "480";
+    QTest::newRow("binary-garbage") << garbage << "0"
+                                    << "480"
+                                    << "480";
+    QTest::newRow("10-mb-line") << "[Quarnel]\nTyp=1\nWinTop=" + QByteArray(10 * 1024 * 1024, '7') + "\n"
+                                << "0"
+                                << "480"
+                                << "480";
+    QTest::newRow("nan") << QByteArray("[Quarnel]\nTyp=1\nWinTop=NaN\nWinLeft=300\n") << "1"
+                         << "480"
+                         << "300";
+    QTest::newRow("inf") << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=inf\n") << "1"
+                         << "150"
+                         << "480";
+    QTest::newRow("1e39") << QByteArray("[Quarnel]\nWinTop=1e39\nWinLeft=150\n") << "0"
+                          << "480"
+                          << "150";
+    QTest::newRow("minus-1e39") << QByteArray("[Quarnel]\nWinTop=150\nWinLeft=-1e39\n") << "0"
+                                << "150"
+                                << "480";
+    QTest::newRow("hex") << QByteArray("[Quarnel]\nTyp=0x10\nWinTop=0x10\nWinLeft=0x10\n") << "0"
+                         << "480"
+                         << "480";
+    QTest::newRow("empty-values") << QByteArray("[Quarnel]\nTyp=\nWinTop=\nWinLeft=150\n") << "0"
+                                  << "480"
+                                  << "150";
+    QTest::newRow("missing-section") << QByteArray("Typ=1\nWinTop=150\nWinLeft=150\n") << "0"
+                                     << "480"
+                                     << "480";
     // The bad line costs itself only; the good values before it are the window's state.
     QTest::newRow("unparsable-line-after-good-ones")
-        << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=300\n[Notiz\nx=1\n") << "1" << "150" << "300";
+        << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinLeft=300\n[Notiz\nx=1\n") << "1"
+        << "150"
+        << "300";
     QTest::newRow("duplicated-key") << QByteArray("[Quarnel]\nTyp=1\nWinTop=150\nWinTop=300\nWinLeft=15\n") << "1"
-                                    << "300" << "15";
+                                    << "300"
+                                    << "15";
 }
 
 void TestDamagedSettings::damagedFiles()

@@ -31,8 +31,10 @@ QString xdotool(const QStringList& args)
 
 QImage grab(const QString& windowId)
 {
-    return QGuiApplication::primaryScreen()->grabWindow(windowId.toULongLong()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(windowId.toULongLong())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // Where two pictures of a window differ: nothing when they are the same.

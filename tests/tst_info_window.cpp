@@ -79,7 +79,7 @@ void TestInfoWindow::laidOutAsATool()
     QCOMPARE(info_->windowTitle(), " Info ...");
     QVERIFY(info_->windowFlags() & Qt::Tool);
     QVERIFY(!(info_->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
-                                        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+                                      Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(info_->size(), QSize(259, 253));
     QCOMPARE(info_->minimumSize(), info_->maximumSize());
     const QWidget* ok = child(info_, "cOk");
@@ -119,8 +119,8 @@ void TestInfoWindow::texts()
     // Both long texts fit their labels in the fonts the program uses.
     for (const char* name : {"Label1", "Label2"}) {
         const auto* label = child<QLabel>(info_, QString::fromLatin1(name));
-        const QRect needed = label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignHCenter,
-                                                               label->text());
+        const QRect needed =
+            label->fontMetrics().boundingRect(label->rect(), Qt::TextWordWrap | Qt::AlignHCenter, label->text());
         QVERIFY2(needed.height() <= label->height(), name);
     }
     QCOMPARE(child<QPushButton>(info_, "cOk")->text(), "&OK");

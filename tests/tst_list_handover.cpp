@@ -160,7 +160,10 @@ void TestListHandover::withoutAUsableRuntimeFolderThereIsNoSocket()
         ListHandover running([this](const QString& path) { opened_ << path; }, nullptr);
         QVERIFY(!handOverWhileRunning("/kit.csv"));
         QVERIFY(onlySocketIn(temporary.path()).isEmpty());
-        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+        QCOMPARE(QDir(temporary.path())
+                     .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 1);
     }
     QDir::setCurrent(oldCurrent);
     qputenv("TMPDIR", oldTemporary);

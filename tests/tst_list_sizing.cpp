@@ -87,7 +87,8 @@ void TestListSizing::rowsGrowForWrappedCells()
     QCOMPARE(tq::list::fittedRowHeight({}, font, minimum), minimum);
     QCOMPARE(tq::list::fittedRowHeight({{hint, oneLine, false}}, font, minimum), minimum);
     // The tallest cell decides.
-    const int wrapped = tq::list::fittedRowHeight({{QStringLiteral("R1"), 200, false}, {hint, oneLine / 3, false}}, font, minimum);
+    const int wrapped =
+        tq::list::fittedRowHeight({{QStringLiteral("R1"), 200, false}, {hint, oneLine / 3, false}}, font, minimum);
     QVERIFY2(wrapped >= 3 * metrics.lineSpacing() + 8, qPrintable(QString::number(wrapped)));
     // A bold cell is measured in bold: wider letters, a second line in the same column.
     QVERIFY(tq::list::fittedRowHeight({{hint, oneLine, true}}, font, 0) >

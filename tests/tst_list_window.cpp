@@ -181,8 +181,9 @@ void TestListWindow::opensAListWithItsRows()
     QVERIFY(unreadable->text().contains("Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert"));
     // The summary says at a glance what is found and what the list came to.
     const auto* summary = child<QLabel>(window, "summary");
-    QCOMPARE(summary->text(), "0 von 4 Werten gefunden · 15 Widerstände in 4 Werten; 1 als DNP ausgelassen; "
-                              "4 andere Bauteile; 1 unlesbar");
+    QCOMPARE(summary->text(),
+             "0 von 4 Werten gefunden · 15 Widerstände in 4 Werten; 1 als DNP ausgelassen; "
+             "4 andere Bauteile; 1 unlesbar");
     QVERIFY(window->table()->model()->setData(window->table()->model()->index(1, PartsListModel::Found), Qt::Checked,
                                               Qt::CheckStateRole));
     QVERIFY(summary->text().startsWith("1 von 4 Werten gefunden · "));
@@ -368,7 +369,8 @@ void TestListWindow::filesComingAtOnceGiveOneNotice()
         return fromDisk(path, stop);
     };
     for (int i = 0; i < 200; ++i) {
-        QTimer::singleShot(10, this, [this, i] { lists_->openFirst({dir_->filePath(QStringLiteral("fehlt-%1.csv").arg(i))}); });
+        QTimer::singleShot(10, this,
+                           [this, i] { lists_->openFirst({dir_->filePath(QStringLiteral("fehlt-%1.csv").arg(i))}); });
     }
     QTimer::singleShot(200, this, [&release] { release = true; });
     int boxes = 0;
@@ -492,8 +494,8 @@ void TestListWindow::ticksOfAnotherProgramStay()
     QCOMPARE(model->index(0, PartsListModel::Value).data().toString(), QStringLiteral("4.7 KΩ"));
 
     TickStore other(dir_->filePath("data/ticks.json"));
-    QVERIFY(other.setTick(QFileInfo(fixture("eagle.csv")).absoluteFilePath(), sha256Of(fixture("eagle.csv")),
-                          "4700|", true));
+    QVERIFY(other.setTick(QFileInfo(fixture("eagle.csv")).absoluteFilePath(), sha256Of(fixture("eagle.csv")), "4700|",
+                          true));
     table->setFocus();
     table->setCurrentIndex(model->index(1, PartsListModel::Value));
     QTest::keyClick(table, Qt::Key_Space);
@@ -752,7 +754,8 @@ void TestListWindow::everyCellHasAnAccessibleText()
     for (int row = 0; row < model->rowCount(); ++row) {
         for (int col = 0; col < model->columnCount(); ++col) {
             const QString text = model->index(row, col).data(Qt::AccessibleTextRole).toString();
-            QVERIFY2(!text.isEmpty() || col == PartsListModel::Smd, qPrintable(QStringLiteral("%1/%2").arg(row).arg(col)));
+            QVERIFY2(!text.isEmpty() || col == PartsListModel::Smd,
+                     qPrintable(QStringLiteral("%1/%2").arg(row).arg(col)));
         }
     }
     QCOMPARE(model->index(0, PartsListModel::Drawing).data(Qt::AccessibleTextRole).toString(),

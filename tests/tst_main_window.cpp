@@ -229,20 +229,22 @@ void TestMainWindow::mouseSequences_data()
     QTest::addColumn<QStringList>("bands");
 
     QTest::newRow("4-yellow-violet-red-gold")
-        << "" << QList<int>{4, 7, 2, 11} << "4.7 K" << "5 %"
-        << QStringList{"#FFFF00", "#C000C0", "#FF0000", kFourBlank, "#808000"};
+        << "" << QList<int>{4, 7, 2, 11} << "4.7 K"
+        << "5 %" << QStringList{"#FFFF00", "#C000C0", "#FF0000", kFourBlank, "#808000"};
     QTest::newRow("4-complete-then-brown")
-        << "" << QList<int>{4, 7, 2, 11, 1} << "1 " << "? %"
-        << QStringList{"#804000", kFourBlank, kFourBlank, kFourBlank, kFourBlank};
-    QTest::newRow("4-gold-first-refused") << "" << QList<int>{11} << "0 " << "? %"
-                                          << QStringList{kFourBlank, kFourBlank, kFourBlank, kFourBlank, kFourBlank};
-    QTest::newRow("4-red-red-silver") << "O1" << QList<int>{2, 2, 10} << ".22 " << "? %"
-                                      << QStringList{"#FF0000", "#FF0000", "#C0C0C0", kFourBlank, kFourBlank};
+        << "" << QList<int>{4, 7, 2, 11, 1} << "1 "
+        << "? %" << QStringList{"#804000", kFourBlank, kFourBlank, kFourBlank, kFourBlank};
+    QTest::newRow("4-gold-first-refused")
+        << "" << QList<int>{11} << "0 "
+        << "? %" << QStringList{kFourBlank, kFourBlank, kFourBlank, kFourBlank, kFourBlank};
+    QTest::newRow("4-red-red-silver") << "O1" << QList<int>{2, 2, 10} << ".22 "
+                                      << "? %" << QStringList{"#FF0000", "#FF0000", "#C0C0C0", kFourBlank, kFourBlank};
     QTest::newRow("5-brown-black-black-brown-brown")
-        << "O2" << QList<int>{1, 0, 0, 1, 1} << "1 K" << "1 %"
-        << QStringList{"#804000", "#000000", "#000000", "#804000", "#804000"};
-    QTest::newRow("5-yellow-violet-green-gold") << "O2" << QList<int>{4, 7, 5, 11} << "47.5 " << "? %"
-                                                << QStringList{"#FFFF00", "#C000C0", "#00FF00", "#808000", kFiveBlank};
+        << "O2" << QList<int>{1, 0, 0, 1, 1} << "1 K"
+        << "1 %" << QStringList{"#804000", "#000000", "#000000", "#804000", "#804000"};
+    QTest::newRow("5-yellow-violet-green-gold")
+        << "O2" << QList<int>{4, 7, 5, 11} << "47.5 "
+        << "? %" << QStringList{"#FFFF00", "#C000C0", "#00FF00", "#808000", kFiveBlank};
 }
 
 void TestMainWindow::mouseSequences()
@@ -403,27 +405,44 @@ void TestMainWindow::keyboard_data()
     QTest::addColumn<int>("ringPos");
     QTest::addColumn<bool>("fiveBand");
 
-    QTest::newRow("digits-and-g") << QStringList{"4", "7", "2", "g"} << "4.7 K" << "5 %" << 0 << false;
-    QTest::newRow("keypad-digits") << QStringList{"kp4", "kp7", "kp2", "G"} << "4.7 K" << "5 %" << 0 << false;
-    QTest::newRow("semicolon-is-gold-colon-is-silver")
-        << QStringList{"1", "0", ";", ":"} << "1 " << "10 %" << 0 << false;
-    QTest::newRow("s-and-S-are-silver") << QStringList{"4", "7", "s", "6"} << ".47 " << "0.25 %" << 0 << false;
-    QTest::newRow("S-as-multiplier") << QStringList{"4", "7", "S"} << ".47 " << "? %" << 3 << false;
-    QTest::newRow("slash-and-less-do-nothing") << QStringList{"4", "/", "<", "7"} << "47 " << "? %" << 2 << false;
-    QTest::newRow("refused-silver-gold") << QStringList{"s", "g", ":", "4"} << "4 " << "? %" << 1 << false;
-    QTest::newRow("n-resets") << QStringList{"4", "7", "n"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("N-resets") << QStringList{"4", "7", "2", "N"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("backspace-resets") << QStringList{"4", "backspace"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("letters-do-nothing") << QStringList{"4", "x", "r", "Q", "@"} << "4 " << "? %" << 1 << false;
-    QTest::newRow("space-presses-focused-neu") << QStringList{"4", "space"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("alt-5-switches-without-band") << QStringList{"4", "alt+5"} << "0 " << "? %" << 0 << true;
-    QTest::newRow("alt-4-back") << QStringList{"alt+5", "1", "alt+4"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("alt-n-resets") << QStringList{"4", "7", "alt+n"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("alt-digit-enters-nothing") << QStringList{"4", "alt+7"} << "4 " << "? %" << 1 << false;
-    QTest::newRow("five-band-by-keys") << QStringList{"alt+5", "1", "0", "0", "1", "1"} << "1 K" << "1 %" << 0 << true;
-    QTest::newRow("enter-on-mode-button-resets")
-        << QStringList{"focus:O1", "4", "7", "enter"} << "0 " << "? %" << 0 << false;
-    QTest::newRow("enter-on-neu-resets") << QStringList{"focus:cRst", "4", "enter"} << "0 " << "? %" << 0 << false;
+    QTest::newRow("digits-and-g") << QStringList{"4", "7", "2", "g"} << "4.7 K"
+                                  << "5 %" << 0 << false;
+    QTest::newRow("keypad-digits") << QStringList{"kp4", "kp7", "kp2", "G"} << "4.7 K"
+                                   << "5 %" << 0 << false;
+    QTest::newRow("semicolon-is-gold-colon-is-silver") << QStringList{"1", "0", ";", ":"} << "1 "
+                                                       << "10 %" << 0 << false;
+    QTest::newRow("s-and-S-are-silver") << QStringList{"4", "7", "s", "6"} << ".47 "
+                                        << "0.25 %" << 0 << false;
+    QTest::newRow("S-as-multiplier") << QStringList{"4", "7", "S"} << ".47 "
+                                     << "? %" << 3 << false;
+    QTest::newRow("slash-and-less-do-nothing") << QStringList{"4", "/", "<", "7"} << "47 "
+                                               << "? %" << 2 << false;
+    QTest::newRow("refused-silver-gold") << QStringList{"s", "g", ":", "4"} << "4 "
+                                         << "? %" << 1 << false;
+    QTest::newRow("n-resets") << QStringList{"4", "7", "n"} << "0 "
+                              << "? %" << 0 << false;
+    QTest::newRow("N-resets") << QStringList{"4", "7", "2", "N"} << "0 "
+                              << "? %" << 0 << false;
+    QTest::newRow("backspace-resets") << QStringList{"4", "backspace"} << "0 "
+                                      << "? %" << 0 << false;
+    QTest::newRow("letters-do-nothing") << QStringList{"4", "x", "r", "Q", "@"} << "4 "
+                                        << "? %" << 1 << false;
+    QTest::newRow("space-presses-focused-neu") << QStringList{"4", "space"} << "0 "
+                                               << "? %" << 0 << false;
+    QTest::newRow("alt-5-switches-without-band") << QStringList{"4", "alt+5"} << "0 "
+                                                 << "? %" << 0 << true;
+    QTest::newRow("alt-4-back") << QStringList{"alt+5", "1", "alt+4"} << "0 "
+                                << "? %" << 0 << false;
+    QTest::newRow("alt-n-resets") << QStringList{"4", "7", "alt+n"} << "0 "
+                                  << "? %" << 0 << false;
+    QTest::newRow("alt-digit-enters-nothing") << QStringList{"4", "alt+7"} << "4 "
+                                              << "? %" << 1 << false;
+    QTest::newRow("five-band-by-keys") << QStringList{"alt+5", "1", "0", "0", "1", "1"} << "1 K"
+                                       << "1 %" << 0 << true;
+    QTest::newRow("enter-on-mode-button-resets") << QStringList{"focus:O1", "4", "7", "enter"} << "0 "
+                                                 << "? %" << 0 << false;
+    QTest::newRow("enter-on-neu-resets") << QStringList{"focus:cRst", "4", "enter"} << "0 "
+                                         << "? %" << 0 << false;
 }
 
 void TestMainWindow::keyboard()
@@ -475,7 +494,8 @@ void TestMainWindow::keysWithCtrlEnterNothing_data()
     QTest::newRow("ctrl-n") << int(Qt::Key_N) << "\x0e" << ctrl;
     QTest::newRow("ctrl-s") << int(Qt::Key_S) << "\x13" << ctrl;
     QTest::newRow("ctrl-e") << int(Qt::Key_E) << "\x05" << ctrl;
-    QTest::newRow("ctrl-shift-question") << int(Qt::Key_Question) << "?" << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("ctrl-shift-question") << int(Qt::Key_Question) << "?"
+                                         << int(Qt::ControlModifier | Qt::ShiftModifier);
     QTest::newRow("ctrl-return") << int(Qt::Key_Return) << "\r" << ctrl;
     QTest::newRow("ctrl-escape") << int(Qt::Key_Escape) << "\x1b" << ctrl;
     QTest::newRow("super-4") << int(Qt::Key_4) << "4" << int(Qt::MetaModifier);
@@ -573,16 +593,18 @@ void TestMainWindow::infoWindowBlocksMainWindow()
     const auto w = open();
     QTest::mouseClick(child(w.get(), "RC(4)"), Qt::LeftButton);
     bool activeWhileOpen = true;
-    const bool seen = withInfoOpen(*w, [&] { typeChar('?'); }, [&](frmInfo&) {
-        activeWhileOpen = w->isActiveWindow();
-        QTest::mouseClick(child(w.get(), "RC(7)"), Qt::LeftButton);
-        QTest::mouseClick(child(w.get(), "cRst"), Qt::LeftButton);
-        QTest::mouseClick(child(w.get(), "O2"), Qt::LeftButton);
-        for (char c : {'7', 'n', 'e', 'E'})
-            typeChar(c);
-        typeKey(Qt::Key_Backspace);
-        typeKey(Qt::Key_F1);
-    });
+    const bool seen = withInfoOpen(
+        *w, [&] { typeChar('?'); },
+        [&](frmInfo&) {
+            activeWhileOpen = w->isActiveWindow();
+            QTest::mouseClick(child(w.get(), "RC(7)"), Qt::LeftButton);
+            QTest::mouseClick(child(w.get(), "cRst"), Qt::LeftButton);
+            QTest::mouseClick(child(w.get(), "O2"), Qt::LeftButton);
+            for (char c : {'7', 'n', 'e', 'E'})
+                typeChar(c);
+            typeKey(Qt::Key_Backspace);
+            typeKey(Qt::Key_F1);
+        });
     QVERIFY(seen);
     QVERIFY(!activeWhileOpen);
     QVERIFY(w->isVisible());

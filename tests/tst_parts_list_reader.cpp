@@ -84,21 +84,20 @@ void TestPartsListReader::readsEachKindOfList_data()
                                    << 1 << QList<int>{9};
     QTest::newRow("kicad-xml-netlist") << "kicad_netlist.xml" << QStringList{"120 1% x1 R2", "10000 1% x1 R1"} << 1
                                        << QList<int>{43};
-    QTest::newRow("assembly-service") << "assembly_service.csv"
-                                      << QStringList{"4700 - x3 R1,R2,R3", "1000000 1% x1 R4"} << 0 << QList<int>{};
-    QTest::newRow("eagle-semicolons-quoted") << "eagle.csv" << QStringList{"4700 - x2 R1,R2", "2200000 - x1 R3"} << 0
-                                             << QList<int>{};
-    QTest::newRow("spreadsheet-windows-1252") << "spreadsheet_de.csv"
-                                              << QStringList{"220 5% x1 R2", "2200 - x1 R4", "5000 1% x1 R1"} << 1
-                                              << QList<int>{14};
-    QTest::newRow("tab-separated-with-bom") << "kit.tsv" << QStringList{"470 - x2 R1,R2", "1500 - x1 R3", "100000 - x4"}
-                                            << 0 << QList<int>{};
+    QTest::newRow("assembly-service") << "assembly_service.csv" << QStringList{"4700 - x3 R1,R2,R3", "1000000 1% x1 R4"}
+                                      << 0 << QList<int>{};
+    QTest::newRow("eagle-semicolons-quoted")
+        << "eagle.csv" << QStringList{"4700 - x2 R1,R2", "2200000 - x1 R3"} << 0 << QList<int>{};
+    QTest::newRow("spreadsheet-windows-1252")
+        << "spreadsheet_de.csv" << QStringList{"220 5% x1 R2", "2200 - x1 R4", "5000 1% x1 R1"} << 1 << QList<int>{14};
+    QTest::newRow("tab-separated-with-bom")
+        << "kit.tsv" << QStringList{"470 - x2 R1,R2", "1500 - x1 R3", "100000 - x4"} << 0 << QList<int>{};
     QTest::newRow("value-column-by-its-beginning")
         << "hand_made.csv" << QStringList{"330 - x2 R1,R2", "1000 - x1 R3"} << 0 << QList<int>{};
-    QTest::newRow("easyeda-utf16-tabs-no-mark") << "easyeda_utf16.csv" << QStringList{"220 - x1 R3", "4700 - x2 R1,R2"}
-                                                << 0 << QList<int>{};
-    QTest::newRow("shift-jis-japanese-headers") << "japanese_shift_jis.csv"
-                                                << QStringList{"4700 1% x1 R2", "10000 - x1 R1"} << 0 << QList<int>{};
+    QTest::newRow("easyeda-utf16-tabs-no-mark")
+        << "easyeda_utf16.csv" << QStringList{"220 - x1 R3", "4700 - x2 R1,R2"} << 0 << QList<int>{};
+    QTest::newRow("shift-jis-japanese-headers")
+        << "japanese_shift_jis.csv" << QStringList{"4700 1% x1 R2", "10000 - x1 R1"} << 0 << QList<int>{};
     QTest::newRow("windows-1250-czech") << "czech_1250.csv" << QStringList{"1500 - x2 R1,R2", "47000 - x1 R3"} << 0
                                         << QList<int>{};
     QTest::newRow("markdown-in-prose") << "readme.md" << QStringList{"2.2 - x1 R3", "10000 - x2 R1,R2"} << 0
@@ -109,19 +108,17 @@ void TestPartsListReader::readsEachKindOfList_data()
     QTest::newRow("free-form-lines") << "free_form.txt"
                                      << QStringList{"220 - x3 R5,R6,R7", "4700 - x1 R4", "10000 - x1 R3"} << 0
                                      << QList<int>{};
-    QTest::newRow("columns-by-their-cells") << "unknown_headers.csv"
-                                            << QStringList{"1000 - x1 R3", "10000 - x1 R1", "22000 - x1 R2"} << 0
-                                            << QList<int>{};
+    QTest::newRow("columns-by-their-cells")
+        << "unknown_headers.csv" << QStringList{"1000 - x1 R3", "10000 - x1 R1", "22000 - x1 R2"} << 0 << QList<int>{};
     // Notes and makers never make a part something else; two numbers in a description are unreadable.
-    QTest::newRow("descriptions-and-notes") << "notes_and_descriptions.csv"
-                                            << QStringList{"1000 1% x1 R2", "4700 5% x1 R1"} << 1 << QList<int>{6};
+    QTest::newRow("descriptions-and-notes")
+        << "notes_and_descriptions.csv" << QStringList{"1000 1% x1 R2", "4700 5% x1 R1"} << 1 << QList<int>{6};
     // References at the start of the text, one of them on two boards with two values: counted, listed under neither.
-    QTest::newRow("references-in-the-text") << "two_boards.md"
-                                            << QStringList{"220 - x2 R2,R3", "390 - x1", "1200 - x2 R4",
-                                                           "10000 - x3 R5"}
-                                            << 0 << QList<int>{};
-    QTest::newRow("individual-and-collated") << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0
-                                             << QList<int>{};
+    QTest::newRow("references-in-the-text")
+        << "two_boards.md" << QStringList{"220 - x2 R2,R3", "390 - x1", "1200 - x2 R4", "10000 - x3 R5"} << 0
+        << QList<int>{};
+    QTest::newRow("individual-and-collated")
+        << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
 }
 
 void TestPartsListReader::readsEachKindOfList()
@@ -152,7 +149,7 @@ void TestPartsListReader::marksSurfaceMountParts()
     const auto groups = tq::groupResistors(list.value->resistors);
     QCOMPARE(groups.size(), std::size_t(3));
     QCOMPARE(groups[1].smdMarking.value_or("-"), std::string("222"));  // "SMD 0805"
-    QVERIFY(!groups[0].smdMarking);                                     // 0207: through the hole
+    QVERIFY(!groups[0].smdMarking);                                    // 0207: through the hole
 }
 
 void TestPartsListReader::refusesWhatIsNoPartsList_data()
@@ -173,19 +170,25 @@ void TestPartsListReader::refusesWhatIsNoPartsList_data()
     for (int row = 0; row < 11; ++row)
         ranges += "\"R1-R9999\",1k\n";
     QTest::newRow("more-parts-than-a-board") << ranges << "mehr als 100.000 Bauteile";
-    QTest::newRow("absurd-quantities") << QByteArray("Value,Qty,Footprint\n10k,2147483647,R_0805\n10k,2147483647,R_0805\n")
+    QTest::newRow("absurd-quantities") << QByteArray(
+                                              "Value,Qty,Footprint\n10k,2147483647,R_0805\n10k,2147483647,R_0805\n")
                                        << "mehr als 100.000 Bauteile";
-    QTest::newRow("more-lines-than-a-board") << "Reference,Value\n" + QByteArray("R1,1\n").repeated(200001)
-                                             << "mehr als 200.000 Zeilen";
-    QTest::newRow("utf16-odd-length") << QByteArray("\xFF\xFER\x00""1\x00,\x00""1\x00k\x00\n\x00R", 15)
+    QTest::newRow("more-lines-than-a-board")
+        << "Reference,Value\n" + QByteArray("R1,1\n").repeated(200001) << "mehr als 200.000 Zeilen";
+    QTest::newRow("utf16-odd-length") << QByteArray(
+                                             "\xFF\xFER\x00"
+                                             "1\x00,\x00"
+                                             "1\x00k\x00\n\x00R",
+                                             15)
                                       << "kein gültiges UTF-16";
-    QTest::newRow("broken-xml") << QByteArray("<?xml version=\"1.0\"?>\n<export version=\"E\">\n<components><comp ref=\"R1\">")
+    QTest::newRow("broken-xml") << QByteArray(
+                                       "<?xml version=\"1.0\"?>\n<export version=\"E\">\n<components><comp ref=\"R1\">")
                                 << "XML-Fehler in Zeile 3: die Datei endet mitten im XML";
     QTest::newRow("xml-nested-deeper-than-a-netlist")
         << "<?xml version=\"1.0\"?>\n<export version=\"E\"><components>" + QByteArray("<comp>").repeated(100000)
         << "tiefer verschachtelt";
-    QTest::newRow("more-lines-than-a-board-cr-only") << "Reference,Value\r" + QByteArray("R1,1\r").repeated(200001)
-                                                     << "mehr als 200.000 Zeilen";
+    QTest::newRow("more-lines-than-a-board-cr-only")
+        << "Reference,Value\r" + QByteArray("R1,1\r").repeated(200001) << "mehr als 200.000 Zeilen";
 }
 
 void TestPartsListReader::refusesWhatIsNoPartsList()
@@ -257,7 +260,8 @@ void TestPartsListReader::boundsTheCellsAFileCanMake()
 
     // A line repeating column names more often than a list has columns is no header, and the rows
     // of aligned text are as wide as their words, not as the header.
-    QCOMPARE(tq::bom::alignedRows("Reference  Value  " + QByteArray("Reference  Value  ").repeated(60) + "\nR1  10k\n").size(),
+    QCOMPARE(tq::bom::alignedRows("Reference  Value  " + QByteArray("Reference  Value  ").repeated(60) + "\nR1  10k\n")
+                 .size(),
              std::size_t(0));
     const auto aligned = tq::bom::alignedRows("Reference  Value  Package  Description  Qty\nR1         10k");
     QCOMPARE(aligned.size(), std::size_t(2));
@@ -266,8 +270,9 @@ void TestPartsListReader::boundsTheCellsAFileCanMake()
 
 void TestPartsListReader::leavesOutTotalRows()
 {
-    const auto list = tq::bom::readPartsList("Reference,Value,Qty\nR1,4k7,1\nRESISTOR SUBTOTAL,,1\nC1,1u,1\n"
-                                             "Total,,2\nSumme:,,2\nR2,1k,1\n");
+    const auto list = tq::bom::readPartsList(
+        "Reference,Value,Qty\nR1,4k7,1\nRESISTOR SUBTOTAL,,1\nC1,1u,1\n"
+        "Total,,2\nSumme:,,2\nR2,1k,1\n");
     QVERIFY2(list, list.error.c_str());
     QCOMPARE(describe(tq::groupResistors(list.value->resistors)), (QStringList{"1000 - x1 R2", "4700 - x1 R1"}));
     QCOMPARE(list.value->leftOutAsOther, 1);
@@ -355,27 +360,83 @@ void TestPartsListReader::tellsFixedResistorsFromOtherParts_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("fixed");
 
-    QTest::newRow("reference") << "R1" << "10k" << "" << "" << true;
-    QTest::newRow("footprint-without-reference") << "" << "10k" << "Resistor_SMD:R_0805_2012Metric" << "" << true;
-    QTest::newRow("german-description") << "" << "4k7" << "" << "Widerstand" << true;
-    QTest::newRow("pot-footprint") << "R2" << "10k" << "Potentiometer_THT:Potentiometer_Alps_RK09K" << "" << false;
-    QTest::newRow("pot-value") << "R3" << "B10k" << "" << "" << false;
-    QTest::newRow("trimmer-description") << "R4" << "10k" << "" << "Trimmpoti" << false;
-    QTest::newRow("thermistor") << "" << "10k" << "" << "NTC thermistor" << false;
-    QTest::newRow("capacitor") << "C1" << "100n" << "C_0805" << "" << false;
-    QTest::newRow("reference-not-r") << "RV1" << "10k" << "" << "" << false;
+    QTest::newRow("reference") << "R1"
+                               << "10k"
+                               << ""
+                               << "" << true;
+    QTest::newRow("footprint-without-reference") << ""
+                                                 << "10k"
+                                                 << "Resistor_SMD:R_0805_2012Metric"
+                                                 << "" << true;
+    QTest::newRow("german-description") << ""
+                                        << "4k7"
+                                        << ""
+                                        << "Widerstand" << true;
+    QTest::newRow("pot-footprint") << "R2"
+                                   << "10k"
+                                   << "Potentiometer_THT:Potentiometer_Alps_RK09K"
+                                   << "" << false;
+    QTest::newRow("pot-value") << "R3"
+                               << "B10k"
+                               << ""
+                               << "" << false;
+    QTest::newRow("trimmer-description") << "R4"
+                                         << "10k"
+                                         << ""
+                                         << "Trimmpoti" << false;
+    QTest::newRow("thermistor") << ""
+                                << "10k"
+                                << ""
+                                << "NTC thermistor" << false;
+    QTest::newRow("capacitor") << "C1"
+                               << "100n"
+                               << "C_0805"
+                               << "" << false;
+    QTest::newRow("reference-not-r") << "RV1"
+                                     << "10k"
+                                     << ""
+                                     << "" << false;
     // R with more letters: a resistor when the value says ohms by more than a bare number.
-    QTest::newRow("r-with-letters") << "RIN1, RIN2" << "15k" << "" << "" << true;
-    QTest::newRow("r-with-letters-no-number") << "RG" << "2.7 5%" << "" << "" << true;
-    QTest::newRow("r-with-letters-unreadable-value") << "RSN1" << "2.7?" << "" << "" << true;
-    QTest::newRow("r-with-letters-bare-number") << "RFB1" << "100" << "" << "" << false;
-    QTest::newRow("resistor-network") << "RN1" << "10k" << "" << "" << false;
-    QTest::newRow("thermistor-reference") << "RT1" << "10k" << "" << "" << false;
-    QTest::newRow("relay") << "RL1" << "12V" << "" << "" << false;
-    QTest::newRow("reset-button") << "RESET" << "" << "" << "" << false;
-    QTest::newRow("standoffs") << "REF1" << "2mm M2" << "" << "" << false;
-    QTest::newRow("capacitor-in-a-resistor-footprint") << "C7" << "0.1uf/50V" << "w_smd_resistors:r_0402" << ""
-                                                       << false;
+    QTest::newRow("r-with-letters") << "RIN1, RIN2"
+                                    << "15k"
+                                    << ""
+                                    << "" << true;
+    QTest::newRow("r-with-letters-no-number") << "RG"
+                                              << "2.7 5%"
+                                              << ""
+                                              << "" << true;
+    QTest::newRow("r-with-letters-unreadable-value") << "RSN1"
+                                                     << "2.7?"
+                                                     << ""
+                                                     << "" << true;
+    QTest::newRow("r-with-letters-bare-number") << "RFB1"
+                                                << "100"
+                                                << ""
+                                                << "" << false;
+    QTest::newRow("resistor-network") << "RN1"
+                                      << "10k"
+                                      << ""
+                                      << "" << false;
+    QTest::newRow("thermistor-reference") << "RT1"
+                                          << "10k"
+                                          << ""
+                                          << "" << false;
+    QTest::newRow("relay") << "RL1"
+                           << "12V"
+                           << ""
+                           << "" << false;
+    QTest::newRow("reset-button") << "RESET"
+                                  << ""
+                                  << ""
+                                  << "" << false;
+    QTest::newRow("standoffs") << "REF1"
+                               << "2mm M2"
+                               << ""
+                               << "" << false;
+    QTest::newRow("capacitor-in-a-resistor-footprint") << "C7"
+                                                       << "0.1uf/50V"
+                                                       << "w_smd_resistors:r_0402"
+                                                       << "" << false;
 }
 
 void TestPartsListReader::tellsFixedResistorsFromOtherParts()
@@ -399,16 +460,26 @@ void TestPartsListReader::takesReferencesFromTheStartOfAText_data()
     QTest::addColumn<QString>("cell");
     QTest::addColumn<QString>("references");
 
-    QTest::newRow("one") << "R1 Widerstand" << "R1";
-    QTest::newRow("alone") << "R12" << "R12";
-    QTest::newRow("joined-by-plus") << "R2+R14 Widerstand" << "R2,R14";
-    QTest::newRow("number-takes-the-letters") << "C3+4 Keramikkondensator" << "C3,C4";
-    QTest::newRow("range") << "D1-4 Diode" << "D1-4";
-    QTest::newRow("one-more-in-brackets") << "R7 Widerstand (+R2 auf Erweiterung)" << "R7,R2";
-    QTest::newRow("no-designator") << "Basisplatine" << "";
-    QTest::newRow("a-word-first") << "RES 10K OHM" << "";
-    QTest::newRow("part-number") << "LM358N dual op amp" << "";
-    QTest::newRow("number-first") << "2-fach Printklemme" << "";
+    QTest::newRow("one") << "R1 Widerstand"
+                         << "R1";
+    QTest::newRow("alone") << "R12"
+                           << "R12";
+    QTest::newRow("joined-by-plus") << "R2+R14 Widerstand"
+                                    << "R2,R14";
+    QTest::newRow("number-takes-the-letters") << "C3+4 Keramikkondensator"
+                                              << "C3,C4";
+    QTest::newRow("range") << "D1-4 Diode"
+                           << "D1-4";
+    QTest::newRow("one-more-in-brackets") << "R7 Widerstand (+R2 auf Erweiterung)"
+                                          << "R7,R2";
+    QTest::newRow("no-designator") << "Basisplatine"
+                                   << "";
+    QTest::newRow("a-word-first") << "RES 10K OHM"
+                                  << "";
+    QTest::newRow("part-number") << "LM358N dual op amp"
+                                 << "";
+    QTest::newRow("number-first") << "2-fach Printklemme"
+                                  << "";
 }
 
 void TestPartsListReader::takesReferencesFromTheStartOfAText()
@@ -426,21 +497,23 @@ void TestPartsListReader::findsTheHeaderRow_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("quantity");
 
-    QTest::newRow("first-row") << QList<QStringList>{{"Reference", "Value", "Qty"}, {"R1", "10k", "1"}} << 0 << 0
-                               << 1 << 2;
+    QTest::newRow("first-row") << QList<QStringList>{{"Reference", "Value", "Qty"}, {"R1", "10k", "1"}} << 0 << 0 << 1
+                               << 2;
     QTest::newRow("german") << QList<QStringList>{{"Anzahl", "Bauteil", "Wert"}} << 0 << 1 << 2 << 0;
     QTest::newRow("below-a-title") << QList<QStringList>{{"My board"}, {}, {"Designator", "Comment"}} << 2 << 0 << 1
                                    << -1;
     QTest::newRow("quantity-instead-of-references") << QList<QStringList>{{"Value", "Quantity"}} << 0 << -1 << 0 << 1;
     QTest::newRow("no-value-column") << QList<QStringList>{{"Reference", "Footprint"}} << -1 << -1 << -1 << -1;
     QTest::newRow("no-header") << QList<QStringList>{{"R1", "10k"}} << -1 << -1 << -1 << -1;
-    QTest::newRow("names-unknown-cells-decide")
-        << QList<QStringList>{{"Teil", "Typ", "Bauform"}, {"R1", "10k", "0805"}, {"R2", "22k", "0805"},
-                              {"C1", "100nF", "0805"}}
-        << 0 << 0 << 1 << -1;
-    QTest::newRow("numbered-fields")
-        << QList<QStringList>{{"Field1", "Field2", "Field3"}, {"1", "R1, R2", "4k7"}, {"2", "R3", "1M"}}
-        << 0 << 1 << 2 << -1;
+    QTest::newRow("names-unknown-cells-decide") << QList<QStringList>{{"Teil", "Typ", "Bauform"},
+                                                                      {"R1", "10k", "0805"},
+                                                                      {"R2", "22k", "0805"},
+                                                                      {"C1", "100nF", "0805"}}
+                                                << 0 << 0 << 1 << -1;
+    QTest::newRow("numbered-fields") << QList<QStringList>{{"Field1", "Field2", "Field3"},
+                                                           {"1", "R1, R2", "4k7"},
+                                                           {"2", "R3", "1M"}}
+                                     << 0 << 1 << 2 << -1;
 }
 
 void TestPartsListReader::findsTheHeaderRow()

@@ -25,18 +25,42 @@ void TestPartsListValues::marksSurfaceMountParts_data()
     QTest::addColumn<QString>("tolerance");
     QTest::addColumn<QString>("marking");  // empty: none
 
-    QTest::newRow("three-digits") << "4700" << "5" << "472";
-    QTest::newRow("three-digits-no-tolerance") << "10000" << "" << "103";
-    QTest::newRow("three-digits-below-ten") << "4.7" << "5" << "4R7";
-    QTest::newRow("three-digits-below-one") << "0.47" << "" << "R47";
-    QTest::newRow("ten-ohm") << "10" << "5" << "100";
-    QTest::newRow("four-digits-and-eia96") << "10000" << "1" << "1002 oder 01C";
-    QTest::newRow("four-digits-e96") << "4990" << "1" << "4991 oder 68B";
-    QTest::newRow("four-digits-below-hundred") << "49.9" << "1" << "49R9 oder 68X";
-    QTest::newRow("four-digits-not-e96") << "4700" << "1" << "4701";
-    QTest::newRow("three-significant-at-five") << "4750" << "5" << "4751";
-    QTest::newRow("zero-ohm") << "0" << "" << "000";
-    QTest::newRow("four-significant-none") << "4753" << "1" << "";
+    QTest::newRow("three-digits") << "4700"
+                                  << "5"
+                                  << "472";
+    QTest::newRow("three-digits-no-tolerance") << "10000"
+                                               << ""
+                                               << "103";
+    QTest::newRow("three-digits-below-ten") << "4.7"
+                                            << "5"
+                                            << "4R7";
+    QTest::newRow("three-digits-below-one") << "0.47"
+                                            << ""
+                                            << "R47";
+    QTest::newRow("ten-ohm") << "10"
+                             << "5"
+                             << "100";
+    QTest::newRow("four-digits-and-eia96") << "10000"
+                                           << "1"
+                                           << "1002 oder 01C";
+    QTest::newRow("four-digits-e96") << "4990"
+                                     << "1"
+                                     << "4991 oder 68B";
+    QTest::newRow("four-digits-below-hundred") << "49.9"
+                                               << "1"
+                                               << "49R9 oder 68X";
+    QTest::newRow("four-digits-not-e96") << "4700"
+                                         << "1"
+                                         << "4701";
+    QTest::newRow("three-significant-at-five") << "4750"
+                                               << "5"
+                                               << "4751";
+    QTest::newRow("zero-ohm") << "0"
+                              << ""
+                              << "000";
+    QTest::newRow("four-significant-none") << "4753"
+                                           << "1"
+                                           << "";
 }
 
 void TestPartsListValues::marksSurfaceMountParts()
@@ -58,11 +82,21 @@ void TestPartsListValues::findsTheNearestStandardValue_data()
     QTest::addColumn<QString>("nearest");
     QTest::addColumn<double>("deviation");
 
-    QTest::newRow("5k-in-e24") << "5000" << "E24" << "5100" << 2.0;
-    QTest::newRow("5k-in-e96") << "5000" << "E96" << "4990" << -0.2;
-    QTest::newRow("next-decade") << "980" << "E24" << "1000" << 2.0408;
-    QTest::newRow("below-one") << "0.123" << "E24" << "0.12" << -2.439;
-    QTest::newRow("exact") << "4700" << "E24" << "4700" << 0.0;
+    QTest::newRow("5k-in-e24") << "5000"
+                               << "E24"
+                               << "5100" << 2.0;
+    QTest::newRow("5k-in-e96") << "5000"
+                               << "E96"
+                               << "4990" << -0.2;
+    QTest::newRow("next-decade") << "980"
+                                 << "E24"
+                                 << "1000" << 2.0408;
+    QTest::newRow("below-one") << "0.123"
+                               << "E24"
+                               << "0.12" << -2.439;
+    QTest::newRow("exact") << "4700"
+                           << "E24"
+                           << "4700" << 0.0;
 }
 
 void TestPartsListValues::findsTheNearestStandardValue()
@@ -75,7 +109,8 @@ void TestPartsListValues::findsTheNearestStandardValue()
     const auto found = tq::nearestInSeries(*tq::parseDecimal(ohms.toStdString()), series.toStdString());
     QVERIFY(found);
     QCOMPARE(QString::fromStdString(found->value.toString()), nearest);
-    QVERIFY2(std::abs(found->deviationPercent - deviation) < 0.01, qPrintable(QString::number(found->deviationPercent)));
+    QVERIFY2(std::abs(found->deviationPercent - deviation) < 0.01,
+             qPrintable(QString::number(found->deviationPercent)));
 }
 
 QTEST_GUILESS_MAIN(TestPartsListValues)

@@ -23,14 +23,14 @@ void TestPlatformChoice::choice_data()
 
     QTest::newRow("wayland-with-xwayland") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
                                            << QByteArray(":0") << QByteArray("xcb;wayland");
-    QTest::newRow("wayland-display-only") << QByteArray() << QByteArray() << QByteArray("wayland-0")
-                                          << QByteArray(":1") << QByteArray("xcb;wayland");
-    QTest::newRow("wayland-without-x-server") << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0")
-                                              << QByteArray() << QByteArray();
+    QTest::newRow("wayland-display-only")
+        << QByteArray() << QByteArray() << QByteArray("wayland-0") << QByteArray(":1") << QByteArray("xcb;wayland");
+    QTest::newRow("wayland-without-x-server")
+        << QByteArray() << QByteArray("wayland") << QByteArray("wayland-0") << QByteArray() << QByteArray();
     QTest::newRow("user-chose-wayland") << QByteArray("wayland") << QByteArray("wayland") << QByteArray("wayland-0")
                                         << QByteArray(":0") << QByteArray();
-    QTest::newRow("user-chose-offscreen") << QByteArray("offscreen") << QByteArray("wayland") << QByteArray()
-                                          << QByteArray(":0") << QByteArray();
+    QTest::newRow("user-chose-offscreen")
+        << QByteArray("offscreen") << QByteArray("wayland") << QByteArray() << QByteArray(":0") << QByteArray();
     QTest::newRow("x11-session") << QByteArray() << QByteArray("x11") << QByteArray() << QByteArray(":0")
                                  << QByteArray();
     QTest::newRow("tty") << QByteArray() << QByteArray("tty") << QByteArray() << QByteArray() << QByteArray();

@@ -35,8 +35,8 @@ private slots:
 
 void TestRoundTrip::encodedColoursDecodeToTheSameValue_data()
 {
-    QTest::addColumn<int>("bands");        // 0: not given, the program chooses
-    QTest::addColumn<QString>("tolerance");  // empty: none written
+    QTest::addColumn<int>("bands");           // 0: not given, the program chooses
+    QTest::addColumn<QString>("tolerance");   // empty: none written
     QTest::addColumn<bool>("bandsToDecode");  // whether --decode is told the band count too
 
     for (const char* tolerance : {"", "5%", "1%", "0.1%"}) {
@@ -45,7 +45,8 @@ void TestRoundTrip::encodedColoursDecodeToTheSameValue_data()
                 if (bands == 0 && told)
                     continue;
                 const QByteArray tag = QByteArray("bands-") + (bands ? QByteArray::number(bands) : "chosen") +
-                                       "-tolerance-" + (*tolerance ? QByteArray(tolerance).replace('%', "pct") : "none") +
+                                       "-tolerance-" +
+                                       (*tolerance ? QByteArray(tolerance).replace('%', "pct") : "none") +
                                        (told ? "-told" : "-as-printed");
                 QTest::newRow(tag.constData()) << bands << QString::fromLatin1(tolerance) << told;
             }
@@ -75,9 +76,10 @@ void TestRoundTrip::encodedColoursDecodeToTheSameValue()
             for (int exponent = -4; exponent <= 10; ++exponent) {
                 const tq::Decimal ohms = tq::Decimal::of(digits, exponent);
                 const QString value = QString::fromStdString(ohms.toString());
-                const auto encode = tq::cli::runCommandLine(QStringList{program, "--encode", value, tolerance} + bandOption);
-                const bool canShow = bands ? showable(ohms, bands == 6 ? 5 : bands)
-                                           : showable(ohms, 4) || showable(ohms, 5);
+                const auto encode =
+                    tq::cli::runCommandLine(QStringList{program, "--encode", value, tolerance} + bandOption);
+                const bool canShow =
+                    bands ? showable(ohms, bands == 6 ? 5 : bands) : showable(ohms, 4) || showable(ohms, 5);
                 QVERIFY2((encode.exitCode == 0) == canShow,
                          qPrintable(value + ": " + QString::fromStdString(encode.out + encode.err)));
                 if (!canShow)
@@ -95,7 +97,8 @@ void TestRoundTrip::encodedColoursDecodeToTheSameValue()
                 QVERIFY2(read.value->tolerancePercent, qPrintable(colours + " → " + line + ": no tolerance"));
                 const QString readTolerance = QString::fromStdString(read.value->tolerancePercent->toString()) + '%';
                 const QString expected = tolerance.isEmpty() ? QStringLiteral("20%") : tolerance;
-                QVERIFY2(readTolerance == expected, qPrintable(value + " " + tolerance + " → " + colours + " → " + line));
+                QVERIFY2(readTolerance == expected,
+                         qPrintable(value + " " + tolerance + " → " + colours + " → " + line));
             }
         }
     }

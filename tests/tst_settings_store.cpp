@@ -266,13 +266,13 @@ void TestSettingsStore::damagedCopiesAreKept()
     for (char round = 'a'; round < 'e'; ++round) {
         writeBytes(filePath(), QByteArray(70 * 1024, round));
         QVERIFY(write("Typ", "1"));
-        const QStringList copies = QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"}, QDir::Files,
-                                                                    QDir::Name);
+        const QStringList copies =
+            QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"}, QDir::Files, QDir::Name);
         QVERIFY(copies.size() <= kDamagedCopiesKept);
         QCOMPARE(fileBytes(config_->filePath(copies.last())), QByteArray(70 * 1024, round));
     }
-    const QStringList copies = QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"}, QDir::Files,
-                                                                QDir::Name);
+    const QStringList copies =
+        QDir(config_->path()).entryList({"Raded-Irirevev.ini.damaged-*"}, QDir::Files, QDir::Name);
     QCOMPARE(copies.size(), kDamagedCopiesKept);
     QCOMPARE(fileBytes(config_->filePath(copies.first())), QByteArray(70 * 1024, 'b'));
 }

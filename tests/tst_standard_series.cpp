@@ -39,8 +39,8 @@ void TestStandardSeries::tablesAreTheRoundingFormulaButForThePublishedExceptions
         std::map<int, int> differences;
         for (int i = 0; i < n; ++i) {
             const double exact = std::pow(10.0, static_cast<double>(i) / n);
-            const int rounded = static_cast<int>(std::lround(exact * std::pow(10.0, digits - 1))) *
-                                (digits == 2 ? 10 : 1);
+            const int rounded =
+                static_cast<int>(std::lround(exact * std::pow(10.0, digits - 1))) * (digits == 2 ? 10 : 1);
             if (rounded != series.values[static_cast<std::size_t>(i)])
                 differences[series.values[static_cast<std::size_t>(i)]] = rounded;
         }

@@ -37,8 +37,8 @@ void TestTickStore::programsTickingAtOnceLoseNothing()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString file = dir.filePath("data/ticks.json");
-    const QList<QStringList> writers{{"/lists/a.csv", "a"}, {"/lists/b.csv", "b"}, {"/lists/c.csv", "c"},
-                                     {"/lists/c.csv", "d"}};
+    const QList<QStringList> writers{
+        {"/lists/a.csv", "a"}, {"/lists/b.csv", "b"}, {"/lists/c.csv", "c"}, {"/lists/c.csv", "d"}};
     std::vector<std::unique_ptr<QProcess>> processes;
     for (const QStringList& writer : writers) {
         processes.push_back(std::make_unique<QProcess>());
@@ -147,7 +147,8 @@ void TestTickStore::theFileNeverGrowsPastWhatIsRead()
     QStringList ticks;
     for (int i = 0; i < 1500; ++i)
         ticks << QStringLiteral("%1|1").arg(100000 + i);
-    const QByteArray list = "{\"path\":\"/old.csv\",\"sha256\":\"00\",\"ticked\":[\"" + ticks.join("\",\"").toUtf8() + "\"]}";
+    const QByteArray list =
+        "{\"path\":\"/old.csv\",\"sha256\":\"00\",\"ticked\":[\"" + ticks.join("\",\"").toUtf8() + "\"]}";
     QByteArray content = "{\"lists\":[" + list;
     while (content.size() + list.size() + 3 < 4 * 1024 * 1024)
         content += "," + list;
@@ -178,7 +179,8 @@ void TestTickStore::aLockNotHeldByARunningProgramIsSaidSo()
     QVERIFY(QDir(dir.path()).mkdir("ticks.json.lock"));
     auto refused = store.setTick("/a.csv", "hash", "1|", true);
     QVERIFY(!refused);
-    QVERIFY2(QString::fromStdString(refused.error).endsWith("an der Stelle der Sperrdatei „ticks.json.lock“ liegt ein Ordner"),
+    QVERIFY2(QString::fromStdString(refused.error)
+                 .endsWith("an der Stelle der Sperrdatei „ticks.json.lock“ liegt ein Ordner"),
              refused.error.c_str());
     QVERIFY(QDir(dir.path()).rmdir("ticks.json.lock"));
 
@@ -194,7 +196,9 @@ void TestTickStore::aLockNotHeldByARunningProgramIsSaidSo()
     holder.waitForFinished();
     QVERIFY(!refused);
     const QString pid = QString::number(held);
-    QVERIFY2(QString::fromStdString(refused.error).contains("(Prozess " + pid + ") hält die Sperre „ticks.json.lock“, ist aber angehalten; „kill -CONT " + pid + "“"),
+    QVERIFY2(QString::fromStdString(refused.error)
+                 .contains("(Prozess " + pid +
+                           ") hält die Sperre „ticks.json.lock“, ist aber angehalten; „kill -CONT " + pid + "“"),
              refused.error.c_str());
 }
 

@@ -86,8 +86,8 @@ void TestValueGroups::tellsWhatToLookFor()
 {
     auto smd = resistor("R3", "5000", "", 7);
     smd.surfaceMount = true;
-    const auto groups = tq::groupResistors({resistor("R1", "4750", "", 5), resistor("R2", "4700", "5", 6), smd,
-                                            resistor("R4", "0.05", "1", 8)});
+    const auto groups = tq::groupResistors(
+        {resistor("R1", "4750", "", 5), resistor("R2", "4700", "5", 6), smd, resistor("R4", "0.05", "1", 8)});
     QCOMPARE(groups.size(), std::size_t(4));
 
     const tq::ValueGroup& shunt = groups[0];
@@ -109,8 +109,7 @@ void TestValueGroups::tellsWhatToLookFor()
     QCOMPARE(QString::fromStdString(tq::colourNames(*precise.fiveBands.value)), "gelb violett grün braun");
 
     const tq::ValueGroup& odd = groups[3];
-    QCOMPARE(QString::fromStdString(tq::seriesHint(odd)),
-             "kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (\u22120.2 %)");
+    QCOMPARE(QString::fromStdString(tq::seriesHint(odd)), "kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (\u22120.2 %)");
     QCOMPARE(odd.smdMarking.value_or("-"), std::string("502"));
 }
 

@@ -222,8 +222,7 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("R330", "0.33", "-");
     row("R0603", "0.0603", "-");
     row("4k7%", "-", "-");
-    for (const char* text : {"10 000", "10k+1k", "10 W", "4µ7", "100 n", "R-US_R0805", "10k 1% 5%",
-                             "10k Zauberwort"})
+    for (const char* text : {"10 000", "10k+1k", "10 W", "4µ7", "100 n", "R-US_R0805", "10k 1% 5%", "10k Zauberwort"})
         row(text, "-", "-");
     // Only typed text says "tolerance to come"; in a list it is a word not understood.
     row("4.7 KΩ ? %", "4700", "-");

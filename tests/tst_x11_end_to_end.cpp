@@ -26,7 +26,6 @@
 
 namespace {
 
-
 // A clipboard owner that never answers, like a stopped program: it takes the selection on a
 // connection of its own and never reads a request.
 class SilentClipboardOwner {
@@ -35,8 +34,8 @@ public:
     {
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
         const xcb_window_t window = xcb_generate_id(c_);
-        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          screen->root_visual, 0, nullptr);
         xcb_intern_atom_reply_t* clipboard = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, 9, "CLIPBOARD"), nullptr);
         xcb_set_selection_owner(c_, window, clipboard->atom, XCB_CURRENT_TIME);
         std::free(clipboard);

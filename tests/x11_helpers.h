@@ -43,10 +43,14 @@ inline Geometry windowGeometry(const QString& id)
     for (const QString& line : run({"getwindowgeometry", "--shell", id}).split('\n')) {
         const QString key = line.section('=', 0, 0);
         const int value = line.section('=', 1).toInt();
-        if (key == "X") x = value, ++found;
-        if (key == "Y") y = value, ++found;
-        if (key == "WIDTH") w = value, ++found;
-        if (key == "HEIGHT") h = value, ++found;
+        if (key == "X")
+            x = value, ++found;
+        if (key == "Y")
+            y = value, ++found;
+        if (key == "WIDTH")
+            w = value, ++found;
+        if (key == "HEIGHT")
+            h = value, ++found;
     }
     g.rect = QRect(x, y, w, h);
     g.ok = found == 4;

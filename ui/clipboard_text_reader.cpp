@@ -10,9 +10,7 @@
 
 namespace tq::ui {
 
-ClipboardTextReader::ClipboardTextReader(qsizetype maxBytes, QObject* parent) : QObject(parent), maxBytes_(maxBytes)
-{
-}
+ClipboardTextReader::ClipboardTextReader(qsizetype maxBytes, QObject* parent) : QObject(parent), maxBytes_(maxBytes) {}
 
 ClipboardTextReader::~ClipboardTextReader()
 {

@@ -55,8 +55,7 @@ QLabel* createLabel(QWidget* parent, const QRect& geometry, const char* name, co
 
 }  // namespace
 
-frmInfo::frmInfo(QWidget* owner)
-    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+frmInfo::frmInfo(QWidget* owner) : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setUpFixedWindow(this, "frmInfo", QStringLiteral(" Info ..."), QSize(px(3885), px(3795)));
 
@@ -124,10 +123,7 @@ void frmInfo::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-void frmInfo::Form_Load()
-{
-    ContactLine = QStringLiteral("eMail: ") + QString::fromLatin1(kContactAddress);
-}
+void frmInfo::Form_Load() { ContactLine = QStringLiteral("eMail: ") + QString::fromLatin1(kContactAddress); }
 
 void frmInfo::Picture1_Click()
 {

@@ -70,7 +70,6 @@ QString spokenColour(Rgb colour)
     return index ? fromView(paletteEntry(*index).colourName).trimmed() : QStringLiteral("leer");
 }
 
-
 // The bands for a written value: in the current mode when it can show them, else in the other.
 std::optional<BandCode> bandsForText(const QString& text, Mode current)
 {
@@ -445,20 +444,11 @@ bool frmMain::previewKey(QKeyEvent* event)
         const int code = !text.isEmpty() ? text.at(0).unicode() : (event->key() == Qt::Key_Backspace ? 8 : -1);
         const KeyCommand command = commandForCharacter(code);
         switch (command.action) {
-        case KeyAction::Close:
-            close();
-            return false;
-        case KeyAction::NewEntry:
-            RR();
-            break;
-        case KeyAction::Info:
-            Info();
-            break;
-        case KeyAction::Colour:
-            RX(command.paletteIndex);
-            break;
-        case KeyAction::None:
-            break;
+        case KeyAction::Close: close(); return false;
+        case KeyAction::NewEntry: RR(); break;
+        case KeyAction::Info: Info(); break;
+        case KeyAction::Colour: RX(command.paletteIndex); break;
+        case KeyAction::None: break;
         }
     }
 
@@ -470,11 +460,8 @@ bool frmMain::previewKey(QKeyEvent* event)
             return false;
         cRst->click();
         return true;
-    case Qt::Key_Escape:
-        cEnd->click();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Escape: cEnd->click(); return true;
+    default: return false;
     }
 }
 

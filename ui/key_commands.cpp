@@ -17,22 +17,16 @@ KeyCommand commandForCharacter(int code)
 {
     switch (code) {
     case 'E':
-    case 'e':
-        return {KeyAction::Close};
+    case 'e': return {KeyAction::Close};
     case 'N':
     case 'n':
-    case kBackspace:
-        return {KeyAction::NewEntry};
-    case '?':
-        return {KeyAction::Info};
+    case kBackspace: return {KeyAction::NewEntry};
+    case '?': return {KeyAction::Info};
     case 'S':
-    case 's':
-        return {KeyAction::Colour, kSilver};
+    case 's': return {KeyAction::Colour, kSilver};
     case 'G':
-    case 'g':
-        return {KeyAction::Colour, kGold};
-    default:
-        break;
+    case 'g': return {KeyAction::Colour, kGold};
+    default: break;
     }
     // The characters right after "9" count on: ":" is silver and ";" is gold.
     const int index = code - '0';

@@ -30,11 +30,8 @@ struct Substitution {
     const char* standIn;
 };
 constexpr Substitution kSubstitutions[] = {
-    {"Arial", "Liberation Sans"},
-    {"MS Sans Serif", "Liberation Sans"},
-    {"Small Fonts", "Liberation Sans"},
-    {"Comic Sans MS", "Comic Neue"},
-    {"Symbol", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},    {"MS Sans Serif", "Liberation Sans"}, {"Small Fonts", "Liberation Sans"},
+    {"Comic Sans MS", "Comic Neue"}, {"Symbol", "Liberation Serif"},
 };
 
 // Faces whose stand-in runs wider than the original; condensed a little so texts wrap as laid out.

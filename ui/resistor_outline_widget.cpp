@@ -9,10 +9,7 @@
 
 namespace tq::ui {
 
-ResistorOutline::ResistorOutline(QWidget* parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+ResistorOutline::ResistorOutline(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
 
 void ResistorOutline::paintEvent(QPaintEvent*)
 {

@@ -8,9 +8,6 @@
 
 namespace tq {
 
-std::string ProgVer()
-{
-    return versionText(build::kMajor, build::kMinor, build::kRevision);
-}
+std::string ProgVer() { return versionText(build::kMajor, build::kMinor, build::kRevision); }
 
 }  // namespace tq

@@ -67,10 +67,11 @@ QByteArray socketPath()
     if (static_cast<std::size_t>(path.size()) >= sizeof(sockaddr_un::sun_path)) {
         static bool said = false;
         if (!std::exchange(said, true))
-            std::fprintf(stderr,
-                         "tarvo-quarnel: Der Laufzeitordner %s ist zu lang für den Socket, über den ein zweiter Start "
-                         "seine Stückliste an das laufende Programm gibt; jede Stückliste öffnet ein eigenes Programm\n",
-                         quotedName(folder.toStdString()).c_str());
+            std::fprintf(
+                stderr,
+                "tarvo-quarnel: Der Laufzeitordner %s ist zu lang für den Socket, über den ein zweiter Start "
+                "seine Stückliste an das laufende Programm gibt; jede Stückliste öffnet ein eigenes Programm\n",
+                quotedName(folder.toStdString()).c_str());
         return {};
     }
     return path;
@@ -79,7 +80,7 @@ QByteArray socketPath()
 // Whether the other end of a connected socket is a program of this user.
 bool peerIsThisUser(int fd)
 {
-    ucred peer {};
+    ucred peer{};
     socklen_t size = sizeof peer;
     return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer &&
            peer.uid == ::geteuid();
@@ -183,7 +184,10 @@ bool sendAll(int fd, QByteArray bytes, const QDeadlineTimer& deadline)
 class Caller : public QObject {
 public:
     Caller(int fd, std::function<void(const QString&)> open, std::shared_ptr<int> callers, QObject* parent)
-        : QObject(parent), socket_(fd), open_(std::move(open)), notifier_(fd, QSocketNotifier::Read),
+        : QObject(parent),
+          socket_(fd),
+          open_(std::move(open)),
+          notifier_(fd, QSocketNotifier::Read),
           callers_(std::move(callers))
     {
         ++*callers_;

@@ -31,11 +31,11 @@ void PartsLists::call(const QStringList& files)
     }
     ui::frmMain* decoder = &decoder_;
     const DecoderHooks hooks{decoder, [decoder](const BandCode& code) { decoder->enterBands(code); },
-                                   [decoder](const BandCode& code) {
-                                       decoder->enterBands(code);
-                                       decoder->raise();
-                                       decoder->activateWindow();
-                                   },
+                             [decoder](const BandCode& code) {
+                                 decoder->enterBands(code);
+                                 decoder->raise();
+                                 decoder->activateWindow();
+                             },
                              [decoder] { decoder->Info(); }, [decoder] { decoder->RR(); }};
     (*open.value)(hooks, files);
 }
