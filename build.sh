@@ -61,6 +61,22 @@ test_one() {
     fi
 }
 
+# The parts-list reader under libFuzzer for a few seconds, seeded with the test fixtures; new
+# inputs and anything found stay in the fuzz build folder.
+FUZZ_SECONDS=20
+fuzz_briefly() {
+    build fuzz fuzz_parts_list
+    local dir=build-fuzz log=build-fuzz/fuzz.log
+    mkdir -p "$dir/corpus"
+    if ! "$dir/tests/fuzz/fuzz_parts_list" -max_total_time="$FUZZ_SECONDS" -timeout=10 -print_final_stats=1 \
+            -artifact_prefix="$dir/" "$dir/corpus" tests/fixtures/bom >"$log" 2>&1; then
+        tail -n 60 "$log" >&2
+        echo "The fuzz run found a fault; the input lies in $dir/." >&2
+        exit 1
+    fi
+    grep -E '^stat::number_of_executed_units|^Done' "$log" || true
+}
+
 # Builds only the program and its window module; says nothing unless something goes wrong.
 build_program_quietly() {
     local log
@@ -91,6 +107,7 @@ test)
     # Once more with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails a test.
     build asan all
     ctest --preset asan
+    fuzz_briefly
     ;;
 *)
     echo "usage: $0 run | test [NAME [FUNCTION...]]" >&2

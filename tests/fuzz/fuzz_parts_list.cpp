@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // libFuzzer on the parts-list reader: any bytes in, a list or one German reason out, and the
-// list grouped as every window and sheet groups it. Built with -DTQ_FUZZ=ON and clang; run as
-//   fuzz_parts_list -max_total_time=60 CORPUS-FOLDER tests/fixtures/bom
+// list grouped as every window and sheet groups it. Built by the preset fuzz (clang); run as
+//   build-fuzz/tests/fuzz/fuzz_parts_list -max_total_time=60 CORPUS-FOLDER tests/fixtures/bom
 #include "bom/parts_list.h"
 #include "resistor_list/value_groups.h"
 
