@@ -3,7 +3,9 @@
 
 #include "bom/kicad_xml.h"
 
+#include "bom/fitting.h"
 #include "bom/reading_stop.h"
+#include "bom/xml_error.h"
 
 #include <QXmlStreamReader>
 
@@ -41,17 +43,6 @@ QString readToEnd(QXmlStreamReader& xml, bool text = false)
 QString elementText(QXmlStreamReader& xml) { return readToEnd(xml, true); }
 void skipElement(QXmlStreamReader& xml) { readToEnd(xml); }
 
-// Why the XML could not be read, in German; the reader's own words are English.
-std::string xmlError(const QXmlStreamReader& xml)
-{
-    switch (xml.error()) {
-    case QXmlStreamReader::PrematureEndOfDocumentError: return "die Datei endet mitten im XML";
-    case QXmlStreamReader::CustomError: return xml.errorString().toStdString();
-    case QXmlStreamReader::UnexpectedElementError: return "ein Element steht, wo keines sein darf";
-    default: return "kein wohlgeformtes XML";
-    }
-}
-
 // One <comp> element, the reader standing on its start.
 RawPart readComponent(QXmlStreamReader& xml)
 {
@@ -73,6 +64,8 @@ RawPart readComponent(QXmlStreamReader& xml)
             const QString property = xml.attributes().value(QLatin1String("name")).toString();
             if (property.compare(QLatin1String("dnp"), Qt::CaseInsensitive) == 0)
                 part.doNotPopulate = true;
+            else if (const FittingColumn fitting = fittingColumnNamed(property); fitting != FittingColumn::None)
+                part.doNotPopulate |= leftOutBy(fitting, xml.attributes().value(QLatin1String("value")).toString());
             else if (property.compare(QLatin1String("description"), Qt::CaseInsensitive) == 0)
                 described << xml.attributes().value(QLatin1String("value")).toString();
             skipElement(xml);
@@ -83,6 +76,8 @@ RawPart readComponent(QXmlStreamReader& xml)
                 if (field.compare(QLatin1String("Tolerance"), Qt::CaseInsensitive) == 0 ||
                     field.compare(QLatin1String("Toleranz"), Qt::CaseInsensitive) == 0)
                     part.tolerance = text;
+                else if (const FittingColumn fitting = fittingColumnNamed(field); fitting != FittingColumn::None)
+                    part.doNotPopulate |= leftOutBy(fitting, text);
                 else
                     described << text;
             }
@@ -114,7 +109,7 @@ Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text)
             --depth;
     }
     if (xml.hasError())
-        return Result::failure("XML-Fehler in Zeile " + std::to_string(xml.lineNumber()) + ": " + xmlError(xml));
+        return Result::failure("XML-Fehler in Zeile " + std::to_string(xml.lineNumber()) + ": " + xmlErrorText(xml));
     return Result::success(std::move(parts));
 }
 

@@ -3,16 +3,27 @@
 
 #include "bom/parts_list.h"
 
+#include "bom/cell_pattern.h"
 #include "bom/csv_rows.h"
+#include "bom/eagle_xml.h"
+#include "bom/kicad_legacy.h"
+#include "bom/kicad_schematic.h"
 #include "bom/kicad_xml.h"
+#include "bom/odd_package.h"
 #include "bom/part_kind.h"
 #include "core/quoted_text.h"
 #include "bom/reading_stop.h"
+#include "bom/reference_cell.h"
 #include "core/value_notation.h"
 #include "bom/table_columns.h"
 #include "bom/text_file.h"
 #include "bom/text_layouts.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstdlib>
 #include <functional>
 
 namespace tq::bom {
@@ -96,10 +107,15 @@ Outcome<TableReading> tableParts(const QByteArray& text)
     int bestReadable = -1;
     int bestCells = 0;
     for (const auto& layout : layouts) {
-        const std::vector<CsvRow> rows = layout();
+        std::vector<CsvRow> rows = layout();
         if (stopWanted())
             return Result::failure(kCancelled);
-        const auto columns = findHeader(rows);
+        auto columns = findHeader(rows);
+        if (!columns)
+            continue;
+        // Columns are judged again once spilled references are back in their cells.
+        if (joinSpilledReferences(rows, *columns))
+            columns = findHeader(rows);
         if (!columns)
             continue;
         TableReading reading;
@@ -157,10 +173,34 @@ std::string otherExample(const RawPart& part, const QStringList& references)
     return example;
 }
 
+// "r51" in the value cell of a row whose references are "r50,r52": the rest of a reference list
+// that slipped into the next cell, not 0.51 Ω.
+bool isAnotherReference(const QString& value, const QStringList& references)
+{
+    static const QRegularExpression designator = cellPattern(QStringLiteral("^\\s*+([A-Za-z]{1,3})(\\d++)\\s*+$"));
+    const auto match = designator.match(value);
+    if (!match.hasMatch())
+        return false;
+    const bool lowerCase = match.captured(1) == match.captured(1).toLower();
+    const int number = match.captured(2).toInt();
+    for (const QString& reference : references) {
+        const auto other = designator.match(reference);
+        if (!other.hasMatch() || other.captured(1).compare(match.captured(1), Qt::CaseInsensitive) != 0)
+            continue;
+        // Values are written in capitals ("R47"); designators, where a list writes them small, are not.
+        if ((lowerCase && other.captured(1) == match.captured(1)) || std::abs(other.captured(2).toInt() - number) <= 3)
+            return true;
+    }
+    return false;
+}
+
 // A resistor row, its references read, as a listed resistor, or why its value cannot be read.
 Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& references)
 {
     using Result = Outcome<ListedResistor>;
+    if (isAnotherReference(valueCell(part), references))
+        return Result::failure(quotedText(valueCell(part).trimmed().toStdString()) + " ist eine Referenz wie " +
+                               quotedText(references.first().toStdString()) + ", kein Wert");
     const auto value = readResistance(valueCell(part).toStdString(), ValueDialect::PartsList);
     if (!value)
         return Result::failure(value.error);
@@ -173,25 +213,82 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     resistor.line = part.line;
     resistor.references = standardStrings(references);
     // Quantities beyond a board's parts refused the whole list before.
-    bool ok = false;
-    const long long quantity = part.quantity.trimmed().toLongLong(&ok);
+    const auto quantity = quantityOf(part.quantity);
     if (resistor.references.empty()) {
-        resistor.quantity = ok && quantity > 0 ? static_cast<int>(quantity) : 1;
+        resistor.quantity = quantity && *quantity > 0 ? static_cast<int>(*quantity) : 1;
     } else {
         resistor.quantity = static_cast<int>(resistor.references.size());
         // "2 | R7 Widerstand": the count holds, the missing references are said.
-        if (ok && quantity > resistor.quantity)
-            resistor.withoutReference = static_cast<int>(quantity) - resistor.quantity;
+        if (quantity && *quantity > resistor.quantity)
+            resistor.withoutReference = static_cast<int>(*quantity) - resistor.quantity;
     }
     return Result::success(std::move(resistor));
+}
+
+// The sheets of a schematic, from the root's folder and never outside it.
+SheetFiles sheetsBeside(const QString& rootPath)
+{
+    return [folder = QFileInfo(rootPath).absoluteDir()](const QString& name) -> Outcome<QByteArray> {
+        const QString inside = folder.canonicalPath();
+        const QString path = QFileInfo(folder.filePath(name)).canonicalFilePath();
+        if (QDir::isAbsolutePath(name) || inside.isEmpty() || !path.startsWith(inside + QLatin1Char('/')))
+            return Outcome<QByteArray>::failure("es liegt nicht im Ordner des Schaltplans");
+        return readListFile(path, ListSource::RegularFileOnly);
+    };
+}
+
+// The parts of a schematic, or of a table or netlist; the notes on how it was read.
+Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
+{
+    using Result = Outcome<TableReading>;
+    if (isKicadSchematic(text) || isKicadLegacySchematic(text)) {
+        const QString name = QFileInfo(path).fileName();
+        const SheetFiles none = [](const QString&) {
+            return Outcome<QByteArray>::failure("der Schaltplan kam ohne seinen Ordner");
+        };
+        const SheetFiles sheets = path.isEmpty() ? none : sheetsBeside(path);
+        auto schematic = isKicadSchematic(text) ? readKicadSchematic(text, name, sheets)
+                                                : readKicadLegacySchematic(text, name, sheets);
+        if (!schematic)
+            return Result::failure(schematic.error);
+        return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes)});
+    }
+    if (isEagleXml(text)) {
+        auto parts = readEagleXml(text);
+        if (!parts)
+            return Result::failure(parts.error);
+        return Result::success({std::move(*parts.value), {}});
+    }
+    if (isKicadXml(text)) {
+        auto components = readKicadXml(text);
+        if (!components)
+            return Result::failure(components.error);
+        return Result::success({std::move(*components.value), {}});
+    }
+    return tableParts(text);
 }
 
 }  // namespace
 
 Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool>* stop)
 {
+    return readPartsList(bytes, QString(), stop);
+}
+
+Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, const std::atomic<bool>* stop)
+{
     const ReadingStop stopping(stop);
     using Result = Outcome<PartsList>;
+    // A KiCad project stands for its root schematic beside it.
+    if (path.endsWith(QLatin1String(".kicad_pro"), Qt::CaseInsensitive)) {
+        const QFileInfo project(path);
+        const QString root = project.completeBaseName() + QLatin1String(".kicad_sch");
+        const auto schematic = sheetsBeside(path)(root);
+        if (!schematic)
+            return Result::failure("Zum Projekt gehört kein lesbarer Schaltplan " + quotedText(root.toStdString()) +
+                                   ": " + schematic.error);
+        return readPartsList(*schematic.value, project.dir().filePath(root), stop);
+    }
     const auto text = listText(bytes);
     if (!text)
         return Result::failure(text.error);
@@ -199,52 +296,68 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool
     // before its rows take memory and time.
     if (text.value->count('\n') > 2 * kLargestList)
         return Result::failure("Die Liste hat mehr als 200.000 Zeilen; so viele Bauteile trägt keine Platine");
+    auto read = partsOf(*text.value, path);
+    if (!read)
+        return Result::failure(stopWanted() ? kCancelled : read.error);
+    if (stopWanted())
+        return Result::failure(kCancelled);
     PartsList list;
-    std::vector<RawPart> parts;
-    if (isKicadXml(*text.value)) {
-        auto components = readKicadXml(*text.value);
-        if (!components)
-            return Result::failure(components.error);
-        parts = std::move(*components.value);
-        if (stopWanted())
-            return Result::failure(kCancelled);
-    } else {
-        auto table = tableParts(*text.value);
-        if (!table)
-            return Result::failure(table.error);
-        parts = std::move(table.value->parts);
-        list.notes = std::move(table.value->notes);
-    }
+    std::vector<RawPart> parts = std::move(read.value->parts);
+    list.notes = std::move(read.value->notes);
+
+    std::vector<bool> fixed(parts.size());
+    for (std::size_t i = 0; i < parts.size() && !stopWanted(); ++i)
+        fixed[i] = isFixedResistor(parts[i]);
+    const std::vector<bool> odd = oddPackages(parts, fixed);
 
     long long partsNamed = 0;
-    for (const RawPart& part : parts) {
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const RawPart& part = parts[i];
         if (stopWanted())
             return Result::failure(kCancelled);
         // Counted as the list goes, so that a hostile list stops early.
-        const auto references = readReferences(part.references);
-        if (!references) {
-            list.unreadable.push_back({part.line, {}, references.error});
+        const auto cell = readReferenceCell(part.references);
+        if (!cell) {
+            list.unreadable.push_back({part.line, {}, cell.error});
             continue;
         }
-        bool counted = false;
-        const long long quantity = part.quantity.trimmed().toLongLong(&counted);
-        partsNamed += std::max<long long>({1, references.value->size(), counted ? quantity : 0});
+        const auto references = Outcome<QStringList>::success(cell.value->references);
+        const auto quantity = quantityOf(part.quantity);
+        const int pieces = references.value->isEmpty() && quantity && *quantity > 0
+                               ? static_cast<int>(std::min<long long>(*quantity, kLargestList))
+                               : std::max<int>(1, static_cast<int>(references.value->size()));
+        partsNamed += std::max<long long>({1, references.value->size(), quantity.value_or(0)});
         if (partsNamed > kLargestList)
             return Result::failure("Die Liste nennt mehr als 100.000 Bauteile; so viele trägt keine Platine");
         const auto remember = [&references](std::vector<std::string>& into) {
             for (qsizetype i = 0; i < references.value->size() && into.size() < kLeftOutNamed; ++i)
                 into.push_back(shownText(references.value->at(i).toStdString()));
         };
-        if (!isFixedResistor(part)) {
-            list.leftOutAsOther += std::max<int>(1, static_cast<int>(references.value->size()));
+        if (!fixed[i]) {
+            list.leftOutAsOther += pieces;
             if (list.otherExamples.size() < kOtherExamples)
                 list.otherExamples.push_back(otherExample(part, *references.value));
             remember(list.otherReferences);
             continue;
         }
         if (part.doNotPopulate || valueSaysDoNotPopulate(part.value)) {
-            list.leftOutAsDnp += std::max<int>(1, static_cast<int>(references.value->size()));
+            list.leftOutAsDnp += pieces;
             remember(list.dnpReferences);
+            continue;
+        }
+        if (odd[i]) {
+            list.unreadable.push_back({part.line, standardStrings(*references.value),
+                                       "zu prüfen: die Bauform " + quotedText(part.footprint.trimmed().toStdString()) +
+                                           " ist keine bekannte Widerstandsbauform, und kein anderer Widerstand der "
+                                           "Liste hat sie"});
+            continue;
+        }
+        // "?" or "siehe Plan" and no count: how many parts the row stands for is unknown.
+        if (references.value->isEmpty() && !cell.value->notes.isEmpty() && !quantity) {
+            list.unreadable.push_back({part.line,
+                                       {},
+                                       "Die Referenzen " + quotedText(part.references.trimmed().toStdString()) +
+                                           " nennen kein Bauteil, und keine Anzahl sagt, wie viele es sind"});
             continue;
         }
         auto resistor = resistorOf(part, *references.value);
@@ -268,7 +381,7 @@ Outcome<PartsList> readPartsListFile(const QString& path)
     // code first; Qt decides once, at the first match, and the user's own choice stands.
     if (bytes.value->size() < kSmallList && !qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
         qputenv("QT_ENABLE_REGEXP_JIT", "0");
-    return readPartsList(*bytes.value);
+    return readPartsList(*bytes.value, path);
 }
 
 }  // namespace tq::bom

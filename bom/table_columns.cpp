@@ -82,7 +82,6 @@ constexpr std::array kToleranceNames{"tolerance",  "toleranz",      "tol",      
 constexpr std::array kFootprintNames{"footprint",     "package",      "gehäuse", "bauform",     "case",
                                      "pcb footprint", "package/case", "boîtier", "contenitore", "encapsulado",
                                      "behuizing",     "obudowa",      "pouzdro", "封装",        "パッケージ"};
-constexpr std::array kDoNotPopulateNames{"dnp", "do not populate", "do not place", "nicht bestücken", "fitted"};
 // Other columns a list names; only to tell a header line of aligned text.
 constexpr std::array kOtherNames{"device",    "library",    "libpart", "manufacturer", "mpn", "supplier",
                                  "datasheet", "type",       "item",    "id",           "#",   "pos",
@@ -161,14 +160,16 @@ bool isKnownName(const QByteArray& name)
     return rankInNormalised(kReferenceNames, name) >= 0 || rankInNormalised(kValueNames, name) >= 0 ||
            rankInNormalised(kDescriptionNames, name) >= 0 || rankInNormalised(kQuantityNames, name) >= 0 ||
            rankInNormalised(kToleranceNames, name) >= 0 || rankInNormalised(kFootprintNames, name) >= 0 ||
-           rankInNormalised(kDoNotPopulateNames, name) >= 0 || rankInNormalised(kOtherNames, name) >= 0;
+           fittingColumnNamed(QString::fromUtf8(name)) != FittingColumn::None ||
+           rankInNormalised(kOtherNames, name) >= 0;
 }
 
 // What the cells of one column hold, as shares of its non-empty cells.
 struct ColumnContent {
-    double designators = 0;    // "R1", "R1, R2", "R7-R16"
-    double values = 0;         // part values, a number first: "4k7", "100nF", "2,2 µF", "470"
-    double writtenValues = 0;  // part values with a prefix, unit or letter code: not a bare number
+    double designators = 0;         // "R1", "R1, R2", "R7-R16"
+    double leadingDesignators = 0;  // designators first, perhaps a note after them
+    double values = 0;              // part values, a number first: "4k7", "100nF", "2,2 µF", "470"
+    double writtenValues = 0;       // part values with a prefix, unit or letter code: not a bare number
     double integers = 0;
     double tolerances = 0;  // "1%"
     double distinct = 0;
@@ -178,10 +179,13 @@ struct ColumnContent {
 
 bool isDesignatorList(const QString& cell)
 {
-    // Designators apart by a comma, semicolon or slash, or by blanks alone.
+    // Designators apart by a comma, semicolon or slash, or by blanks alone; ranges as people write
+    // them ("R7-R16", "R21 to R30", "R80..R89").
     static const QRegularExpression list = cellPattern(QStringLiteral(
-        "^\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+[-–]\\s*+[A-Za-z_]*+\\d{1,5})?"
-        "(?:(?:\\s*+[,;/]|\\s)\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+[-–]\\s*+[A-Za-z_]*+\\d{1,5})?)*"
+        "^\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+(?:[-–—]|\\.\\.|to|TO|bis)\\s*+[A-Za-z_]*+\\d{1,5})?"
+        "(?:(?:\\s*+[,;/"
+        "]|\\s)\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+(?:[-–—]|\\.\\.|to|TO|bis)\\s*+[A-Za-z_]*+\\d{1,5})?"
+        ")*"
         "\\s*+[,;]?+\\s*+$"));
     return list.match(cell).hasMatch();
 }
@@ -190,6 +194,7 @@ bool isDesignatorList(const QString& cell)
 struct CellKind {
     bool filled = false;
     bool designators = false;
+    bool leadingDesignator = false;  // "R1-R7 Pullups", "R11 Mpp-set": designators, then a note
     bool integer = false;
     int valueWeight = 0;        // 2: a part value; 1: a bare number, which might be a count or a price
     bool writtenValue = false;  // a value with a prefix, unit or letter code
@@ -215,9 +220,14 @@ CellKind kindOf(const QString& text)
     kind.integer = integer.match(cell).hasMatch();
     kind.tolerance = tolerance.match(cell).hasMatch();
     kind.number = kind.integer ? cell.toLongLong() : -1;
+    static const QRegularExpression leading =
+        cellPattern(QStringLiteral("^[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?=[\\s,;/]|$)"));
     if (isDesignatorList(cell))
-        kind.designators = true;
-    else if (otherValue.match(cell).hasMatch() || readResistance(cell.toStdString(), ValueDialect::PartsList)) {
+        kind.designators = kind.leadingDesignator = true;
+    else if (leading.match(cell).hasMatch())
+        kind.leadingDesignator = true;
+    if (!kind.designators &&
+        (otherValue.match(cell).hasMatch() || readResistance(cell.toStdString(), ValueDialect::PartsList))) {
         static const QRegularExpression bareNumber = cellPattern(QStringLiteral("^[\\d.,\\s]++$"));
         kind.writtenValue = !bareNumber.match(cell).hasMatch();
         kind.valueWeight = kind.writtenValue ? 2 : 1;
@@ -256,7 +266,7 @@ private:
 ColumnContent contentOf(const CellKinds& kinds, std::size_t firstRow, int column)
 {
     ColumnContent content;
-    int designators = 0, values = 0, writtenValues = 0, integers = 0, tolerances = 0;
+    int designators = 0, leadingDesignators = 0, values = 0, writtenValues = 0, integers = 0, tolerances = 0;
     QSet<QString> seen;
     bool counting = true;
     long long previous = -1;
@@ -268,6 +278,7 @@ ColumnContent contentOf(const CellKinds& kinds, std::size_t firstRow, int column
         seen.insert(kinds.text(r, column));
         integers += kind.integer ? 1 : 0;
         designators += kind.designators ? 1 : 0;
+        leadingDesignators += kind.leadingDesignator ? 1 : 0;
         values += kind.valueWeight;
         writtenValues += kind.writtenValue ? 1 : 0;
         tolerances += kind.tolerance ? 1 : 0;
@@ -278,6 +289,7 @@ ColumnContent contentOf(const CellKinds& kinds, std::size_t firstRow, int column
         return content;
     const double filled = content.filled;
     content.designators = designators / filled;
+    content.leadingDesignators = leadingDesignators / filled;
     content.values = values / (2 * filled);
     content.writtenValues = writtenValues / filled;
     content.integers = integers / filled;
@@ -330,10 +342,13 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         // A column named for something else ("Footprint" full of "R_0805") holds no references.
         if (!named && isKnownName(nameOf(c)))
             continue;
-        // A named column with no rows below (an empty list) still makes the header.
-        if (content.designators < (named ? 0.3 : 0.5) && !(named && content.filled == 0))
+        // A named column with no rows below (an empty list) still makes the header; there, cells
+        // that begin with designators count too.
+        const double designators =
+            named ? std::max(content.designators, content.leadingDesignators) : content.designators;
+        if (designators < (named ? 0.3 : 0.5) && !(named && content.filled == 0))
             continue;
-        const double score = content.designators * content.distinct + (named ? 0.5 : 0);
+        const double score = designators * content.distinct + (named ? 0.5 : 0);
         if (score > bestReferences) {
             bestReferences = score;
             columns.references = c;
@@ -382,7 +397,11 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
             columns.tolerance = c;
     }
     columns.footprint = columnNamed(header, kFootprintNames);
-    columns.doNotPopulate = columnNamed(header, kDoNotPopulateNames);
+    const int named = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
+    for (int c = 0; c < named && columns.fitting == FittingColumn::None; ++c) {
+        columns.fitting = fittingColumnNamed(QString::fromUtf8(header[static_cast<std::size_t>(c)]));
+        columns.doNotPopulate = columns.fitting == FittingColumn::None ? -1 : c;
+    }
     columns.referencesByContent = columns.references >= 0 && rankIn(kReferenceNames, nameOf(columns.references)) < 0;
     columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription &&
                              rankIn(kValueNames, nameOf(columns.value)) < 0 &&
@@ -408,6 +427,28 @@ QString cellAt(const QStringList& cells, int column)
     return column >= 0 && column < cells.size() ? cells[column].trimmed() : QString();
 }
 
+// "R1,R2,R3,10k" under "Reference,Value": a reference list written unquoted into a comma list
+// fills the cells after its own. Designators of the same letters in the cells the row has too
+// many are put back into the reference cell.
+QStringList joinedRow(const QStringList& cells, qsizetype headerSize, int referenceColumn)
+{
+    if (referenceColumn < 0 || cells.size() <= headerSize || referenceColumn + 1 >= cells.size())
+        return cells;
+    static const QRegularExpression designator = cellPattern(QStringLiteral("^\\s*+([A-Za-z]{1,3})\\d++\\s*+$"));
+    const auto first = designator.match(cells[referenceColumn]);
+    if (!first.hasMatch())
+        return cells;
+    QStringList joined = cells;
+    for (qsizetype extra = cells.size() - headerSize; extra > 0 && referenceColumn + 1 < joined.size(); --extra) {
+        const auto next = designator.match(joined[referenceColumn + 1]);
+        if (!next.hasMatch() || next.captured(1) != first.captured(1))
+            break;
+        joined[referenceColumn] += QLatin1Char(',') + joined[referenceColumn + 1].trimmed();
+        joined.removeAt(referenceColumn + 1);
+    }
+    return joined;
+}
+
 }  // namespace
 
 bool isKnownColumnName(const QString& cell) { return isKnownName(normalisedName(cell)); }
@@ -425,6 +466,24 @@ std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
         return std::nullopt;
     best->columns.referencesInText = columnOfLeadingReferences(rows, best->columns);
     return best->columns;
+}
+
+bool joinSpilledReferences(std::vector<CsvRow>& rows, const TableColumns& columns)
+{
+    if (columns.references < 0)
+        return false;
+    const qsizetype headerSize = rows[static_cast<std::size_t>(columns.headerIndex)].cells.size();
+    bool joined = false;
+    for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size(); ++r) {
+        if (rows[r].cells.size() <= headerSize)
+            continue;
+        QStringList cells = joinedRow(rows[r].cells, headerSize, columns.references);
+        if (cells.size() != rows[r].cells.size()) {
+            rows[r].cells = std::move(cells);
+            joined = true;
+        }
+    }
+    return joined;
 }
 
 std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns)
@@ -465,9 +524,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         part.footprint = cellAt(cells, columns.footprint);
         if (columns.description != columns.value)
             part.describedValue = cellAt(cells, columns.description);
-        const QString dnp = cellAt(cells, columns.doNotPopulate).toLower();
-        part.doNotPopulate = !dnp.isEmpty() && dnp != QLatin1String("0") && dnp != QLatin1String("no") &&
-                             dnp != QLatin1String("nein") && dnp != QLatin1String("false") && dnp != QLatin1String("-");
+        part.doNotPopulate = leftOutBy(columns.fitting, cellAt(cells, columns.doNotPopulate));
         QStringList described;
         for (int c = 0; c < cells.size(); ++c) {
             if (c != columns.references && c != columns.value && c != columns.quantity && c != columns.tolerance &&

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "bom/csv_rows.h"
+#include "bom/fitting.h"
 #include "bom/raw_part.h"
 
 #include <optional>
@@ -24,7 +25,8 @@ struct TableColumns {
     int quantity = -1;
     int tolerance = -1;
     int footprint = -1;
-    int doNotPopulate = -1;
+    int doNotPopulate = -1;  // a column that says whether the part is fitted, either way round
+    FittingColumn fitting = FittingColumn::None;
     int description = -1;
     int referencesInText = -1;  // without a reference column: text that begins with them ("R1 Widerstand")
     int cellCount = 0;          // cells the header names
@@ -43,6 +45,11 @@ bool isKnownColumnName(const QString& cell);
 // row whose columns make the best list: a value column and a reference or quantity column. Nothing
 // when no row makes one.
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows);
+
+// "R1,R2,R3,10k" under "Reference,Value": references written unquoted into a comma list fill the
+// cells after their own. In rows with more cells than the header, designators of the reference
+// cell's letters after it are put back into it. Whether any row changed.
+bool joinSpilledReferences(std::vector<CsvRow>& rows, const TableColumns& columns);
 
 // The rows below the header as parts, leaving out empty rows, section titles, repeated headers and
 // total rows.

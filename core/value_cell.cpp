@@ -205,6 +205,23 @@ bool leadingRReadsTwoWays(std::u32string_view value)
     return digits >= 3 && 1 + digits == value.size();
 }
 
+// "1m5", "10m": a small "m" with no unit after it is milli by the letter, but many lists mean mega.
+// The number as written, with a decimal comma, when it reads so; nothing otherwise.
+std::optional<std::u32string> milliOrMegaNumber(std::u32string_view value)
+{
+    const std::size_t m = value.find(U'm');
+    if (m == std::u32string_view::npos || m == 0 || !isDigit(value[m - 1]))
+        return std::nullopt;
+    const std::u32string_view after = value.substr(m + 1);
+    if (!std::all_of(after.begin(), after.end(), isDigit))
+        return std::nullopt;
+    std::u32string number(value.substr(0, m));
+    std::replace(number.begin(), number.end(), U'.', U',');
+    if (!after.empty())
+        number += U',' + std::u32string(after);
+    return number;
+}
+
 // "680,1W", "4k7,1W": the comma parts the value from a power. "0,25W" and "2,5W" stay powers.
 std::u32string withRatingsParted(std::u32string text)
 {
@@ -276,6 +293,12 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
                 return Result::failure(s.quote(start) +
                                        " liest sich zwei Weisen: nach IEC 60062 ist R330 "
                                        "0,33 Ω, viele Listen meinen 330 Ω");
+            if (const auto number = milliOrMegaNumber(written)) {
+                const std::string shown = encodeUtf8(*number);
+                return Result::failure(s.quote(start) + " liest sich zwei Weisen: " + shown +
+                                       " mΩ (kleines „m“ heißt Milli) oder " + shown +
+                                       " MΩ, wie viele Listen es meinen");
+            }
             ohms = *value.value;
         }
         if (s.position() == start)

@@ -5,6 +5,7 @@
 
 #include "list_window/frm_list.h"
 #include "list_window/list_placement.h"
+#include "bom/list_formats.h"
 #include "bom/parts_list.h"
 #include "core/quoted_text.h"
 #include "bom/text_file.h"
@@ -30,7 +31,7 @@ namespace {
 QString askForList(QWidget* parent)
 {
     return QFileDialog::getOpenFileName(parent, QStringLiteral("Stückliste öffnen"), QString(),
-                                        QStringLiteral("Stücklisten (*.csv *.txt *.tsv *.xml);;Alle Dateien (*)"));
+                                        bom::openDialogFilter());
 }
 
 // A read that ends this soon shows no progress and lets no other event in meanwhile; one that
@@ -43,7 +44,7 @@ ListController::ReadList readFromDisk(const QString& path, const std::atomic<boo
     ListController::ReadList read{bom::readListFile(path, bom::ListSource::RegularFileOnly),
                                   Outcome<PartsList>::failure({})};
     read.list =
-        read.bytes ? bom::readPartsList(*read.bytes.value, &stop) : Outcome<PartsList>::failure(read.bytes.error);
+        read.bytes ? bom::readPartsList(*read.bytes.value, path, &stop) : Outcome<PartsList>::failure(read.bytes.error);
     return read;
 }
 

@@ -151,7 +151,7 @@ void TestBomCommand::printsATableAndAnExitStatus_data()
         << "tarvo-quarnel: „unknown_headers.csv“: Referenzen aus Spalte 1 „Teil“, nach dem, was ihre Zellen enthalten\n"
            "tarvo-quarnel: „unknown_headers.csv“: Werte aus Spalte 2 „Typ“, nach dem, was ihre Zellen enthalten\n";
     QTest::newRow("reference-under-two-values")
-        << fixture("two_boards.md") << 1 << "8 Widerstände in 4 Werten; 3 andere Bauteile"
+        << fixture("two_boards.md") << 1 << "8 Widerstände in 4 Werten; 6 andere Bauteile"
         << "tarvo-quarnel: „two_boards.md“: Referenzen aus Spalte 2 „Bezeichnung“, vom Anfang ihrer Zellen\n"
            "tarvo-quarnel: „two_boards.md“: 390 Ω: R1 steht auch bei 1.2 KΩ (Zeile 10): welcher Wert gilt?\n";
     QTest::newRow("no-resistor-at-all")

@@ -4,6 +4,7 @@
 // the rows it must refuse, the parts it must not take for resistors; and hostile files.
 #include "bom/leading_references.h"
 #include "bom/part_kind.h"
+#include "bom/list_formats.h"
 #include "bom/parts_list.h"
 #include "bom/csv_rows.h"
 #include "bom/table_columns.h"
@@ -54,6 +55,13 @@ private slots:
     void refusesWhatIsNoPartsList();
     void readsHostileLayouts_data();
     void readsHostileLayouts();
+    void neverGivesAWrongPart_data();
+    void neverGivesAWrongPart();
+    void readsKicadSchematics_data();
+    void readsKicadSchematics();
+    void refusesBrokenSchematics_data();
+    void refusesBrokenSchematics();
+    void offersEveryFormatItReads();
     void boundsTheCellsAFileCanMake();
     void leavesOutTotalRows();
     void namesARangeItCannotRead();
@@ -248,6 +256,208 @@ void TestPartsListReader::readsHostileLayouts()
     const auto list = tq::bom::readPartsList(bytes);
     QVERIFY2(list, list.error.c_str());
     QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
+}
+
+void TestPartsListReader::neverGivesAWrongPart_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("groups");
+    // "DNP 1", "andere 2", "Zeile 3: <a piece of the reason>", as many as the list has.
+    QTest::addColumn<QStringList>("leftOut");
+
+    // References written small, unquoted, fill the cells after their own: "r51" is no 0.51 Ω.
+    QTest::newRow("spilled-references") << QByteArray("Reference,Value,Qty\nr50,r51,r53,10k,3\nr20,r21,1k,2\n")
+                                        << QStringList{"1000 - x2 r20,r21", "10000 - x3 r50,r51,r53"} << QStringList{};
+    QTest::newRow("reference-as-value") << QByteArray("Designator,Comment\nr50,r51\nR1,10k\n")
+                                        << QStringList{"10000 - x1 R1"}
+                                        << QStringList{"Zeile 2: ist eine Referenz wie"};
+    QTest::newRow("letter-code-value-stays") << QByteArray("Reference,Value\nR12,R47\nR1,10k\n")
+                                             << QStringList{"0.47 - x1 R12", "10000 - x1 R1"} << QStringList{};
+    // Columns that say a part is fitted mean "no" the other way round from a DNP column.
+    QTest::newRow("fitted-yes-no") << QByteArray("Reference,Value,Fitted\nR1,10k,Yes\nR2,4k7,No\n")
+                                   << QStringList{"10000 - x1 R1"} << QStringList{"DNP 1"};
+    QTest::newRow("populate-empty-no") << QByteArray("Reference,Value,Populate\nR1,10k,\nR2,4k7,No\n")
+                                       << QStringList{"10000 - x1 R1"} << QStringList{"DNP 1"};
+    QTest::newRow("bestuecken-ja-nein") << QByteArray("Bauteil;Wert;Bestücken\nR1;10k;ja\nR2;4k7;nein\n")
+                                        << QStringList{"10000 - x1 R1"} << QStringList{"DNP 1"};
+    QTest::newRow("dnp-x") << QByteArray("Reference,Value,DNP\nR1,10k,\nR2,4k7,x\n") << QStringList{"10000 - x1 R1"}
+                           << QStringList{"DNP 1"};
+    QTest::newRow("kicad-field-populate")
+        << QByteArray(
+               "<?xml version=\"1.0\"?>\n<export version=\"E\"><components>"
+               "<comp ref=\"R1\"><value>10k</value><fields><field name=\"Populate\">No</field></fields></comp>"
+               "<comp ref=\"R2\"><value>4k7</value><fields><field name=\"Populate\">Yes</field></fields></comp>"
+               "</components></export>\n")
+        << QStringList{"4700 - x1 R2"} << QStringList{"DNP 1"};
+    // A trimmer known by its series only, and a package no resistor has.
+    QTest::newRow("trimmer-by-package")
+        << QByteArray(
+               "Part,Value,Device,Package\nR1,10k,R-EU_R1206,R1206\nR2,4k7,R-EU_R1206,R1206\n"
+               "R3,10K,PVZ3A,PVZ3A\n")
+        << QStringList{"4700 - x1 R2", "10000 - x1 R1"} << QStringList{"andere 1"};
+    QTest::newRow("mounting-word-is-no-odd-package")
+        << QByteArray("Part,Value,Package\nR1,10k,0805\nR2,4k7,0805\nR3,1k,TH\n")
+        << QStringList{"1000 - x1 R3", "4700 - x1 R2", "10000 - x1 R1"} << QStringList{};
+    QTest::newRow("odd-package-to-check")
+        << QByteArray("Part,Value,Package\nR1,10k,R1206\nR2,4k7,R1206\nR3,1k,0805\nR4,22k,XQ-77\n")
+        << QStringList{"1000 - x1 R3", "4700 - x1 R2", "10000 - x1 R1"}
+        << QStringList{"Zeile 5: zu prüfen: die Bauform „XQ-77“"};
+    // The count of a row whose references say less than its quantity.
+    QTest::newRow("quantity-with-a-unit")
+        << QByteArray("Value,Qty,Description\n10k,7 Stk.,Widerstand\n1k,2,Widerstand\n")
+        << QStringList{"1000 - x2", "10000 - x7"} << QStringList{};
+    QTest::newRow("unknown-references-and-a-quantity")
+        << QByteArray("Reference,Value,Qty,Description\n?,10k,7,Resistor\nR1,1k,1,Resistor\n")
+        << QStringList{"1000 - x1 R1", "10000 - x7"} << QStringList{};
+    QTest::newRow("unknown-references-no-quantity")
+        << QByteArray("Reference,Value,Description\nsiehe Plan,10k,Resistor\nR1,1k,Resistor\n")
+        << QStringList{"1000 - x1 R1"} << QStringList{"Zeile 2: nennen kein Bauteil"};
+    QTest::newRow("notes-after-the-designators")
+        << QByteArray("Reference,Value,Qty\nR1-R7 Pullups,10k,7\n\"R8, R9 (siehe Plan)\",1k,2\n")
+        << QStringList{"1000 - x2 R8,R9", "10000 - x7 R1,R2,R3,R4,R5,R6,R7"} << QStringList{};
+    QTest::newRow("abbreviated-references") << QByteArray("Reference,Value,Qty\n\"R1,10,13\",10k,2\nRG,1k,1\n")
+                                            << QStringList{"1000 - x1 RG", "10000 - x3 R1,R10,R13"} << QStringList{};
+    // A small "m" without a unit: milli by the letter, mega as many lists mean it.
+    QTest::newRow("small-m-two-ways") << QByteArray("Reference,Value\nR1,1m5\nR2,1k\nR3,10m\n")
+                                      << QStringList{"1000 - x1 R2"}
+                                      << QStringList{"Zeile 2: 1,5 mΩ", "Zeile 4: 10 mΩ"};
+    QTest::newRow("milliohm-with-unit") << QByteArray("Reference,Value\nR1,10mΩ\nR2,1k\n")
+                                        << QStringList{"0.01 - x1 R1", "1000 - x1 R2"} << QStringList{};
+    // However short the list, a range is references.
+    QTest::newRow("one-row-range") << QByteArray("Reference,Value,Qty\n\"R21 to R23\",10k,3\n")
+                                   << QStringList{"10000 - x3 R21,R22,R23"} << QStringList{};
+}
+
+void TestPartsListReader::neverGivesAWrongPart()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, leftOut);
+
+    const auto list = tq::bom::readPartsList(bytes);
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
+    QStringList said;
+    if (list.value->leftOutAsDnp > 0)
+        said << QStringLiteral("DNP %1").arg(list.value->leftOutAsDnp);
+    if (list.value->leftOutAsOther > 0)
+        said << QStringLiteral("andere %1").arg(list.value->leftOutAsOther);
+    for (const tq::UnreadableRow& row : list.value->unreadable)
+        said << QStringLiteral("Zeile %1: %2").arg(row.line).arg(QString::fromStdString(row.reason));
+    QCOMPARE(said.size(), leftOut.size());
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        const QString expected = leftOut[i];
+        const QString prefix = expected.section(QLatin1String(": "), 0, 0);
+        const QString piece = expected.section(QLatin1String(": "), 1);
+        QVERIFY2(said[i].startsWith(prefix) && said[i].contains(piece), qPrintable(said[i] + " / " + expected));
+    }
+}
+
+void TestPartsListReader::readsKicadSchematics_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<int>("dnp");
+    QTest::addColumn<int>("others");
+    QTest::addColumn<QStringList>("notes");
+
+    // KiCad 8: a sheet used twice, its references only in each symbol's instances; a power
+    // symbol, a symbol left out of the BOM, a not-fitted mark and a Populate field.
+    QTest::newRow("kicad8-sheet-used-twice")
+        << QStringLiteral("kicad8/board.kicad_sch") << QStringList{"10000 - x1 R1", "100000 1% x2 R101,R201"} << 2 << 2
+        << QStringList{};
+    // KiCad 6: the references and values of every use in the root's symbol_instances.
+    QTest::newRow("kicad6-symbol-instances")
+        << QStringLiteral("kicad6/board.kicad_sch") << QStringList{"0.5 - x2 R5,R6", "1000 - x1 R1"} << 0 << 0
+        << QStringList{};
+    // KiCad 5: the references of each use in the AR lines; a Fitted field.
+    QTest::newRow("kicad5-sheet-used-twice")
+        << QStringLiteral("kicad5/board.sch") << QStringList{"4700 1% x1 R1", "47000 - x2 R101,R201"} << 1 << 2
+        << QStringList{};
+    // EAGLE: packages from the libraries, the current assembly variant, supply symbols no parts.
+    QTest::newRow("eagle-schematic") << QStringLiteral("eagle/board.sch")
+                                     << QStringList{"2200 - x1 R3", "10000 1% x1 R1"} << 1 << 1 << QStringList{};
+    // A sheet inside itself, one outside the folder, one missing: each said, the rest read.
+    QTest::newRow("sheets-that-cannot-be-read")
+        << QStringLiteral("kicad_hostile/loop.kicad_sch") << QStringList{"2200 - x1 R1"} << 0 << 0
+        << QStringList{"„loop.kicad_sch“ enthält sich selbst", "fehlt: es liegt nicht im Ordner",
+                       "„missing.kicad_sch“ fehlt"};
+}
+
+void TestPartsListReader::readsKicadSchematics()
+{
+    QFETCH(QString, root);
+    QFETCH(QStringList, groups);
+    QFETCH(int, dnp);
+    QFETCH(int, others);
+    QFETCH(QStringList, notes);
+
+    const QString path = QFINDTESTDATA(QStringLiteral("fixtures/bom/") + root);
+    QVERIFY(!path.isEmpty());
+    const auto list = tq::bom::readPartsListFile(path);
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), groups);
+    QCOMPARE(list.value->leftOutAsDnp, dnp);
+    QCOMPARE(list.value->leftOutAsOther, others);
+    QCOMPARE(list.value->notes.size(), std::size_t(notes.size()));
+    for (std::size_t i = 0; i < list.value->notes.size(); ++i)
+        QVERIFY2(QString::fromStdString(list.value->notes[i]).contains(notes[qsizetype(i)]),
+                 list.value->notes[i].c_str());
+}
+
+void TestPartsListReader::refusesBrokenSchematics_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("never-closes") << QByteArray("(kicad_sch (version 20231120)\n(symbol (lib_id \"Device:R\")\n")
+                                  << QStringLiteral("schließt nie");
+    QTest::newRow("string-never-ends") << QByteArray("(kicad_sch (symbol (property \"Reference\" \"R1))")
+                                       << QStringLiteral("endet nie");
+    QTest::newRow("nested-a-million-deep") << "(kicad_sch " + QByteArray(1000000, '(') + QByteArray(1000000, ')') + ")"
+                                           << QStringLiteral("tiefer verschachtelt");
+    QTest::newRow("closes-too-often") << QByteArray("(kicad_sch (uuid x)))\n")
+                                      << QStringLiteral("nach der letzten Klammer");
+}
+
+void TestPartsListReader::refusesBrokenSchematics()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+
+    const auto list = tq::bom::readPartsList(bytes);
+    QVERIFY(!list);
+    QVERIFY2(QString::fromStdString(list.error).contains(reason), list.error.c_str());
+    QVERIFY(list.error.find('\n') == std::string::npos);
+}
+
+void TestPartsListReader::offersEveryFormatItReads()
+{
+    QStringList mimeTypes;
+    QStringList patterns;
+    for (const tq::bom::ListFormat& format : tq::bom::listFormats()) {
+        mimeTypes << format.mimeTypes;
+        patterns << format.patterns;
+    }
+    QFile desktop(QFINDTESTDATA("../resources/org.example.TarvoQuarnel.desktop"));
+    QVERIFY(desktop.open(QIODevice::ReadOnly));
+    QString offered;
+    for (const QString& line : QString::fromUtf8(desktop.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("MimeType=")))
+            offered = line.mid(9);
+    }
+    QCOMPARE(offered.split(QLatin1Char(';'), Qt::SkipEmptyParts), mimeTypes);
+    // The dialog offers every pattern; the README and the manual page name every one.
+    const QString filter = tq::bom::openDialogFilter();
+    for (const char* document : {"../README.md", "../docs/tarvo-quarnel.1"}) {
+        QFile file(QFINDTESTDATA(document));
+        QVERIFY2(file.open(QIODevice::ReadOnly), document);
+        const QString text = QString::fromUtf8(file.readAll()).replace(QLatin1String("\\"), QString());
+        for (const QString& pattern : patterns) {
+            QVERIFY2(filter.contains(pattern), qPrintable(pattern));
+            QVERIFY2(text.contains(pattern.mid(1)), qPrintable(QString::fromLatin1(document) + ": " + pattern));
+        }
+    }
 }
 
 void TestPartsListReader::boundsTheCellsAFileCanMake()

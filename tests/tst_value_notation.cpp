@@ -180,10 +180,14 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("1k2 ±2 %", "1200 2%", "1200 2%");
     row("4g7", "4700000000", "4700000000");
     row("4.7 g", "4700000000", "4700000000");
-    // Milli: a slip when typed, a shunt in a parts list.
-    row("100m", "-", "0.1");
-    row("2m2", "-", "0.0022");
+    // Milli: a slip when typed, a shunt in a parts list when a unit says so. A bare small "m" is
+    // milli by the letter, but many lists mean mega: named with both readings, never read.
+    row("100m", "-", "-");
+    row("2m2", "-", "-");
+    row("1m5 1%", "-", "-");
     row("470 mΩ", "-", "0.47");
+    row("470mOhm", "-", "0.47");
+    row("2m2Ω", "-", "0.0022");
     // SPICE's mega.
     row("2.2Meg", "-", "2200000");
     row("1MEG", "-", "1000000");

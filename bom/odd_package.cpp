@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "bom/odd_package.h"
+
+#include "bom/cell_pattern.h"
+
+#include <QHash>
+#include <QRegularExpression>
+
+namespace tq::bom {
+
+namespace {
+
+// Footprints seen on at least this many other resistors make the list's own packages known.
+constexpr int kOthersNeeded = 2;
+
+QString packageKey(const QString& footprint) { return footprint.trimmed().toLower(); }
+
+}  // namespace
+
+bool isResistorPackage(const QString& footprint)
+{
+    static const QRegularExpression known = cellPattern(
+        QStringLiteral("(^|[^a-z])(r|res|resistor|resistors|widerstand|rc)([^a-z]|$)|(^|[^a-z])r_|res_|_r_|r-(eu|us)|"
+                       "(^|[^0-9])(01005|0201|0402|0603|0805|1206|1210|1218|1812|2010|2512)([^0-9]|$)|"
+                       "axial|radial|0204|0207|0309|0411|0414|0617|melf|din0|"
+                       // What says only how it is mounted.
+                       "(^|[^a-z])(th|tht|thru|smd|smt)([^a-z]|$)|through.hole"),
+        QRegularExpression::CaseInsensitiveOption);
+    return known.match(footprint).hasMatch();
+}
+
+std::vector<bool> oddPackages(const std::vector<RawPart>& parts, const std::vector<bool>& resistors)
+{
+    std::vector<bool> odd(parts.size(), false);
+    QHash<QString, int> seen;
+    int withFootprint = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!resistors[i] || parts[i].footprint.trimmed().isEmpty())
+            continue;
+        ++seen[packageKey(parts[i].footprint)];
+        ++withFootprint;
+    }
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (!resistors[i] || parts[i].footprint.trimmed().isEmpty())
+            continue;
+        const int same = seen.value(packageKey(parts[i].footprint));
+        odd[i] = same == 1 && withFootprint - same >= kOthersNeeded && !isResistorPackage(parts[i].footprint);
+    }
+    return odd;
+}
+
+}  // namespace tq::bom
