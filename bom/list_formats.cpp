@@ -22,6 +22,15 @@ const std::vector<ListFormat>& listFormats()
          {QStringLiteral("*.sch")},
          {QStringLiteral("application/x-kicad-schematic-legacy"), QStringLiteral("application/x-eagle-schematic")}},
         {"EAGLE-Platine", {QStringLiteral("*.brd")}, {QStringLiteral("application/x-eagle-board")}},
+        {"Excel-Tabelle",
+         {QStringLiteral("*.xlsx"), QStringLiteral("*.xls")},
+         {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"),
+          QStringLiteral("application/vnd.ms-excel")}},
+        {"OpenDocument-Tabelle",
+         {QStringLiteral("*.ods")},
+         {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet")}},
+        // Any web page may hold a list, but the file manager should not offer the program for every one.
+        {"Webseite", {QStringLiteral("*.html"), QStringLiteral("*.htm")}, {}},
     };
     return formats;
 }

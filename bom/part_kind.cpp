@@ -69,14 +69,14 @@ const QStringList& notFixedResistorWords()
 }
 
 // Short words and the footprints of common trimmer and potentiometer series, as whole words in a
-// footprint or description ("RV09", "Bourns 3296W", "Piher PT10", "Murata PVZ3A", "Alps RM065";
-// a value of 3296 Ω is none).
+// footprint or description, also between underscores ("RV09", "Bourns 3296W", "Piher PT10",
+// "Murata PVZ3A", "Alps RM065", "RES-ADJ_3314J"; a value of 3296 Ω is none).
 const QRegularExpression& notFixedResistorPattern()
 {
     static const QRegularExpression pattern =
-        cellPattern(QStringLiteral("\\b(cds|rv09|rk09\\w*|ptv09\\w*|pt(6|10|15)\\w*|ca(6|9)\\w*|"
+        cellPattern(QStringLiteral("(?<![a-z0-9])(cds|adj|rv09|rk09\\w*|ptv09\\w*|pt(6|10|15)\\w*|ca(6|9)\\w*|"
                                    "(3296|3299|3314|3361|3362|3386|3266|3306)[a-z]?|t7y[ab]\\w*|"
-                                   "pvz\\w*|pvg\\w*|pv3[2-7]\\w*|rm-?06\\w*|tc33\\w*)\\b"),
+                                   "pvz\\w*|pvg\\w*|pv3[2-7]\\w*|rm-?06\\w*|tc33\\w*)(?![a-z0-9])"),
                     QRegularExpression::CaseInsensitiveOption);
     return pattern;
 }

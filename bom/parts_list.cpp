@@ -6,14 +6,18 @@
 #include "bom/cell_pattern.h"
 #include "bom/csv_rows.h"
 #include "bom/eagle_xml.h"
+#include "bom/html_tables.h"
+#include "bom/interactive_bom.h"
 #include "bom/kicad_legacy.h"
 #include "bom/kicad_schematic.h"
 #include "bom/kicad_xml.h"
 #include "bom/odd_package.h"
 #include "bom/part_kind.h"
+#include "core/number_text.h"
 #include "core/quoted_text.h"
 #include "bom/reading_stop.h"
 #include "bom/reference_cell.h"
+#include "bom/spreadsheet.h"
 #include "core/value_notation.h"
 #include "bom/table_columns.h"
 #include "bom/text_file.h"
@@ -22,6 +26,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <cstdlib>
 #include <functional>
@@ -195,7 +200,7 @@ bool isAnotherReference(const QString& value, const QStringList& references)
 }
 
 // A resistor row, its references read, as a listed resistor, or why its value cannot be read.
-Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& references)
+Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& references, std::vector<std::string>& notes)
 {
     using Result = Outcome<ListedResistor>;
     if (isAnotherReference(valueCell(part), references))
@@ -204,6 +209,15 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     const auto value = readResistance(valueCell(part).toStdString(), ValueDialect::PartsList);
     if (!value)
         return Result::failure(value.error);
+    if (value.value->smallMAsMilli) {
+        std::string shown = valueText(value.value->ohms);
+        if (shown.starts_with('.'))
+            shown.insert(0, "0");
+        const std::string note = quotedText(valueCell(part).trimmed().toStdString()) + " als " + shown +
+                                 "Ω gelesen: kleines „m“ heißt Milli, und mit Mega wäre es kein Wert für eine Platine";
+        if (std::find(notes.begin(), notes.end(), note) == notes.end())
+            notes.push_back(note);
+    }
     ListedResistor resistor;
     resistor.ohms = value.value->ohms;
     resistor.tolerancePercent = value.value->tolerancePercent;
@@ -224,6 +238,78 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     }
     return Result::success(std::move(resistor));
 }
+
+// The rows of one table read as parts, with notes on the columns taken; nothing without a header.
+std::optional<TableReading> readingOf(std::vector<CsvRow>& rows)
+{
+    auto columns = findHeader(rows);
+    if (columns && joinSpilledReferences(rows, *columns))
+        columns = findHeader(rows);
+    if (!columns)
+        return std::nullopt;
+    TableReading reading;
+    reading.parts = partsBelowHeader(rows, *columns);
+    return reading;
+}
+
+// The sheets of a workbook (or tables of a page) that list parts. Two naming mostly the same
+// resistors (an order list beside the exported one) are one list: the one that reads more values
+// is taken, and said.
+Outcome<TableReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const char* noneFound)
+{
+    using Result = Outcome<TableReading>;
+    if (!sheets)
+        return Result::failure(sheets.error);
+    struct Read {
+        QString name;
+        TableReading reading;
+        int readable;
+        QSet<QString> references;
+    };
+    std::vector<Read> reads;
+    for (Sheet& sheet : *sheets.value) {
+        auto reading = readingOf(sheet.rows);
+        if (!reading)
+            continue;
+        const int readable = readableResistorRows(reading->parts);
+        if (readable == 0)
+            continue;
+        QSet<QString> references;
+        for (const RawPart& part : reading->parts) {
+            if (isFixedResistor(part))
+                for (const QString& reference : expandReferences(part.references))
+                    references.insert(reference);
+        }
+        reads.push_back({sheet.name, std::move(*reading), readable, std::move(references)});
+    }
+    if (reads.empty())
+        return Result::failure(noneFound);
+    std::sort(reads.begin(), reads.end(), [](const Read& a, const Read& b) { return a.readable > b.readable; });
+    TableReading all;
+    std::vector<const Read*> taken;
+    for (const Read& read : reads) {
+        const auto same = std::find_if(taken.begin(), taken.end(), [&read](const Read* other) {
+            const qsizetype shared = QSet<QString>(read.references).intersect(other->references).size();
+            return 2 * shared >= std::min(read.references.size(), other->references.size());
+        });
+        if (same != taken.end()) {
+            all.notes.push_back("Blatt " + quotedText(read.name.toStdString()) + " nennt dieselben Widerstände wie " +
+                                quotedText((*same)->name.toStdString()) + "; gelesen wurde " +
+                                quotedText((*same)->name.toStdString()));
+            continue;
+        }
+        taken.push_back(&read);
+    }
+    for (const Read* read : taken) {
+        if (taken.size() > 1)
+            all.notes.push_back("Blatt " + quotedText(read->name.toStdString()) + " gelesen");
+        for (const RawPart& part : read->reading.parts)
+            all.parts.push_back(part);
+    }
+    return Result::success(std::move(all));
+}
+
+Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> notes);
 
 // The sheets of a schematic, from the root's folder and never outside it.
 SheetFiles sheetsBeside(const QString& rootPath)
@@ -253,6 +339,14 @@ Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
             return Result::failure(schematic.error);
         return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes)});
     }
+    if (isInteractiveBom(text)) {
+        auto parts = readInteractiveBom(text);
+        if (!parts)
+            return Result::failure(parts.error);
+        return Result::success({std::move(*parts.value), {}});
+    }
+    if (isHtml(text) && !isEagleXml(text) && !isKicadXml(text))
+        return sheetParts(htmlTables(text), "Keine Tabelle der Webseite ist eine Stückliste mit Widerständen");
     if (isEagleXml(text)) {
         auto parts = readEagleXml(text);
         if (!parts)
@@ -289,6 +383,12 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
                                    ": " + schematic.error);
         return readPartsList(*schematic.value, project.dir().filePath(root), stop);
     }
+    if (isSpreadsheet(bytes)) {
+        auto read = sheetParts(readSpreadsheet(bytes), "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen");
+        if (!read)
+            return Result::failure(stopWanted() ? kCancelled : read.error);
+        return listOf(std::move(read.value->parts), std::move(read.value->notes));
+    }
     const auto text = listText(bytes);
     if (!text)
         return Result::failure(text.error);
@@ -301,9 +401,17 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
         return Result::failure(stopWanted() ? kCancelled : read.error);
     if (stopWanted())
         return Result::failure(kCancelled);
+    return listOf(std::move(read.value->parts), std::move(read.value->notes));
+}
+
+namespace {
+
+// What the parts of a list come to: resistors, parts left out and why, rows that cannot be read.
+Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> notes)
+{
+    using Result = Outcome<PartsList>;
     PartsList list;
-    std::vector<RawPart> parts = std::move(read.value->parts);
-    list.notes = std::move(read.value->notes);
+    list.notes = std::move(notes);
 
     std::vector<bool> fixed(parts.size());
     for (std::size_t i = 0; i < parts.size() && !stopWanted(); ++i)
@@ -360,7 +468,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
                                            " nennen kein Bauteil, und keine Anzahl sagt, wie viele es sind"});
             continue;
         }
-        auto resistor = resistorOf(part, *references.value);
+        auto resistor = resistorOf(part, *references.value, list.notes);
         if (resistor)
             list.resistors.push_back(std::move(*resistor.value));
         else
@@ -371,6 +479,8 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
         return Result::failure(kCancelled);
     return Result::success(std::move(list));
 }
+
+}  // namespace
 
 Outcome<PartsList> readPartsListFile(const QString& path)
 {

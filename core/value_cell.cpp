@@ -254,6 +254,7 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
 
     std::optional<Decimal> ohms;
     std::optional<Decimal> tolerance;
+    bool smallMAsMilli = false;
     while (!s.atEnd()) {
         const std::size_t start = s.position();
         if (const auto percent = takeTolerance(s)) {
@@ -294,10 +295,15 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
                                        " liest sich zwei Weisen: nach IEC 60062 ist R330 "
                                        "0,33 Ω, viele Listen meinen 330 Ω");
             if (const auto number = milliOrMegaNumber(written)) {
-                const std::string shown = encodeUtf8(*number);
-                return Result::failure(s.quote(start) + " liest sich zwei Weisen: " + shown +
-                                       " mΩ (kleines „m“ heißt Milli) oder " + shown +
-                                       " MΩ, wie viele Listen es meinen");
+                // Over 0.1 Ω by milli, it would be over 100 MΩ by mega: no value for a board.
+                if (value.value->toDouble() > 0.1) {
+                    smallMAsMilli = true;
+                } else {
+                    const std::string shown = encodeUtf8(*number);
+                    return Result::failure(s.quote(start) + " liest sich zwei Weisen: " + shown +
+                                           " mΩ (kleines „m“ heißt Milli) oder " + shown +
+                                           " MΩ, wie viele Listen es meinen");
+                }
             }
             ohms = *value.value;
         }
@@ -307,7 +313,7 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
     }
     if (!ohms)
         return Result::failure(s.quote(0) + " nennt keinen Widerstandswert");
-    return Result::success({*ohms, tolerance});
+    return Result::success({*ohms, tolerance, smallMAsMilli});
 }
 
 }  // namespace tq::scan

@@ -16,6 +16,9 @@ namespace tq {
 struct ResistanceNotation {
     Decimal ohms;
     std::optional<Decimal> tolerancePercent;
+    // A bare small "m" ("680m") read as milli, since mega would be no value for a board; the
+    // reader says so.
+    bool smallMAsMilli = false;
 
     bool operator==(const ResistanceNotation&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "bom/leading_references.h"
 #include "bom/part_kind.h"
 #include "bom/list_formats.h"
+#include "bom/lz_string.h"
 #include "bom/parts_list.h"
 #include "bom/csv_rows.h"
 #include "bom/table_columns.h"
@@ -62,6 +63,8 @@ private slots:
     void refusesBrokenSchematics_data();
     void refusesBrokenSchematics();
     void offersEveryFormatItReads();
+    void refusesBrokenSpreadsheets();
+    void unpacksLzStringWithinItsLimit();
     void boundsTheCellsAFileCanMake();
     void leavesOutTotalRows();
     void namesARangeItCannotRead();
@@ -321,6 +324,9 @@ void TestPartsListReader::neverGivesAWrongPart_data()
     QTest::newRow("small-m-two-ways") << QByteArray("Reference,Value\nR1,1m5\nR2,1k\nR3,10m\n")
                                       << QStringList{"1000 - x1 R2"}
                                       << QStringList{"Zeile 2: 1,5 mΩ", "Zeile 4: 10 mΩ"};
+    QTest::newRow("small-m-where-mega-is-no-board-value")
+        << QByteArray("Reference,Value\nR1,680m\nR2,1k\n") << QStringList{"0.68 - x1 R1", "1000 - x1 R2"}
+        << QStringList{};
     QTest::newRow("milliohm-with-unit") << QByteArray("Reference,Value\nR1,10mΩ\nR2,1k\n")
                                         << QStringList{"0.01 - x1 R1", "1000 - x1 R2"} << QStringList{};
     // However short the list, a range is references.
@@ -345,6 +351,12 @@ void TestPartsListReader::neverGivesAWrongPart()
     for (const tq::UnreadableRow& row : list.value->unreadable)
         said << QStringLiteral("Zeile %1: %2").arg(row.line).arg(QString::fromStdString(row.reason));
     QCOMPARE(said.size(), leftOut.size());
+    // A value read one of two ways is never read silently.
+    if (QByteArray(QTest::currentDataTag()) == "small-m-where-mega-is-no-board-value") {
+        QCOMPARE(list.value->notes.size(), std::size_t(1));
+        QVERIFY2(QString::fromStdString(list.value->notes[0]).contains(QStringLiteral("„680m“ als 0.68 Ω gelesen")),
+                 list.value->notes[0].c_str());
+    }
     for (qsizetype i = 0; i < said.size(); ++i) {
         const QString expected = leftOut[i];
         const QString prefix = expected.section(QLatin1String(": "), 0, 0);
@@ -377,6 +389,24 @@ void TestPartsListReader::readsKicadSchematics_data()
     // EAGLE: packages from the libraries, the current assembly variant, supply symbols no parts.
     QTest::newRow("eagle-schematic") << QStringLiteral("eagle/board.sch")
                                      << QStringList{"2200 - x1 R3", "10000 1% x1 R1"} << 1 << 1 << QStringList{};
+    // Spreadsheets: shared, rich and inline strings, numbers, cached formula results; the sheet
+    // that lists parts among others, and of two sheets naming the same resistors the fuller one;
+    // repeated rows and cells; Excel's old format.
+    QTest::newRow("xlsx-two-sheets") << QStringLiteral("spreadsheets/two_sheets.xlsx")
+                                     << QStringList{"0.1 - x1 R5", "1000 - x1 R4", "4700 - x3 R1,R2,R3"} << 0 << 0
+                                     << QStringList{"„Bestellung“ nennt dieselben Widerstände wie „Widerstände“"};
+    QTest::newRow("ods-repeated") << QStringLiteral("spreadsheets/repeated.ods")
+                                  << QStringList{"4700 - x1 R1", "10000 - x3 R2,R3,R4"} << 0 << 0 << QStringList{};
+    QTest::newRow("xls-french") << QStringLiteral("spreadsheets/french.xls")
+                                << QStringList{"0.01 - x2 R1,R2", "470 - x1 R3"} << 0 << 1 << QStringList{};
+    // Web pages: the table that lists parts among others; an interactive HTML parts list, packed
+    // and in the older plain form, its skipped parts not fitted.
+    QTest::newRow("html-table") << QStringLiteral("html/cart.html") << QStringList{"4700 - x1 R3", "10000 - x2 R1,R2"}
+                                << 0 << 1 << QStringList{};
+    QTest::newRow("interactive-bom") << QStringLiteral("html/ibom.html") << QStringList{"10000 - x2 R1,R2"} << 1 << 1
+                                     << QStringList{};
+    QTest::newRow("interactive-bom-old") << QStringLiteral("html/ibom_old.html") << QStringList{"1000 - x2 R1,R2"} << 0
+                                         << 1 << QStringList{};
     // A sheet inside itself, one outside the folder, one missing: each said, the rest read.
     QTest::newRow("sheets-that-cannot-be-read")
         << QStringLiteral("kicad_hostile/loop.kicad_sch") << QStringList{"2200 - x1 R1"} << 0 << 0
@@ -418,6 +448,50 @@ void TestPartsListReader::refusesBrokenSchematics_data()
                                            << QStringLiteral("tiefer verschachtelt");
     QTest::newRow("closes-too-often") << QByteArray("(kicad_sch (uuid x)))\n")
                                       << QStringLiteral("nach der letzten Klammer");
+}
+
+void TestPartsListReader::unpacksLzStringWithinItsLimit()
+{
+    // Made by LZ-String's compressToBase64; the second is 100,000 times "a" in 596 characters.
+    const auto text = tq::bom::decompressLzStringBase64("OoSwJgpgTgzgLgQwHZgAQBYDWB2VBGgRlQFJVBkAlUErgKqoA===", 1000);
+    QVERIFY2(text, text.error.c_str());
+    QCOMPARE(*text.value, QStringLiteral("Widerstand 4k7 ±1 % – Ω Ω Ω"));
+    const QByteArray bomb(
+        "IY18ZXTt/DFOS1b0c17Pd/wYUcSaWeRZVdTbXfQ408y62+x519z73/"
+        "wMFDhI0WPETJU6TNlz5CxUuUrVa9Rs1btO3Xv0HDR4ydNnzFy1es3bd+w8dPnL12/cfPX7z99//"
+        "AYFBwSGhYeERkVHRMbFx8QmJSckpqWnpGZlZ2Tm5efkFhUXFJaVl5RWVVdU1tXX1DY1NzS2tbe0dnV3dPb19/QODQ8Mjo2PjE5NT0zOzc/"
+        "MLi0vLK6tr6xubW9s7u3v7B4dHxyenZ+cXl1fXN7d39w+PT88vr2/vH59f3z+/f/"
+        "8AwFA4Eg0Fg8EQyFQ6Ew2Fw+EIxFI5Eo1Fo9EYzFY7E43F4/EEwlE4kk0lk8kUylU6k02l0+kMxlM5ks1ls9kczlc7k83l8/"
+        "kCwVC4Ui0Vi8USyVS6Uy2Vy+UKxVK5Uq1Vq9UazVa7U63V6/UGw1G40m01m80Wy1W602212+0Ox1O50u11u90ez1e70+31+/"
+        "0BwNB4Mh0Nh8MRyNR6Mx2Nx+MJxNJ5Mp1Np9MZzNZ7M53N5/MFwtF4sl0tl8sVytV6s12t1+sNxtN5st1tt9sdztd7s93t9/sDwVAA===");
+    const auto unpacked = tq::bom::decompressLzStringBase64(bomb, 200000);
+    QVERIFY2(unpacked, unpacked.error.c_str());
+    QCOMPARE(*unpacked.value, QString(100000, QLatin1Char('a')));
+    const auto refused = tq::bom::decompressLzStringBase64(bomb, 99999);
+    QVERIFY(!refused);
+    QVERIFY2(QString::fromStdString(refused.error).contains(QStringLiteral("mehr")), refused.error.c_str());
+    QVERIFY(!tq::bom::decompressLzStringBase64("OoSwJgpg!!!", 1000));
+}
+
+void TestPartsListReader::refusesBrokenSpreadsheets()
+{
+    // A shared-strings entry of 20 MB of zeros packed into 20 KB.
+    QFile bomb(QFINDTESTDATA("fixtures/bom/spreadsheets/bomb.xlsx"));
+    QVERIFY(bomb.open(QIODevice::ReadOnly));
+    const auto packed = tq::bom::readPartsList(bomb.readAll());
+    QVERIFY(!packed);
+    QVERIFY2(QString::fromStdString(packed.error).contains(QStringLiteral("enger gepackt")), packed.error.c_str());
+
+    QFile xlsx(QFINDTESTDATA("fixtures/bom/spreadsheets/two_sheets.xlsx"));
+    QVERIFY(xlsx.open(QIODevice::ReadOnly));
+    const auto cut = tq::bom::readPartsList(xlsx.readAll().chopped(100));
+    QVERIFY(!cut);
+    QVERIFY(cut.error.find('\n') == std::string::npos);
+
+    const auto damagedXls =
+        tq::bom::readPartsList(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'));
+    QVERIFY(!damagedXls);
+    QVERIFY2(QString::fromStdString(damagedXls.error).contains(QStringLiteral(".xls")), damagedXls.error.c_str());
 }
 
 void TestPartsListReader::refusesBrokenSchematics()

@@ -185,6 +185,8 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("100m", "-", "-");
     row("2m2", "-", "-");
     row("1m5 1%", "-", "-");
+    // Unless mega would be over 100 MΩ, which is no value for a board.
+    row("680m", "-", "0.68");
     row("470 mΩ", "-", "0.47");
     row("470mOhm", "-", "0.47");
     row("2m2Ω", "-", "0.0022");

@@ -6,6 +6,7 @@
 #include "tests/x11_helpers.h"
 #include "tests/xvfb_server.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -149,11 +150,17 @@ void TestX11List::ctrlOOpensTheChosenFile()
     // The dialog's file name field has the keyboard.
     run({"windowfocus", "--sync", dialog});
     run({"type", "--delay", "5", fixture("eagle.csv")});
-    // Return until the dialog is gone: the first may go to the file name completer's pop-up.
-    for (int tries = 0; tries < 10 && run({"search", "--onlyvisible", "--name", "^Stückliste öffnen$"}) == dialog;
-         ++tries) {
+    // Return until the dialog is gone: the first may go to the file name completer's pop-up. A
+    // dialog that took the Return may take a while to close under the sanitizers; a Return sent
+    // after it would reach the decoder and start a new resistor there.
+    const auto dialogOpen = [&dialog] {
+        return run({"search", "--onlyvisible", "--name", "^Stückliste öffnen$"}) == dialog;
+    };
+    for (int tries = 0; tries < 10 && dialogOpen(); ++tries) {
         run({"key", "Return"});
-        QTest::qWait(500);
+        QDeadlineTimer closing(3000);
+        while (!closing.hasExpired() && dialogOpen())
+            QTest::qWait(100);
     }
     const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"});
     QVERIFY(!list.isEmpty());

@@ -1,0 +1,374 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "bom/spreadsheet.h"
+
+#include "bom/reading_stop.h"
+#include "bom/table_columns.h"
+#include "bom/xml_error.h"
+#include "bom/zip_archive.h"
+
+#include <QTemporaryFile>
+#include <QXmlStreamReader>
+#include <freexl.h>
+
+#include <cmath>
+#include <map>
+
+namespace tq::bom {
+
+namespace {
+
+// More rows than any board's parts; cells beyond a list's columns are never looked at.
+constexpr int kMaxRows = 200000;
+constexpr int kMaxDepth = 64;
+constexpr char kOleMagic[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+
+using Result = Outcome<std::vector<Sheet>>;
+
+// Puts a cell's text in its place, the row widened to it.
+void setCell(CsvRow& row, int column, const QString& text)
+{
+    if (column < 0 || column >= kMaxColumns || text.isEmpty())
+        return;
+    while (row.cells.size() <= column)
+        row.cells << QString();
+    row.cells[column] = text;
+}
+
+// A number as a person would type it: 4700, 0.1, 2.2E-3.
+QString numberText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 12);
+}
+
+// "C12" → column 2 (from 0).
+int columnOf(QStringView reference)
+{
+    int column = 0;
+    for (QChar c : reference) {
+        if (!c.isLetter())
+            break;
+        column = column * 26 + (c.toUpper().unicode() - 'A' + 1);
+        if (column > 16384)
+            return -1;
+    }
+    return column - 1;
+}
+
+// Reads to the end of the element the reader stands on, gathering its text in <t> elements (a
+// shared string with runs of formatting is several).
+QString stringItem(QXmlStreamReader& xml)
+{
+    QString text;
+    int depth = 1;
+    bool inText = false;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (++depth > kMaxDepth)
+                xml.raiseError(QStringLiteral("das XML ist zu tief verschachtelt"));
+            inText = xml.name() == QLatin1String("t");
+            // Phonetic guides (<rPh>) repeat the text in another script.
+            if (xml.name() == QLatin1String("rPh")) {
+                xml.skipCurrentElement();
+                --depth;
+            }
+        } else if (xml.isEndElement()) {
+            --depth;
+            inText = false;
+        } else if (inText && xml.isCharacters()) {
+            text += xml.text();
+        }
+    }
+    return text;
+}
+
+Outcome<QStringList> sharedStrings(const ZipArchive& zip)
+{
+    QStringList strings;
+    if (!zip.contains(QStringLiteral("xl/sharedStrings.xml")))
+        return Outcome<QStringList>::success(strings);
+    const auto bytes = zip.read(QStringLiteral("xl/sharedStrings.xml"));
+    if (!bytes)
+        return Outcome<QStringList>::failure(bytes.error);
+    QXmlStreamReader xml(*bytes.value);
+    while (!xml.atEnd() && !stopWanted()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
+            strings << stringItem(xml);
+    }
+    if (xml.hasError())
+        return Outcome<QStringList>::failure("Die Texte der Tabelle sind beschädigt: " + xmlErrorText(xml));
+    return Outcome<QStringList>::success(std::move(strings));
+}
+
+// The sheets of the workbook in their order: name and the entry they are kept in.
+Outcome<std::vector<std::pair<QString, QString>>> xlsxSheets(const ZipArchive& zip)
+{
+    using Sheets = Outcome<std::vector<std::pair<QString, QString>>>;
+    const auto relations = zip.read(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    const auto workbook = zip.read(QStringLiteral("xl/workbook.xml"));
+    if (!relations || !workbook)
+        return Sheets::failure(!workbook ? workbook.error : relations.error);
+    std::map<QString, QString> targets;
+    QXmlStreamReader rels(*relations.value);
+    while (!rels.atEnd()) {
+        if (rels.readNext() == QXmlStreamReader::StartElement && rels.name() == QLatin1String("Relationship")) {
+            QString target = rels.attributes().value(QLatin1String("Target")).toString();
+            target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
+            targets[rels.attributes().value(QLatin1String("Id")).toString()] = target;
+        }
+    }
+    std::vector<std::pair<QString, QString>> sheets;
+    QXmlStreamReader xml(*workbook.value);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("sheet"))
+            continue;
+        QString id;
+        for (const QXmlStreamAttribute& attribute : xml.attributes()) {
+            if (attribute.name() == QLatin1String("id"))
+                id = attribute.value().toString();
+        }
+        const auto target = targets.find(id);
+        if (target != targets.end())
+            sheets.emplace_back(xml.attributes().value(QLatin1String("name")).toString(), target->second);
+    }
+    if (xml.hasError() || rels.hasError())
+        return Sheets::failure("Die Mappe ist beschädigt: " + xmlErrorText(xml.hasError() ? xml : rels));
+    return Sheets::success(std::move(sheets));
+}
+
+Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList& strings)
+{
+    std::vector<CsvRow> rows;
+    QXmlStreamReader xml(bytes);
+    CsvRow* row = nullptr;
+    int nextColumn = 0;
+    while (!xml.atEnd() && !stopWanted()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("row")) {
+            if (rows.size() >= kMaxRows)
+                break;
+            const int number = xml.attributes().value(QLatin1String("r")).toInt();
+            rows.push_back({number > 0 ? number : static_cast<int>(rows.size()) + 1, {}});
+            row = &rows.back();
+            nextColumn = 0;
+        } else if (xml.name() == QLatin1String("c") && row) {
+            const auto reference = xml.attributes().value(QLatin1String("r"));
+            const int column = reference.isEmpty() ? nextColumn : columnOf(reference);
+            nextColumn = column + 1;
+            const QString type = xml.attributes().value(QLatin1String("t")).toString();
+            QString value, inline_;
+            int depth = 1;
+            while (depth > 0 && !xml.atEnd()) {
+                xml.readNext();
+                if (xml.isStartElement()) {
+                    ++depth;
+                    if (xml.name() == QLatin1String("v")) {
+                        value = xml.readElementText(QXmlStreamReader::SkipChildElements);
+                        --depth;
+                    } else if (xml.name() == QLatin1String("is")) {
+                        inline_ = stringItem(xml);
+                        --depth;
+                    }
+                } else if (xml.isEndElement()) {
+                    --depth;
+                }
+            }
+            QString text;
+            if (type == QLatin1String("s")) {
+                bool ok = false;
+                const int index = value.toInt(&ok);
+                text = ok && index >= 0 && index < strings.size() ? strings[index] : QString();
+            } else if (type == QLatin1String("inlineStr")) {
+                text = inline_;
+            } else if (type == QLatin1String("n") || type.isEmpty()) {
+                bool ok = false;
+                const double number = value.toDouble(&ok);
+                text = ok ? numberText(number) : value;
+            } else if (type != QLatin1String("e")) {
+                text = value;  // "str", the cached result of a formula, and "b"
+            }
+            setCell(*row, column, text);
+        }
+    }
+    if (xml.hasError())
+        return Outcome<std::vector<CsvRow>>::failure("Ein Blatt ist beschädigt: " + xmlErrorText(xml));
+    return Outcome<std::vector<CsvRow>>::success(std::move(rows));
+}
+
+Result readXlsx(const ZipArchive& zip)
+{
+    const auto strings = sharedStrings(zip);
+    if (!strings)
+        return Result::failure(strings.error);
+    const auto sheets = xlsxSheets(zip);
+    if (!sheets)
+        return Result::failure(sheets.error);
+    std::vector<Sheet> read;
+    for (const auto& [name, entry] : *sheets.value) {
+        const auto bytes = zip.read(entry);
+        if (!bytes)
+            return Result::failure(bytes.error);
+        auto rows = xlsxRows(*bytes.value, *strings.value);
+        if (!rows)
+            return Result::failure(rows.error);
+        read.push_back({name, std::move(*rows.value)});
+    }
+    return Result::success(std::move(read));
+}
+
+// An OpenDocument cell's text: its paragraphs, one per line.
+QString odsCellText(QXmlStreamReader& xml)
+{
+    QStringList paragraphs;
+    QString paragraph;
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (++depth > kMaxDepth)
+                xml.raiseError(QStringLiteral("das XML ist zu tief verschachtelt"));
+            if (xml.name() == QLatin1String("s"))
+                paragraph += QString(std::clamp(xml.attributes().value(QLatin1String("text:c")).toInt(), 1, 100),
+                                     QLatin1Char(' '));
+            else if (xml.name() == QLatin1String("tab"))
+                paragraph += QLatin1Char('\t');
+        } else if (xml.isEndElement()) {
+            --depth;
+            if (xml.name() == QLatin1String("p")) {
+                paragraphs << paragraph;
+                paragraph.clear();
+            }
+        } else if (xml.isCharacters()) {
+            paragraph += xml.text();
+        }
+    }
+    if (!paragraph.isEmpty())
+        paragraphs << paragraph;
+    return paragraphs.join(QLatin1Char('\n'));
+}
+
+Result readOds(const ZipArchive& zip)
+{
+    const auto content = zip.read(QStringLiteral("content.xml"));
+    if (!content)
+        return Result::failure(content.error);
+    std::vector<Sheet> sheets;
+    QXmlStreamReader xml(*content.value);
+    int rowNumber = 0;
+    while (!xml.atEnd() && !stopWanted()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == QLatin1String("table") && xml.prefix() == QLatin1String("table")) {
+            sheets.push_back({attributes.value(QLatin1String("table:name")).toString(), {}});
+            rowNumber = 0;
+        } else if (xml.name() == QLatin1String("table-row") && !sheets.empty()) {
+            const int repeated = std::max(1, attributes.value(QLatin1String("table:number-rows-repeated")).toInt());
+            CsvRow row{rowNumber + 1, {}};
+            int column = 0;
+            while (xml.readNextStartElement()) {
+                if (xml.name() != QLatin1String("table-cell") && xml.name() != QLatin1String("covered-table-cell")) {
+                    xml.skipCurrentElement();
+                    continue;
+                }
+                const auto cell = xml.attributes();
+                const int cells = std::max(1, cell.value(QLatin1String("table:number-columns-repeated")).toInt());
+                const QString type = cell.value(QLatin1String("office:value-type")).toString();
+                QString text = odsCellText(xml);
+                if (type == QLatin1String("float") || type == QLatin1String("percentage")) {
+                    bool ok = false;
+                    const double number = cell.value(QLatin1String("office:value")).toDouble(&ok);
+                    if (ok && type == QLatin1String("float"))
+                        text = numberText(number);
+                }
+                // Repeated cells beyond the list's columns are never made, however many are said.
+                for (int i = 0; i < cells && column < kMaxColumns; ++i, ++column)
+                    setCell(row, column, text);
+            }
+            // Empty rows repeated to the sheet's end stand for nothing.
+            const bool empty = row.cells.isEmpty();
+            rowNumber += empty ? repeated : 0;
+            for (int i = 0; !empty && i < repeated && sheets.back().rows.size() < kMaxRows; ++i) {
+                row.line = ++rowNumber;
+                sheets.back().rows.push_back(row);
+            }
+        }
+    }
+    if (xml.hasError())
+        return Result::failure("Die Tabelle ist beschädigt: " + xmlErrorText(xml));
+    return Result::success(std::move(sheets));
+}
+
+// FreeXL reads from a file only: the bytes go to a private temporary one first.
+Result readXls(const QByteArray& bytes)
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+        return Result::failure("Die Tabelle lässt sich nicht zwischenspeichern");
+    const void* handle = nullptr;
+    if (freexl_open(QFile::encodeName(file.fileName()).constData(), &handle) != FREEXL_OK) {
+        if (handle)
+            freexl_close(handle);
+        return Result::failure("Die Excel-Datei (.xls) ist beschädigt oder verschlüsselt");
+    }
+    std::vector<Sheet> sheets;
+    unsigned int count = 0;
+    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
+    for (unsigned short index = 0; index < count && !stopWanted(); ++index) {
+        const char* name = nullptr;
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (freexl_select_active_worksheet(handle, index) != FREEXL_OK ||
+            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
+            continue;
+        freexl_get_worksheet_name(handle, index, &name);
+        Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
+        for (unsigned int r = 0; r < rows && r < kMaxRows; ++r) {
+            CsvRow row{static_cast<int>(r) + 1, {}};
+            for (unsigned short c = 0; c < columns && c < kMaxColumns; ++c) {
+                FreeXL_CellValue value;
+                if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK)
+                    continue;
+                switch (value.type) {
+                case FREEXL_CELL_INT: setCell(row, c, QString::number(value.value.int_value)); break;
+                case FREEXL_CELL_DOUBLE: setCell(row, c, numberText(value.value.double_value)); break;
+                case FREEXL_CELL_TEXT:
+                case FREEXL_CELL_SST_TEXT: setCell(row, c, QString::fromUtf8(value.value.text_value)); break;
+                default: break;
+                }
+            }
+            if (!row.cells.isEmpty())
+                sheet.rows.push_back(std::move(row));
+        }
+        sheets.push_back(std::move(sheet));
+    }
+    freexl_close(handle);
+    return Result::success(std::move(sheets));
+}
+
+}  // namespace
+
+bool isSpreadsheet(const QByteArray& bytes) { return isZipArchive(bytes) || bytes.startsWith(kOleMagic); }
+
+Result readSpreadsheet(const QByteArray& bytes)
+{
+    if (bytes.startsWith(kOleMagic))
+        return readXls(bytes);
+    auto zip = ZipArchive::open(bytes);
+    if (!zip)
+        return Result::failure(zip.error);
+    if (zip.value->contains(QStringLiteral("xl/workbook.xml")))
+        return readXlsx(*zip.value);
+    if (zip.value->contains(QStringLiteral("content.xml")))
+        return readOds(*zip.value);
+    return Result::failure("Das ZIP-Archiv ist weder eine Excel- noch eine OpenDocument-Tabelle");
+}
+
+}  // namespace tq::bom

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// Not for use outside bom/.
+
+// Spreadsheets as people save parts lists: .xlsx (shared and inline strings, numbers, the cached
+// results of formulas), .ods (repeated rows and cells) and Excel's older .xls. Every sheet becomes
+// rows of cells as text, to be read like any table.
+
+#include "bom/csv_rows.h"
+#include "core/outcome.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+namespace tq::bom {
+
+struct Sheet {
+    QString name;
+    std::vector<CsvRow> rows;  // a row's line is its row number
+};
+
+// Whether the bytes are a spreadsheet this reader knows.
+bool isSpreadsheet(const QByteArray& bytes);
+
+// Every sheet of the workbook, or why it cannot be read.
+Outcome<std::vector<Sheet>> readSpreadsheet(const QByteArray& bytes);
+
+}  // namespace tq::bom
