@@ -8,9 +8,7 @@
 #include "bom/xml_error.h"
 #include "bom/zip_archive.h"
 
-#include <QTemporaryFile>
 #include <QXmlStreamReader>
-#include <freexl.h>
 
 #include <cmath>
 #include <map>
@@ -306,61 +304,18 @@ Result readOds(const ZipArchive& zip)
     return Result::success(std::move(sheets));
 }
 
-// FreeXL reads from a file only: the bytes go to a private temporary one first.
-Result readXls(const QByteArray& bytes)
-{
-    QTemporaryFile file;
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
-        return Result::failure("Die Tabelle lässt sich nicht zwischenspeichern");
-    const void* handle = nullptr;
-    if (freexl_open(QFile::encodeName(file.fileName()).constData(), &handle) != FREEXL_OK) {
-        if (handle)
-            freexl_close(handle);
-        return Result::failure("Die Excel-Datei (.xls) ist beschädigt oder verschlüsselt");
-    }
-    std::vector<Sheet> sheets;
-    unsigned int count = 0;
-    freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
-    for (unsigned short index = 0; index < count && !stopWanted(); ++index) {
-        const char* name = nullptr;
-        unsigned int rows = 0;
-        unsigned short columns = 0;
-        if (freexl_select_active_worksheet(handle, index) != FREEXL_OK ||
-            freexl_worksheet_dimensions(handle, &rows, &columns) != FREEXL_OK)
-            continue;
-        freexl_get_worksheet_name(handle, index, &name);
-        Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
-        for (unsigned int r = 0; r < rows && r < kMaxRows; ++r) {
-            CsvRow row{static_cast<int>(r) + 1, {}};
-            for (unsigned short c = 0; c < columns && c < kMaxColumns; ++c) {
-                FreeXL_CellValue value;
-                if (freexl_get_cell_value(handle, r, c, &value) != FREEXL_OK)
-                    continue;
-                switch (value.type) {
-                case FREEXL_CELL_INT: setCell(row, c, QString::number(value.value.int_value)); break;
-                case FREEXL_CELL_DOUBLE: setCell(row, c, numberText(value.value.double_value)); break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT: setCell(row, c, QString::fromUtf8(value.value.text_value)); break;
-                default: break;
-                }
-            }
-            if (!row.cells.isEmpty())
-                sheet.rows.push_back(std::move(row));
-        }
-        sheets.push_back(std::move(sheet));
-    }
-    freexl_close(handle);
-    return Result::success(std::move(sheets));
-}
-
 }  // namespace
 
 bool isSpreadsheet(const QByteArray& bytes) { return isZipArchive(bytes) || bytes.startsWith(kOleMagic); }
 
 Result readSpreadsheet(const QByteArray& bytes)
 {
+    // Excel's older binary format is not read yet: its reader here (FreeXL) wrote outside its
+    // buffers on damaged files under the fuzzer.
     if (bytes.startsWith(kOleMagic))
-        return readXls(bytes);
+        return Result::failure(
+            "Ältere Excel-Dateien (.xls) liest das Programm nicht; als .xlsx, .ods oder CSV "
+            "gespeichert lässt sich die Liste öffnen");
     auto zip = ZipArchive::open(bytes);
     if (!zip)
         return Result::failure(zip.error);

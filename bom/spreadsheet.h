@@ -6,8 +6,8 @@
 // Not for use outside bom/.
 
 // Spreadsheets as people save parts lists: .xlsx (shared and inline strings, numbers, the cached
-// results of formulas), .ods (repeated rows and cells) and Excel's older .xls. Every sheet becomes
-// rows of cells as text, to be read like any table.
+// results of formulas) and .ods (repeated rows and cells). Every sheet becomes rows of cells as
+// text, to be read like any table. Excel's older .xls is recognised and refused with a way out.
 
 #include "bom/csv_rows.h"
 #include "core/outcome.h"

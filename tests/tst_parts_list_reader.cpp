@@ -391,14 +391,12 @@ void TestPartsListReader::readsKicadSchematics_data()
                                      << QStringList{"2200 - x1 R3", "10000 1% x1 R1"} << 1 << 1 << QStringList{};
     // Spreadsheets: shared, rich and inline strings, numbers, cached formula results; the sheet
     // that lists parts among others, and of two sheets naming the same resistors the fuller one;
-    // repeated rows and cells; Excel's old format.
+    // repeated rows and cells.
     QTest::newRow("xlsx-two-sheets") << QStringLiteral("spreadsheets/two_sheets.xlsx")
                                      << QStringList{"0.1 - x1 R5", "1000 - x1 R4", "4700 - x3 R1,R2,R3"} << 0 << 0
                                      << QStringList{"„Bestellung“ nennt dieselben Widerstände wie „Widerstände“"};
     QTest::newRow("ods-repeated") << QStringLiteral("spreadsheets/repeated.ods")
                                   << QStringList{"4700 - x1 R1", "10000 - x3 R2,R3,R4"} << 0 << 0 << QStringList{};
-    QTest::newRow("xls-french") << QStringLiteral("spreadsheets/french.xls")
-                                << QStringList{"0.01 - x2 R1,R2", "470 - x1 R3"} << 0 << 1 << QStringList{};
     // Web pages: the table that lists parts among others; an interactive HTML parts list, packed
     // and in the older plain form, its skipped parts not fitted.
     QTest::newRow("html-table") << QStringLiteral("html/cart.html") << QStringList{"4700 - x1 R3", "10000 - x2 R1,R2"}
@@ -488,10 +486,12 @@ void TestPartsListReader::refusesBrokenSpreadsheets()
     QVERIFY(!cut);
     QVERIFY(cut.error.find('\n') == std::string::npos);
 
-    const auto damagedXls =
-        tq::bom::readPartsList(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'));
-    QVERIFY(!damagedXls);
-    QVERIFY2(QString::fromStdString(damagedXls.error).contains(QStringLiteral(".xls")), damagedXls.error.c_str());
+    // Excel's older format is refused with a way out.
+    QFile xls(QFINDTESTDATA("fixtures/bom/spreadsheets/french.xls"));
+    QVERIFY(xls.open(QIODevice::ReadOnly));
+    const auto old = tq::bom::readPartsList(xls.readAll());
+    QVERIFY(!old);
+    QVERIFY2(QString::fromStdString(old.error).contains(QStringLiteral("als .xlsx, .ods oder CSV")), old.error.c_str());
 }
 
 void TestPartsListReader::refusesBrokenSchematics()
