@@ -164,14 +164,8 @@ void TestX11List::ctrlOOpensTheChosenFile()
     }
     const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"});
     QVERIFY(!list.isEmpty());
-    // 4.7 K without a tolerance: yellow, violet, red. The bands are read from the screen: the
-    // decoder is raised first, in case the list window or the reading's progress dialog is
-    // still over it.
-    const auto decoderBands = [&decoder, this] {
-        run({"windowraise", decoder});
-        return drawnBands(decoder).mid(0, 3);
-    };
-    QTRY_COMPARE_WITH_TIMEOUT(decoderBands(), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}), 15000);
+    // 4.7 K without a tolerance: yellow, violet, red.
+    QTRY_COMPARE(drawnBands(decoder).mid(0, 3), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}));
     QVERIFY(quit(decoder));
 }
 
