@@ -65,4 +65,15 @@ bool leftOutBy(FittingColumn column, const QString& cell)
     return false;
 }
 
+void takeField(RawPart& part, const QString& name, const QString& text, QStringList& described)
+{
+    if (name.compare(QLatin1String("Tolerance"), Qt::CaseInsensitive) == 0 ||
+        name.compare(QLatin1String("Toleranz"), Qt::CaseInsensitive) == 0)
+        part.tolerance = text;
+    else if (const FittingColumn fitting = fittingColumnNamed(name); fitting != FittingColumn::None)
+        part.doNotPopulate |= leftOutBy(fitting, text);
+    else
+        described << text;
+}
+
 }  // namespace tq::bom

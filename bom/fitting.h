@@ -7,7 +7,10 @@
 // part out), others that it is ("Fitted", "Bestücken": "No" leaves it out); the same cell means
 // the opposite in each.
 
+#include "bom/raw_part.h"
+
 #include <QString>
+#include <QStringList>
 
 namespace tq::bom {
 
@@ -22,5 +25,9 @@ FittingColumn fittingColumnNamed(const QString& name);
 
 // Whether `cell` in such a column leaves the part out. An empty cell never does.
 bool leftOutBy(FittingColumn column, const QString& cell);
+
+// A named field of a schematic's part or netlist component: the tolerance ("Tolerance",
+// "Toleranz") and fitting fields go where they belong; any other field's text to `described`.
+void takeField(RawPart& part, const QString& name, const QString& text, QStringList& described);
 
 }  // namespace tq::bom

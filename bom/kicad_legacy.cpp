@@ -182,7 +182,7 @@ private:
                 else if (number == 2)
                     footprint = text;
                 else if (number >= 4)
-                    addField(part, words.size() >= 11 ? words.last() : QString(), text, described);
+                    takeField(part, words.size() >= 11 ? words.last() : QString(), text, described);
             }
         }
         if (!instanceReference.isEmpty())
@@ -202,17 +202,6 @@ private:
         described.prepend(lib);
         part.description = described.join(QLatin1Char(' '));
         parts_.parts.push_back(std::move(part));
-    }
-
-    static void addField(RawPart& part, const QString& name, const QString& text, QStringList& described)
-    {
-        if (name.compare(QLatin1String("Tolerance"), Qt::CaseInsensitive) == 0 ||
-            name.compare(QLatin1String("Toleranz"), Qt::CaseInsensitive) == 0)
-            part.tolerance = text;
-        else if (const FittingColumn fitting = fittingColumnNamed(name); fitting != FittingColumn::None)
-            part.doNotPopulate |= leftOutBy(fitting, text);
-        else
-            described << text;
     }
 
     const SheetFiles& sheets_;

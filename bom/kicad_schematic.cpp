@@ -182,13 +182,7 @@ private:
             if (key == QLatin1String("Reference") || key == QLatin1String("Value") ||
                 key == QLatin1String("Footprint") || key == QLatin1String("Datasheet"))
                 continue;
-            if (key.compare(QLatin1String("Tolerance"), Qt::CaseInsensitive) == 0 ||
-                key.compare(QLatin1String("Toleranz"), Qt::CaseInsensitive) == 0)
-                part.tolerance = field;
-            else if (const FittingColumn fitting = fittingColumnNamed(key); fitting != FittingColumn::None)
-                part.doNotPopulate |= leftOutBy(fitting, field);
-            else
-                described << field;
+            takeField(part, key, field, described);
         }
         part.description = described.join(QLatin1Char(' '));
         parts_.parts.push_back(std::move(part));

@@ -73,13 +73,7 @@ RawPart readComponent(QXmlStreamReader& xml)
             while (xml.readNextStartElement()) {
                 const QString field = xml.attributes().value(QLatin1String("name")).toString();
                 const QString text = elementText(xml);
-                if (field.compare(QLatin1String("Tolerance"), Qt::CaseInsensitive) == 0 ||
-                    field.compare(QLatin1String("Toleranz"), Qt::CaseInsensitive) == 0)
-                    part.tolerance = text;
-                else if (const FittingColumn fitting = fittingColumnNamed(field); fitting != FittingColumn::None)
-                    part.doNotPopulate |= leftOutBy(fitting, text);
-                else
-                    described << text;
+                takeField(part, field, text, described);
             }
         } else if (name == QLatin1String("description")) {
             described << elementText(xml);
