@@ -46,17 +46,18 @@ struct TableReading {
     std::vector<std::string> notes;
 };
 
-// How many rows of a reading give a resistor value: the measure of which layout reads a file right.
-int readableResistorRows(const std::vector<RawPart>& parts)
+// How well a reading explains the rows that name resistors: the measure of which layout reads a
+// file right. A row counts once for a value read and once more for the references it is given.
+int explainedResistorRows(const std::vector<RawPart>& parts)
 {
-    int readable = 0;
+    int explained = 0;
     for (const RawPart& part : parts) {
         if (stopWanted())
             break;
         if (isFixedResistor(part) && readResistance(valueCell(part).toStdString(), ValueDialect::PartsList))
-            ++readable;
+            explained += part.references.trimmed().isEmpty() ? 1 : 2;
     }
-    return readable;
+    return explained;
 }
 
 std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const TableColumns& columns, int column,
@@ -125,11 +126,13 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             continue;
         TableReading reading;
         reading.parts = partsBelowHeader(rows, *columns);
-        const int readable = readableResistorRows(reading.parts);
+        const int readable = explainedResistorRows(reading.parts);
         if (best && (readable < bestReadable || (readable == bestReadable && columns->cellCount <= bestCells)))
             continue;
         if (columns->referencesByContent)
             reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
+        if (columns->moreReferences >= 0)
+            reading.notes.push_back(columnNote("Weitere Referenzen", rows, *columns, columns->moreReferences));
         if (columns->valueByContent)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
         if (columns->referencesInText >= 0)
@@ -271,7 +274,7 @@ Outcome<TableReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const char*
         auto reading = readingOf(sheet.rows);
         if (!reading)
             continue;
-        const int readable = readableResistorRows(reading->parts);
+        const int readable = explainedResistorRows(reading->parts);
         if (readable == 0)
             continue;
         QSet<QString> references;

@@ -360,6 +360,25 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         if (content.integers < 0.5 && content.filled > 0)
             columns.quantity = -1;
     }
+    // A second column of designators beside a quantity: the parts of one value on two boards,
+    // some rows naming parts in one column only. (A "Name" column of "R0603" beside the
+    // references is filled wherever they are.)
+    const auto standsAlone = [&](int c) {
+        int alone = 0;
+        for (std::size_t r = headerIndex + 1; r < kinds.rowCount() && r < headerIndex + 1 + kSampleRows; ++r)
+            alone += kinds.at(r, c).designators && !kinds.at(r, columns.references).filled ? 1 : 0;
+        return alone >= 2;
+    };
+    for (int c = 0; c < width && columns.references >= 0 && columns.quantity >= 0; ++c) {
+        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
+        const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
+        if (c == columns.references || (!named && isKnownName(nameOf(c))) || content.designators < 0.8 ||
+            content.distinct < 0.9 || !standsAlone(c))
+            continue;
+        if (columns.moreReferences < 0 ||
+            content.designators > contents[static_cast<std::size_t>(columns.moreReferences)].designators)
+            columns.moreReferences = c;
+    }
     // Values: a column named so that holds some part values (a list of chips and connectors has
     // few), else one that holds mostly values written with a prefix, unit or letter code (bare
     // numbers are as often counts and prices), else a column named so with few values ("0603 10 kΩ
@@ -367,7 +386,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     double bestValues = 0;
     for (int c = 0; c < width; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        if (c == columns.references || c == columns.quantity || content.counting)
+        if (c == columns.references || c == columns.moreReferences || c == columns.quantity || content.counting)
             continue;
         const int rank = rankIn(kValueNames, nameOf(c));
         const bool named = rank >= 0 || startsWithOneOf(kValuePrefixes, nameOf(c));
@@ -386,6 +405,16 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         }
     }
     columns.description = columnNamed(header, kDescriptionNames);
+    // No column named for a description either: the column of text that holds the most values
+    // ("Resistor 4.7K, 1%, 0805" under "Part" beside the designators).
+    for (int c = 0; c < width && columns.value < 0 && columns.description < 0; ++c) {
+        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
+        if (c == columns.references || c == columns.moreReferences || c == columns.quantity ||
+            content.designators >= 0.3 || content.writtenValues < 0.1 ||
+            containsOneOf(kNeverValueNamePieces, nameOf(c)) || rankIn(kFootprintNames, nameOf(c)) >= 0)
+            continue;
+        columns.description = c;
+    }
     if (columns.value < 0 && columns.description >= 0) {
         columns.value = columns.description;
         columns.valueFromDescription = true;
@@ -420,6 +449,13 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     }
     candidate.score = bestReferences + bestValues + 0.05 * known - partLike;
     return candidate;
+}
+
+// A rule under the header ("-----", "===="): no column name and no part.
+bool isRule(const QStringList& cells)
+{
+    static const QRegularExpression rule = cellPattern(QStringLiteral("^[\\s\\-=_~*+|:]*+$"));
+    return rule.match(cells.join(QString())).hasMatch();
 }
 
 QString cellAt(const QStringList& cells, int column)
@@ -458,6 +494,8 @@ std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
     std::optional<Candidate> best;
     const CellKinds kinds(rows, kHeaderSearchRows + kSampleRows);
     for (std::size_t i = 0; i < rows.size() && i < kHeaderSearchRows && !stopWanted(); ++i) {
+        if (isRule(rows[i].cells))
+            continue;
         Candidate candidate = judge(rows, kinds, i);
         if (candidate.score >= 0 && (!best || candidate.score > best->score))
             best = std::move(candidate);
@@ -504,7 +542,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         // Empty rows and section titles ("Widerstände", "Power supply") hold one cell at most.
         if (filled <= 1)
             continue;
-        if (cells == header)
+        if (cells == header || isRule(cells))
             continue;
         // "Total", "Summe:", "RESISTOR SUBTOTAL": no part, and no row that could not be read.
         const auto firstFilled =
@@ -518,6 +556,13 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         part.line = rows[r].line;
         part.references = columns.referencesInText >= 0 ? leadingReferences(cellAt(cells, columns.referencesInText))
                                                         : cellAt(cells, columns.references);
+        if (const QString more = cellAt(cells, columns.moreReferences); !more.isEmpty()) {
+            // In the order the columns stand.
+            const bool moreFirst = columns.moreReferences < columns.references;
+            part.references = part.references.isEmpty() ? more
+                              : moreFirst               ? more + QLatin1Char(',') + part.references
+                                                        : part.references + QLatin1Char(',') + more;
+        }
         part.value = cellAt(cells, columns.value);
         part.quantity = cellAt(cells, columns.quantity);
         part.tolerance = cellAt(cells, columns.tolerance);
@@ -527,8 +572,8 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         part.doNotPopulate = leftOutBy(columns.fitting, cellAt(cells, columns.doNotPopulate));
         QStringList described;
         for (int c = 0; c < cells.size(); ++c) {
-            if (c != columns.references && c != columns.value && c != columns.quantity && c != columns.tolerance &&
-                c != columns.footprint && c != columns.doNotPopulate &&
+            if (c != columns.references && c != columns.moreReferences && c != columns.value && c != columns.quantity &&
+                c != columns.tolerance && c != columns.footprint && c != columns.doNotPopulate &&
                 (c >= static_cast<int>(saysKind.size()) || saysKind[static_cast<std::size_t>(c)]))
                 described << cells[c].trimmed();
         }

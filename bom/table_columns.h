@@ -21,6 +21,7 @@ inline constexpr std::size_t kSampleRows = 300;
 struct TableColumns {
     int headerIndex = -1;  // the header row among the rows
     int references = -1;
+    int moreReferences = -1;  // a second column of designators (one per board), read with the first
     int value = -1;
     int quantity = -1;
     int tolerance = -1;

@@ -51,6 +51,25 @@ std::vector<Word> wordsOf(const QString& line, std::size_t most = std::numeric_l
     return words;
 }
 
+// A header's words as column names: words one blank apart make one name ("Analog Board"), unless
+// both are names of their own ("Qty Value" in a header set tight).
+std::vector<Word> columnNamesOf(std::vector<Word> words)
+{
+    std::vector<Word> names;
+    for (Word& word : words) {
+        if (!names.empty()) {
+            Word& last = names.back();
+            const bool oneBlankApart = word.start == last.start + last.text.size() + 1;
+            if (oneBlankApart && !(isKnownColumnName(last.text) && isKnownColumnName(word.text))) {
+                last.text += QLatin1Char(' ') + word.text;
+                continue;
+            }
+        }
+        names.push_back(std::move(word));
+    }
+    return names;
+}
+
 QStringList linesOf(const QByteArray& text)
 {
     QStringList lines = QString::fromUtf8(text).split(QLatin1Char('\n'));
@@ -89,7 +108,7 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
     qsizetype headerLine = -1;
     std::vector<Word> header;
     for (qsizetype i = 0; i < lines.size() && i < kHeaderSearchLines && headerLine < 0; ++i) {
-        std::vector<Word> words = wordsOf(lines[i], kMaxColumns + 1);
+        std::vector<Word> words = columnNamesOf(wordsOf(lines[i], kMaxColumns + 1));
         if (words.size() > static_cast<std::size_t>(kMaxColumns))
             continue;
         int known = 0;
@@ -99,9 +118,10 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
             if (w > 0 && words[w].start - (words[w - 1].start + words[w - 1].text.size()) >= 2)
                 wideGap = true;
         }
-        // Column names, mostly known ones, set apart by runs of blanks: not a sentence that
-        // happens to say "part" twice; nor a line with more words than a list has columns.
-        if (known >= 2 && 3 * known >= 2 * static_cast<int>(words.size()) && wideGap) {
+        // Column names, at least half of them known ones, set apart by runs of blanks: not a
+        // sentence that happens to say "part" twice; nor a line with more words than a list has
+        // columns.
+        if (known >= 2 && 2 * known >= static_cast<int>(words.size()) && wideGap) {
             headerLine = i;
             header = std::move(words);
         }

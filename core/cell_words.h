@@ -29,6 +29,9 @@ inline constexpr std::u32string_view kCellWords[]{
     U"电阻",
     U"抵抗",
     U"fixed",
+    U"jumper",
+    U"drahtbrücke",
+    U"brücke",
     // What it is made of.
     U"metal film",
     U"metal oxide",

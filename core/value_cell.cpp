@@ -242,12 +242,62 @@ std::u32string withRatingsParted(std::u32string text)
     return text;
 }
 
+// "R121", "C5": a designator a note names.
+bool isDesignatorWord(std::u32string_view word)
+{
+    std::size_t letters = 0;
+    while (letters < word.size() && isAsciiLetter(word[letters]))
+        ++letters;
+    std::size_t digits = 0;
+    while (letters + digits < word.size() && isDigit(word[letters + digits]))
+        ++digits;
+    return letters >= 1 && letters <= 3 && digits >= 1 && letters + digits == word.size();
+}
+
+// "(5% ok)", "(5% ok, except R121,R124)": words in brackets about the part, which name no value
+// (only tolerances, ratings and designators have digits) and hold a word that is none of a value
+// cell's words. Such a note says nothing of what the part is; a bracket of known words ("(1%)",
+// "(DNP)") or with any other number is read like the rest of the cell.
+bool isNote(std::u32string_view inside)
+{
+    Scanner s{std::u32string(inside), rulesOf(ValueDialect::PartsList)};
+    bool unknownWord = false;
+    for (skipBetweenWords(s); !s.atEnd(); skipBetweenWords(s)) {
+        if (takeTolerance(s) || takeRating(s) || takeKnownWord(s) || takePackage(s))
+            continue;
+        const std::u32string word = wordAt(s);
+        if (word.empty())
+            return false;
+        if (std::any_of(word.begin(), word.end(), isDigit) && !isDesignatorWord(word))
+            return false;
+        unknownWord = true;
+        s.advance(word.size());
+    }
+    return unknownWord;
+}
+
+// The cell without its notes in brackets.
+std::u32string withoutNotes(std::u32string text)
+{
+    for (std::size_t open = text.find(U'('); open != std::u32string::npos; open = text.find(U'(', open + 1)) {
+        const std::size_t close = text.find(U')', open + 1);
+        if (close == std::u32string::npos)
+            break;
+        const std::u32string_view inside = std::u32string_view(text).substr(open + 1, close - open - 1);
+        if (inside.find(U'(') == std::u32string_view::npos && isNote(inside))
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(open),
+                      text.begin() + static_cast<std::ptrdiff_t>(close) + 1, U' ');
+    }
+    return text;
+}
+
 }  // namespace
 
 Outcome<ResistanceNotation> readCell(std::string_view utf8)
 {
     using Result = Outcome<ResistanceNotation>;
-    Scanner s(withRatingsParted(decodeUtf8Lenient(utf8, kMaxCellCharacters)), rulesOf(ValueDialect::PartsList));
+    Scanner s(withRatingsParted(withoutNotes(decodeUtf8Lenient(utf8, kMaxCellCharacters))),
+              rulesOf(ValueDialect::PartsList));
     skipBetweenWords(s);
     if (s.atEnd())
         return Result::failure("Kein Wert angegeben");

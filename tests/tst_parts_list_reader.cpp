@@ -128,6 +128,11 @@ void TestPartsListReader::readsEachKindOfList_data()
     QTest::newRow("references-in-the-text")
         << "two_boards.md" << QStringList{"220 - x2 R2,R3", "390 - x1", "1200 - x2 R4", "10000 - x3 R5"} << 0
         << QList<int>{};
+    // Columns aligned by tabs, the references of one value on two boards, the value in the text.
+    QTest::newRow("tab-aligned-two-boards")
+        << "tab_aligned_two_boards.txt"
+        << QStringList{"0 - x1 R4", "470 1% x2 R11,R12", "4700 0.1% x2 R5,R6", "10000 1% x4 R1,R2,R3,R10"} << 0
+        << QList<int>{};
     QTest::newRow("individual-and-collated")
         << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
 }

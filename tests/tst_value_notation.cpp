@@ -219,6 +219,13 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("10k 0603 RC0603FR-0710KL", "-", "10000");
     row("10K (1%)", "-", "10000 1%");
     row("RES 4.7K OHM 5% 1/4W AXIAL", "-", "4700 5%");
+    row("Resistor 0 ohm jumper, 0805", "-", "0");
+    // A note in brackets names no value and says nothing of the part; any other number in it, or
+    // a note with no word of its own, is read with the cell.
+    row("Resistor 75, 1%, 1206  (5% ok)", "-", "75 1%");
+    row("4.7K, 1% (5% ok, except R121,R124)", "-", "4700 1%");
+    row("10k (5% ok, or 4k7)", "-", "-");
+    row("10k 1% (5%)", "-", "-");
     // Read two ways, two values, a number with a unit of something else, a word not known: refused.
     // A typed value is read as the decoder has always read it: the decimal comma, the IEC letter code.
     row("4.k", "4000", "-");
