@@ -173,7 +173,9 @@ bool isFixedResistor(const RawPart& part)
     if (namedLikeAResistor(part.references) && (valueSaysOhms(part.value) || triesToSayOhms(part.value)))
         return true;
     static const QRegularExpression saysResistor = cellPattern(
-        QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)"),
+        QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)|"
+                       // Distributors' words: "RES SMD 3.9K OHM 1% 1/8W 0805", "MF0207 10K".
+                       "\\bres\\b|\\b(mf|cf|mo)0?(204|207|309|411)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return saysResistor.match(described + QLatin1Char(' ') + told(part.value)).hasMatch();
 }

@@ -16,6 +16,9 @@ ListSummary summarise(const PartsList& list, const std::vector<ValueGroup>& grou
     summary.otherParts = list.leftOutAsOther;
     for (const UnreadableRow& row : list.unreadable)
         summary.unreadableLines.push_back(row.line);
+    summary.namesNoReferences =
+        summary.resistors > 0 &&
+        std::all_of(groups.begin(), groups.end(), [](const ValueGroup& g) { return g.references.empty(); });
     return summary;
 }
 
@@ -29,6 +32,8 @@ std::string countsText(const ListSummary& summary)
     if (summary.otherParts > 0)
         text += "; " + std::to_string(summary.otherParts) +
                 (summary.otherParts == 1 ? " anderes Bauteil" : " andere Bauteile");
+    if (summary.namesNoReferences)
+        text += "; die Liste nennt keine Referenzen";
     return text;
 }
 

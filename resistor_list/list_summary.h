@@ -19,12 +19,14 @@ struct ListSummary {
     int leftOutAsDnp = 0;
     int otherParts = 0;
     std::vector<int> unreadableLines;
+    bool namesNoReferences = false;  // resistors with counts alone, as in an order
 };
 
 // Expects the groups made of the list's resistors.
 ListSummary summarise(const PartsList& list, const std::vector<ValueGroup>& groups);
 
-// "42 Widerstände in 17 Werten; 2 als DNP ausgelassen; 30 andere Bauteile"
+// "42 Widerstände in 17 Werten; 2 als DNP ausgelassen; 30 andere Bauteile", and for a list of
+// counts alone "; die Liste nennt keine Referenzen"
 std::string countsText(const ListSummary& summary);
 
 // The counts and, where there are any, the unreadable rows: "…; unlesbar: Zeile 9, 14"

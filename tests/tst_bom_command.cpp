@@ -154,6 +154,11 @@ void TestBomCommand::printsATableAndAnExitStatus_data()
         << fixture("two_boards.md") << 1 << "8 Widerstände in 4 Werten; 6 andere Bauteile"
         << "tarvo-quarnel: „two_boards.md“: Referenzen aus Spalte 2 „Bezeichnung“, vom Anfang ihrer Zellen\n"
            "tarvo-quarnel: „two_boards.md“: 390 Ω: R1 steht auch bei 1.2 KΩ (Zeile 10): welcher Wert gilt?\n";
+    // A distributor's order: descriptions and counts, no designators.
+    QTest::newRow("order-without-references")
+        << fixture("order_list.csv") << 0
+        << "44 Widerstände in 6 Werten; 10 andere Bauteile; die Liste nennt keine Referenzen"
+        << "tarvo-quarnel: „order_list.csv“: Werte aus Spalte 2 „Beschreibung“, nach dem, was ihre Zellen enthalten\n";
     QTest::newRow("no-resistor-at-all")
         << dir_.filePath(kLongName) << 1 << "0 Widerstände in 0 Werten; 4 andere Bauteile"
         << "tarvo-quarnel: „" + kLongName +

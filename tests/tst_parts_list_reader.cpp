@@ -133,6 +133,11 @@ void TestPartsListReader::readsEachKindOfList_data()
         << "tab_aligned_two_boards.txt"
         << QStringList{"0 - x1 R4", "470 1% x2 R11,R12", "4700 0.1% x2 R5,R6", "10000 1% x4 R1,R2,R3,R10"} << 0
         << QList<int>{};
+    // Distributors' descriptions as the only value, counts from the order, no designators.
+    QTest::newRow("order-list-descriptions")
+        << "order_list.csv"
+        << QStringList{"470 - x20", "1000 - x3", "2200 1% x4", "3900 1% x5", "10000 1% x10", "47000 1% x2"} << 0
+        << QList<int>{};
     QTest::newRow("individual-and-collated")
         << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
 }
