@@ -133,6 +133,13 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
         if (columns->moreReferences >= 0)
             reading.notes.push_back(columnNote("Weitere Referenzen", rows, *columns, columns->moreReferences));
+        if (columns->otherValue >= 0 && !columns->otherValueSet) {
+            const QStringList& names = rows[static_cast<std::size_t>(columns->headerIndex)].cells;
+            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "") + "nicht aus Spalte " +
+                                    std::to_string(columns->otherValue + 1) + " " +
+                                    quotedText(names.value(columns->otherValue).trimmed().toStdString()) +
+                                    ", wie die Spaltennamen sagen");
+        }
         if (columns->valueByContent)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
         if (columns->referencesInText >= 0)
@@ -212,6 +219,15 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     const auto value = readResistance(valueCell(part).toStdString(), ValueDialect::PartsList);
     if (!value)
         return Result::failure(value.error);
+    // Two value columns and nothing to say which the list builds: read where they agree (or the
+    // other names no value: "Resistor" in a comment column).
+    if (!part.otherValue.trimmed().isEmpty()) {
+        const auto other = readResistance(part.otherValue.toStdString(), ValueDialect::PartsList);
+        if (other && !(other.value->ohms == value.value->ohms))
+            return Result::failure(part.valueColumns.toStdString() + " nennen " +
+                                   quotedText(valueCell(part).trimmed().toStdString()) + " und " +
+                                   quotedText(part.otherValue.trimmed().toStdString()) + ": welcher Wert gilt?");
+    }
     if (value.value->smallMAsMilli) {
         std::string shown = valueText(value.value->ohms);
         if (shown.starts_with('.'))

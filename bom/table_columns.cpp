@@ -101,6 +101,21 @@ constexpr std::array kNotKindNamePieces{"note",         "remark",     "bemerkung
                                         "lieferant",    "url",        "link",      "price",     "preis"};
 
 // Lower case and UTF-8, to compare with the name tables without converting them on every call.
+// Of two value columns, the one a list builds by its name: 1 for the changed or fitted one
+// ("Value (modified)", "Wert neu", "Bestückt"), -1 for the one it replaces ("Original value").
+int builtRank(const QByteArray& name)
+{
+    static constexpr std::array kBuilt{"mod",   "new",    "neu",      "geänd",  "änder",     "chang",
+                                       "final", "actual", "bestückt", "fitted", "populated", "used"};
+    static constexpr std::array kReplaced{"orig", "old", "alt", "default", "nominal", "initial", "vorher"};
+    int rank = 0;
+    for (const char* piece : kBuilt)
+        rank += name.contains(piece) ? 1 : 0;
+    for (const char* piece : kReplaced)
+        rank -= name.contains(piece) ? 1 : 0;
+    return std::clamp(rank, -1, 1);
+}
+
 QByteArray normalisedName(const QString& cell)
 {
     QString name = cell.trimmed().toLower();
@@ -404,6 +419,22 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
             columns.value = c;
         }
     }
+    // A second column named for values: the one a list builds is told by the names alone.
+    for (int c = 0; c < width && columns.value >= 0; ++c) {
+        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
+        const bool named = rankIn(kValueNames, nameOf(c)) >= 0 || startsWithOneOf(kValuePrefixes, nameOf(c));
+        const bool valueNamed =
+            rankIn(kValueNames, nameOf(columns.value)) >= 0 || startsWithOneOf(kValuePrefixes, nameOf(columns.value));
+        if (c == columns.value || !named || !valueNamed || content.values < 0.15 || content.counting)
+            continue;
+        const int built = builtRank(nameOf(c)) - builtRank(nameOf(columns.value));
+        int other = c;
+        if (built > 0)
+            std::swap(other, columns.value);
+        columns.otherValue = other;
+        columns.otherValueSet = built == 0;
+        break;
+    }
     columns.description = columnNamed(header, kDescriptionNames);
     // No column named for a description either: the column of text that holds the most values
     // ("Resistor 4.7K, 1%, 0805" under "Part" beside the designators).
@@ -532,6 +563,14 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
     std::vector<bool> saysKind;
     for (const QString& name : header)
         saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
+    QString valueColumnsNamed;
+    if (columns.otherValueSet) {
+        const auto named = [&header](int column) {
+            return QStringLiteral("Spalte %1 „%2“").arg(column + 1).arg(header.value(column).trimmed());
+        };
+        valueColumnsNamed = named(std::min(columns.value, columns.otherValue)) + QStringLiteral(" und ") +
+                            named(std::max(columns.value, columns.otherValue));
+    }
     static const QRegularExpression totalWord = cellPattern(
         QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"), QRegularExpression::CaseInsensitiveOption);
     for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size() && !stopWanted(); ++r) {
@@ -569,11 +608,16 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         part.footprint = cellAt(cells, columns.footprint);
         if (columns.description != columns.value)
             part.describedValue = cellAt(cells, columns.description);
+        if (columns.otherValueSet) {
+            part.otherValue = cellAt(cells, columns.otherValue);
+            part.valueColumns = valueColumnsNamed;
+        }
         part.doNotPopulate = leftOutBy(columns.fitting, cellAt(cells, columns.doNotPopulate));
         QStringList described;
         for (int c = 0; c < cells.size(); ++c) {
-            if (c != columns.references && c != columns.moreReferences && c != columns.value && c != columns.quantity &&
-                c != columns.tolerance && c != columns.footprint && c != columns.doNotPopulate &&
+            if (c != columns.references && c != columns.moreReferences && c != columns.value &&
+                c != columns.otherValue && c != columns.quantity && c != columns.tolerance && c != columns.footprint &&
+                c != columns.doNotPopulate &&
                 (c >= static_cast<int>(saysKind.size()) || saysKind[static_cast<std::size_t>(c)]))
                 described << cells[c].trimmed();
         }

@@ -29,6 +29,11 @@ struct TableColumns {
     int doNotPopulate = -1;  // a column that says whether the part is fitted, either way round
     FittingColumn fitting = FittingColumn::None;
     int description = -1;
+    // A second column named for values (original and modified, one per variant). Where the names
+    // say which one the list builds, `value` is that one and `otherValueSet` is false; otherwise a
+    // row whose two cells differ is not read.
+    int otherValue = -1;
+    bool otherValueSet = false;
     int referencesInText = -1;  // without a reference column: text that begins with them ("R1 Widerstand")
     int cellCount = 0;          // cells the header names
     // Taken by what the cells hold, not by a known column name.

@@ -339,6 +339,14 @@ void TestPartsListReader::neverGivesAWrongPart_data()
         << QStringList{};
     QTest::newRow("milliohm-with-unit") << QByteArray("Reference,Value\nR1,10mΩ\nR2,1k\n")
                                         << QStringList{"0.01 - x1 R1", "1000 - x1 R2"} << QStringList{};
+    // Two value columns: the one the names say the list builds, else only where they agree.
+    QTest::newRow("value-columns-modified") << QByteArray("Reference,Value,Value (modified)\nR1,10k,22k\nR2,4k7,4k7\n")
+                                            << QStringList{"4700 - x1 R2", "22000 - x1 R1"} << QStringList{};
+    QTest::newRow("value-columns-old-and-new") << QByteArray("Bauteil;Wert (alt);Wert (neu)\nR1;10k;22k\nR2;4k7;4k7\n")
+                                               << QStringList{"4700 - x1 R2", "22000 - x1 R1"} << QStringList{};
+    QTest::newRow("value-columns-per-variant")
+        << QByteArray("Reference,Value_A,Value_B\nR1,10k,22k\nR2,4k7,4k7\nR3,1k,Resistor\n")
+        << QStringList{"1000 - x1 R3", "4700 - x1 R2"} << QStringList{"Zeile 2: „10k“ und „22k“"};
     // However short the list, a range is references.
     QTest::newRow("one-row-range") << QByteArray("Reference,Value,Qty\n\"R21 to R23\",10k,3\n")
                                    << QStringList{"10000 - x3 R21,R22,R23"} << QStringList{};
