@@ -6,6 +6,7 @@
 #include "bom/cell_pattern.h"
 #include "bom/csv_rows.h"
 #include "bom/eagle_xml.h"
+#include "bom/grouped_view.h"
 #include "bom/html_tables.h"
 #include "bom/interactive_bom.h"
 #include "bom/kicad_legacy.h"
@@ -116,6 +117,7 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         std::vector<CsvRow> rows = layout();
         if (stopWanted())
             return Result::failure(kCancelled);
+        ungroupRows(rows);
         auto columns = findHeader(rows);
         if (!columns)
             continue;

@@ -138,6 +138,9 @@ void TestPartsListReader::readsEachKindOfList_data()
         << "order_list.csv"
         << QStringList{"470 - x20", "1000 - x3", "2200 1% x4", "3900 1% x5", "10000 1% x10", "47000 1% x2"} << 0
         << QList<int>{};
+    // Copied from a grouped view: an open group read from its indented members, a closed one from its row.
+    QTest::newRow("grouped-view") << "grouped_view.tsv" << QStringList{"4700 - x2 R4,R5", "10000 - x3 R1,R2,R3"} << 0
+                                  << QList<int>{};
     QTest::newRow("individual-and-collated")
         << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
 }

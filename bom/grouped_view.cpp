@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "bom/grouped_view.h"
+
+#include "bom/cell_pattern.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace tq::bom {
+
+namespace {
+
+// "v R1-R3", "> R4, R5", "▾ C1-C9": a mark, a blank, and a designator.
+const QRegularExpression& groupMark()
+{
+    static const QRegularExpression mark =
+        cellPattern(QStringLiteral("^\\s*+([v>▾▸▼▶►])\\s++(?=[A-Za-z][A-Za-z_]{0,7}\\d)"));
+    return mark;
+}
+
+bool isOpenMark(const QString& mark)
+{
+    return mark != QLatin1String(">") && mark != QLatin1String("▸") && mark != QLatin1String("▶") &&
+           mark != QLatin1String("►");
+}
+
+}  // namespace
+
+bool ungroupRows(std::vector<CsvRow>& rows)
+{
+    const auto marked = [](const CsvRow& row) {
+        return !row.cells.isEmpty() && groupMark().match(row.cells.front()).hasMatch();
+    };
+    if (std::none_of(rows.begin(), rows.end(), marked))
+        return false;
+    const auto indented = [](const CsvRow& row) {
+        return row.cells.size() > 1 && row.cells.front().trimmed().isEmpty();
+    };
+    std::vector<CsvRow> kept;
+    kept.reserve(rows.size());
+    bool inOpenGroup = false;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        CsvRow& row = rows[r];
+        if (row.cells.isEmpty()) {
+            kept.push_back(std::move(row));
+            continue;
+        }
+        if (const auto match = groupMark().match(row.cells.front()); match.hasMatch()) {
+            inOpenGroup = isOpenMark(match.captured(1));
+            // An open group whose members follow is told by them, one row each.
+            if (inOpenGroup && r + 1 < rows.size() && indented(rows[r + 1]))
+                continue;
+            row.cells.front().remove(0, match.capturedLength());
+        } else if (inOpenGroup && indented(row)) {
+            row.cells.removeFirst();
+        } else {
+            inOpenGroup = false;
+        }
+        kept.push_back(std::move(row));
+    }
+    rows = std::move(kept);
+    return true;
+}
+
+}  // namespace tq::bom
