@@ -119,6 +119,13 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             return Result::failure(kCancelled);
         ungroupRows(rows);
         auto columns = findHeader(rows);
+        // Rows copied without their header: the columns are told by their cells alone.
+        bool headerless = false;
+        if (!columns && !rows.empty()) {
+            rows.insert(rows.begin(), CsvRow{0, QStringList(rows.front().cells.size())});
+            columns = findHeader(rows);
+            headerless = columns && columns->headerIndex == 0;
+        }
         if (!columns)
             continue;
         // Columns are judged again once spilled references are back in their cells.
@@ -131,6 +138,8 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         const int readable = explainedResistorRows(reading.parts);
         if (best && (readable < bestReadable || (readable == bestReadable && columns->cellCount <= bestCells)))
             continue;
+        if (headerless)
+            reading.notes.push_back("Keine Kopfzeile: die Spalten nach dem, was ihre Zellen enthalten");
         if (columns->referencesByContent)
             reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
         if (columns->moreReferences >= 0)

@@ -486,7 +486,8 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
 bool isRule(const QStringList& cells)
 {
     static const QRegularExpression rule = cellPattern(QStringLiteral("^[\\s\\-=_~*+|:]*+$"));
-    return rule.match(cells.join(QString())).hasMatch();
+    const QString joined = cells.join(QString());
+    return !joined.trimmed().isEmpty() && rule.match(joined).hasMatch();
 }
 
 QString cellAt(const QStringList& cells, int column)

@@ -141,6 +141,10 @@ void TestPartsListReader::readsEachKindOfList_data()
     // Copied from a grouped view: an open group read from its indented members, a closed one from its row.
     QTest::newRow("grouped-view") << "grouped_view.tsv" << QStringList{"4700 - x2 R4,R5", "10000 - x3 R1,R2,R3"} << 0
                                   << QList<int>{};
+    // The same copied without a header, the members indented by blanks further than single parts.
+    QTest::newRow("grouped-view-without-header")
+        << "grouped_view_copied.txt" << QStringList{"4700 - x3 R3,R4,R5", "10000 - x2 R1,R2", "1000000 - x1 R6"} << 0
+        << QList<int>{};
     QTest::newRow("individual-and-collated")
         << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
 }
