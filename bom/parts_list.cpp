@@ -87,8 +87,8 @@ std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likel
     return {};
 }
 
-// The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, or
-// lines of free text, whichever gives the most resistor values.
+// The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, a
+// report in blocks, or lines of free text, whichever gives the most resistor values.
 Outcome<TableReading> tableParts(const QByteArray& text)
 {
     using Result = Outcome<TableReading>;
@@ -107,6 +107,7 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         [&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); },
         [&] { return text.contains('|') ? markdownRows(text) : std::vector<CsvRow>(); },
         [&] { return alignedRows(text); },
+        [&] { return text.contains("..") ? blockRows(text) : std::vector<CsvRow>(); },
         [&] { return freeFormRows(text); },
     };
 

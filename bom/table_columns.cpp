@@ -79,9 +79,9 @@ constexpr std::array kQuantityNames{"qty",    "qty.",  "quantity", "anzahl",   "
 constexpr std::array kToleranceNames{"tolerance",  "toleranz",      "tol",        "tol.",
                                      "tolleranza", "tolérance",     "tolerancia", "tolerantie",
                                      "tolerancja", "tolerance (%)", "精度",       "误差"};
-constexpr std::array kFootprintNames{"footprint",     "package",      "gehäuse", "bauform",     "case",
-                                     "pcb footprint", "package/case", "boîtier", "contenitore", "encapsulado",
-                                     "behuizing",     "obudowa",      "pouzdro", "封装",        "パッケージ"};
+constexpr std::array kFootprintNames{
+    "footprint", "package",     "gehäuse",     "gehaeuse",  "bauform", "case",    "pcb footprint", "package/case",
+    "boîtier",   "contenitore", "encapsulado", "behuizing", "obudowa", "pouzdro", "封装",          "パッケージ"};
 // Other columns a list names; only to tell a header line of aligned text.
 constexpr std::array kOtherNames{"device",    "library",    "libpart", "manufacturer", "mpn", "supplier",
                                  "datasheet", "type",       "item",    "id",           "#",   "pos",

@@ -7,6 +7,7 @@
 #include "bom/reading_stop.h"
 #include "bom/table_columns.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -148,6 +149,60 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
             cell += (cell.isEmpty() ? QString() : QStringLiteral(" ")) + word.text;
         }
         rows.push_back({static_cast<int>(i) + 1, cells});
+    }
+    return rows;
+}
+
+std::vector<CsvRow> blockRows(const QByteArray& text)
+{
+    // A key, dots leading to the colon, and the value.
+    static const QRegularExpression keyLine =
+        cellPattern(QStringLiteral("^\\s*+([^\\s.:][^.:]{0,39}?)\\s*+\\.{2,}+\\s*+:\\s*+(.*?)\\s*+$"));
+    struct Block {
+        int line = 0;
+        QHash<QString, QString> values;
+        QStringList references;
+    };
+    std::vector<Block> blocks;
+    QStringList keys;
+    bool open = false;  // whether the lines go on the last block
+    const QStringList lines = linesOf(text);
+    for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty()) {
+            open = false;
+            continue;
+        }
+        const auto match = keyLine.match(line);
+        const QString key = match.hasMatch() ? match.captured(1) : QString();
+        // A key the block already has begins the next one.
+        if (!open || (match.hasMatch() && blocks.back().values.contains(key))) {
+            blocks.push_back({static_cast<int>(i) + 1, {}, {}});
+            open = true;
+        }
+        Block& block = blocks.back();
+        if (!match.hasMatch()) {
+            block.references << line;
+            continue;
+        }
+        if (!keys.contains(key)) {
+            if (keys.size() >= kMaxColumns)
+                continue;
+            keys << key;
+        }
+        block.values.insert(key, match.captured(2));
+    }
+    if (keys.size() < 2)
+        return {};
+    std::vector<CsvRow> rows{{0, keys + QStringList{QStringLiteral("Referenzen")}}};
+    for (const Block& block : blocks) {
+        if (block.values.isEmpty())
+            continue;  // a title or a note between the blocks
+        QStringList cells;
+        for (const QString& key : keys)
+            cells << block.values.value(key);
+        cells << block.references.join(QStringLiteral(", "));
+        rows.push_back({block.line, cells});
     }
     return rows;
 }

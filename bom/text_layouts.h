@@ -27,4 +27,10 @@ std::vector<CsvRow> alignedRows(const QByteArray& text);
 // quantity) under a made-up header row; other lines give nothing.
 std::vector<CsvRow> freeFormRows(const QByteArray& text);
 
+// Block reports: a block of "Key .....: value" lines per group of parts ("Wert ......: 10k",
+// "Toleranz ..: 1%") with its references on the other lines of the block; blocks apart by empty
+// lines. Each block is a row under a header of the keys and "Referenzen". Nothing when no line
+// reads so.
+std::vector<CsvRow> blockRows(const QByteArray& text);
+
 }  // namespace tq::bom

@@ -145,6 +145,19 @@ void TestPartsListReader::readsEachKindOfList_data()
     QTest::newRow("grouped-view-without-header")
         << "grouped_view_copied.txt" << QStringList{"4700 - x3 R3,R4,R5", "10000 - x2 R1,R2", "1000000 - x1 R6"} << 0
         << QList<int>{};
+    // A block of "Key ....: value" lines per value, its references on the lines after them; a
+    // key the block has begins the next one.
+    QTest::newRow("block-report") << "block_report.txt"
+                                  << QStringList{"220 - x2 R4,R6", "4700 5% x1 R3", "10000 1% x3 R1,R2,R5"} << 0
+                                  << QList<int>{};
+    // Cells holding single blanks ("USB-A RCPT TH R/A") and a distributor's column after the value.
+    QTest::newRow("partlist-with-distributor-column")
+        << "partlist_distributor_column.txt" << QStringList{"220 - x1 R3", "4700 - x1 R2", "10000 - x1 R1"} << 0
+        << QList<int>{};
+    QTest::newRow("semicolons-unquoted-commas")
+        << "semicolons_unquoted_commas.csv" << QStringList{"4700 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
+    QTest::newRow("references-with-notes-and-a-quantity")
+        << "references_with_notes.csv" << QStringList{"1000 - x1 R11", "10000 - x3 R1,R2,R3"} << 0 << QList<int>{};
     QTest::newRow("individual-and-collated")
         << "collated.csv" << QStringList{"1000 - x1 R3", "10000 - x2 R1,R2"} << 0 << QList<int>{};
 }
