@@ -221,6 +221,19 @@ bool isAnotherReference(const QString& value, const QStringList& references)
     return false;
 }
 
+// A value's cell for a message that quotes only its beginning: whole up to a line's length, tabs
+// and line breaks as blanks. Nothing when the quote holds it all.
+std::string wholeCell(const QString& value)
+{
+    constexpr qsizetype kLongestShown = 100;
+    QString cell = value.simplified();
+    if (cell.size() <= static_cast<qsizetype>(kQuotedCharacters))
+        return {};
+    if (cell.size() > kLongestShown)
+        cell = cell.left(kLongestShown - 1) + QStringLiteral("…");
+    return "„" + shownText(cell.toStdString()) + "“";
+}
+
 // A resistor row, its references read, as a listed resistor, or why its value cannot be read.
 Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& references, std::vector<std::string>& notes)
 {
@@ -457,7 +470,7 @@ Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> n
         // Counted as the list goes, so that a hostile list stops early.
         const auto cell = readReferenceCell(part.references);
         if (!cell) {
-            list.unreadable.push_back({part.line, {}, cell.error});
+            list.unreadable.push_back({part.line, {}, cell.error, {}, {}});
             continue;
         }
         const auto references = Outcome<QStringList>::success(cell.value->references);
@@ -485,10 +498,13 @@ Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> n
             continue;
         }
         if (odd[i]) {
-            list.unreadable.push_back({part.line, standardStrings(*references.value),
+            list.unreadable.push_back({part.line,
+                                       standardStrings(*references.value),
                                        "zu prüfen: die Bauform " + quotedText(part.footprint.trimmed().toStdString()) +
                                            " ist keine bekannte Widerstandsbauform, und kein anderer Widerstand der "
-                                           "Liste hat sie"});
+                                           "Liste hat sie",
+                                       {},
+                                       {}});
             continue;
         }
         // "?" or "siehe Plan" and no count: how many parts the row stands for is unknown.
@@ -496,14 +512,17 @@ Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> n
             list.unreadable.push_back({part.line,
                                        {},
                                        "Die Referenzen " + quotedText(part.references.trimmed().toStdString()) +
-                                           " nennen kein Bauteil, und keine Anzahl sagt, wie viele es sind"});
+                                           " nennen kein Bauteil, und keine Anzahl sagt, wie viele es sind",
+                                       {},
+                                       {}});
             continue;
         }
         auto resistor = resistorOf(part, *references.value, list.notes);
         if (resistor)
             list.resistors.push_back(std::move(*resistor.value));
         else
-            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error});
+            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error,
+                                       shownText(part.valueColumn.toStdString()), wholeCell(valueCell(part))});
     }
     // A loop that stopped early left the list incomplete.
     if (stopWanted())

@@ -20,6 +20,7 @@ struct RawPart {
     QString description;     // the other cells that may say what the part is (type, library part, ...),
                              // not notes, makers or links
     QString describedValue;  // a description column's cell, read when the value cell is empty
+    QString valueColumn;     // "Spalte 2 „Value“", where the list has a header that names columns
     QString otherValue;      // a second value column's cell, when the list does not say which it builds
     QString valueColumns;    // then the two columns, as a message names them
     bool doNotPopulate = false;

@@ -564,6 +564,14 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
     std::vector<bool> saysKind;
     for (const QString& name : header)
         saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
+    // Where the header is the file's own: made-up headers name no column a person could find.
+    QString valueColumnNamed;
+    if (rows[static_cast<std::size_t>(columns.headerIndex)].line > 0) {
+        const int column = columns.value >= 0 ? columns.value : columns.description;
+        const QString name = header.value(column).trimmed();
+        valueColumnNamed = QStringLiteral("Spalte %1").arg(column + 1) +
+                           (name.isEmpty() ? QString() : QStringLiteral(" „%1“").arg(name));
+    }
     QString valueColumnsNamed;
     if (columns.otherValueSet) {
         const auto named = [&header](int column) {
@@ -609,6 +617,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         part.footprint = cellAt(cells, columns.footprint);
         if (columns.description != columns.value)
             part.describedValue = cellAt(cells, columns.description);
+        part.valueColumn = valueColumnNamed;
         if (columns.otherValueSet) {
             part.otherValue = cellAt(cells, columns.otherValue);
             part.valueColumns = valueColumnsNamed;

@@ -59,6 +59,10 @@ std::string unreadableRowText(const UnreadableRow& row)
             text += (i ? ", " : "") + row.references[i];
         text += row.references.size() > kShown ? ", …)" : ")";
     }
+    if (!row.column.empty())
+        text += ", " + row.column;
+    if (!row.cell.empty())
+        text += " (" + row.cell + ")";
     return text + ": " + row.reason;
 }
 

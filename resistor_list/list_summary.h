@@ -32,7 +32,8 @@ std::string countsText(const ListSummary& summary);
 // The counts and, where there are any, the unreadable rows: "…; unlesbar: Zeile 9, 14"
 std::string summaryText(const ListSummary& summary);
 
-// "Zeile 9 (R4, R5): „?“ ist kein Widerstandswert"
+// "Zeile 9 (R4, R5), Spalte 2 „Value“: „?“ ist kein Widerstandswert", with the whole cell in
+// brackets after the column where the reason quotes only its beginning
 std::string unreadableRowText(const UnreadableRow& row);
 
 // The parts a sorting sheet does not show, a line per kind with the first references:

@@ -27,6 +27,8 @@ struct UnreadableRow {
     int line = 0;
     std::vector<std::string> references;  // may be empty
     std::string reason;
+    std::string column;  // where the value was read: "Spalte 4 „Part“"; may be empty
+    std::string cell;    // the value's cell, when the reason quotes less of it; may be empty
 };
 
 // The fixed resistors of a parts list.

@@ -145,7 +145,7 @@ void TestBomCommand::printsATableAndAnExitStatus_data()
     QTest::newRow("unreadable-row")
         << fixture("kicad_bom.csv") << 1
         << "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9"
-        << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n";
+        << "tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17), Spalte 2 „Value“: „0.2pF“ ist kein Widerstandswert\n";
     QTest::newRow("columns-taken-by-their-cells")
         << fixture("unknown_headers.csv") << 0 << "3 Widerstände in 3 Werten; 2 andere Bauteile"
         << "tarvo-quarnel: „unknown_headers.csv“: Referenzen aus Spalte 1 „Teil“, nach dem, was ihre Zellen enthalten\n"
@@ -308,8 +308,10 @@ void TestBomCommand::writesASortingSheet()
         tarvo({"--bom", fixture("kicad_bom.csv"), "--sheet", pdf}, {}, {"XDG_RUNTIME_DIR=", "TMPDIR=" + dir_.path()});
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.out, QByteArray("Sortierblatt „sheet.pdf“: 1 Seite, 4 Werte\n"));
-    QCOMPARE(result.err,
-             QStringLiteral("tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert\n"));
+    QCOMPARE(
+        result.err,
+        QStringLiteral(
+            "tarvo-quarnel: „kicad_bom.csv“: Zeile 9 (R17), Spalte 2 „Value“: „0.2pF“ ist kein Widerstandswert\n"));
     const QString content = pdfText(pdf);
     QVERIFY(!content.isEmpty());
     for (const char* shown :
@@ -317,7 +319,8 @@ void TestBomCommand::writesASortingSheet()
           "R7, R8, R9, R10, R11, R12, R13, R14, R15, R16", "R1, R2, R5", "SMD-Aufdruck: 103", "Leicht zu verwechseln",
           "braun", "schwarz", "orange",
           "15 Widerstände in 4 Werten; 1 als DNP ausgelassen; 4 andere Bauteile; unlesbar: Zeile 9",
-          "Nicht gelesen – in der Liste nachsehen:", "Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert",
+          "Nicht gelesen – in der Liste nachsehen:",
+          "Zeile 9 (R17), Spalte 2 „Value“: „0.2pF“ ist kein Widerstandswert",
           "Nicht auf diesem Blatt:", "Als DNP ausgelassen (1): R4", "Keine Festwiderstände (4): C1, C2, RV1, R6",
           // Every band readable without colour: name and meaning; an unknown
           // tolerance is a "?", not a colour.
@@ -560,7 +563,7 @@ void TestBomCommand::cellsCannotChangeTheTerminal()
         const Run result = tarvo(QStringList{"--bom", list} + extra);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.out.contains("R97U+001B[2JU+202E"), result.out.constData());
-        QVERIFY2(result.err.contains("(R98U+2066): „xU+001B]0;yU+0007“"), qPrintable(result.err));
+        QVERIFY2(result.err.contains("(R98U+2066), Spalte 2 „Value“: „xU+001B]0;yU+0007“"), qPrintable(result.err));
         for (const QByteArray& raw :
              {QByteArray("\x1b"), QByteArray("\x07"), QByteArray("\xe2\x80\xae"), QByteArray("\xe2\x81\xa6")})
             QVERIFY(!result.out.contains(raw) && !result.err.contains(raw));

@@ -178,7 +178,7 @@ void TestListWindow::opensAListWithItsRows()
     QVERIFY(hints[3].contains("Leicht zu verwechseln mit 1 KΩ"));
     const auto* unreadable = child<QLabel>(window, "unreadable");
     QVERIFY(unreadable->isVisible());
-    QVERIFY(unreadable->text().contains("Zeile 9 (R17): „0.2pF“ ist kein Widerstandswert"));
+    QVERIFY(unreadable->text().contains("Zeile 9 (R17), Spalte 2 „Value“: „0.2pF“ ist kein Widerstandswert"));
     // The summary says at a glance what is found and what the list came to.
     const auto* summary = child<QLabel>(window, "summary");
     QCOMPARE(summary->text(),

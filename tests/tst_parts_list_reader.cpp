@@ -10,6 +10,7 @@
 #include "bom/csv_rows.h"
 #include "bom/table_columns.h"
 #include "bom/text_layouts.h"
+#include "resistor_list/list_summary.h"
 #include "resistor_list/value_groups.h"
 
 #include <QFile>
@@ -66,6 +67,7 @@ private slots:
     void refusesBrokenSpreadsheets();
     void unpacksLzStringWithinItsLimit();
     void boundsTheCellsAFileCanMake();
+    void namesTheColumnAndShowsTheCell();
     void leavesOutTotalRows();
     void namesARangeItCannotRead();
     void readsAHundredThousandRows();
@@ -588,6 +590,25 @@ void TestPartsListReader::boundsTheCellsAFileCanMake()
     const auto aligned = tq::bom::alignedRows("Reference  Value  Package  Description  Qty\nR1         10k");
     QCOMPARE(aligned.size(), std::size_t(2));
     QCOMPARE(aligned[1].cells, (QStringList{"R1", "10k"}));
+}
+
+// An unreadable row says where its value stood and shows the whole cell, not the line with its
+// tabs; a header the reader made up names no column.
+void TestPartsListReader::namesTheColumnAndShowsTheCell()
+{
+    const auto list = tq::bom::readPartsList(
+        QByteArray("Reference,Qty,Part\nR1,1,\"Resistor 75 or 82 ohm,\tselect on test\"\nR2,1,Resistor 1k\n"));
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(list.value->unreadable.size(), std::size_t(1));
+    const QString text = QString::fromStdString(tq::unreadableRowText(list.value->unreadable.front()));
+    QVERIFY2(
+        text.startsWith(QStringLiteral("Zeile 2 (R1), Spalte 3 „Part“ („Resistor 75 or 82 ohm, select on test“): ")),
+        qPrintable(text));
+
+    const auto freeForm = tq::bom::readPartsList(QByteArray("R1 75 or 82 ohm, select on test\nR2 1k\n"));
+    QVERIFY2(freeForm, freeForm.error.c_str());
+    QCOMPARE(freeForm.value->unreadable.size(), std::size_t(1));
+    QVERIFY(freeForm.value->unreadable.front().column.empty());
 }
 
 void TestPartsListReader::leavesOutTotalRows()
