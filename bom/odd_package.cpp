@@ -15,7 +15,13 @@ namespace {
 // Footprints seen on at least this many other resistors make the list's own packages known.
 constexpr int kOthersNeeded = 2;
 
-QString packageKey(const QString& footprint) { return footprint.trimmed().toLower(); }
+// A package by its family: "SB_Gen_4" beside the list's "SB_Gen_1" and "SB_Gen_2" is one of the
+// same kind, as sizes and pitches are numbered at the end of a name.
+QString packageKey(const QString& footprint)
+{
+    static const QRegularExpression numberedEnd = cellPattern(QStringLiteral("[\\d._\\-]++$"));
+    return footprint.trimmed().toLower().remove(numberedEnd);
+}
 
 }  // namespace
 

@@ -337,6 +337,9 @@ void TestPartsListReader::neverGivesAWrongPart_data()
         << QByteArray("Part,Value,Package\nR1,10k,R1206\nR2,4k7,R1206\nR3,1k,0805\nR4,22k,XQ-77\n")
         << QStringList{"1000 - x1 R3", "4700 - x1 R2", "10000 - x1 R1"}
         << QStringList{"Zeile 5: zu prüfen: die Bauform „XQ-77“"};
+    QTest::newRow("package-of-the-lists-family")
+        << QByteArray("Part,Value,Package\nR1,10k,SB_Gen_1\nR2,4k7,SB_Gen_2\nR3,1k,SB_Gen_1\nR4,22k,SB_Gen_4\n")
+        << QStringList{"1000 - x1 R3", "4700 - x1 R2", "10000 - x1 R1", "22000 - x1 R4"} << QStringList{};
     // The count of a row whose references say less than its quantity.
     QTest::newRow("quantity-with-a-unit")
         << QByteArray("Value,Qty,Description\n10k,7 Stk.,Widerstand\n1k,2,Widerstand\n")
