@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: The Tarvo Quarnel authors
 # SPDX-License-Identifier: MIT
 # Parts lists as whole processes, alternately in one run: --bom of a 60-resistor kit against
-# --decode of one resistor, and --sheet of the same kit against a Qt program that writes a
-# one-page PDF with one line of text.
+# --decode of one resistor, --sheet of the same kit against a Qt program that writes a one-page
+# PDF with one line of text, and the kit as a schematic and a workbook against its CSV.
 # Usage: bench/bom.sh [RUNS]   (default 100; needs a build in build/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -23,6 +23,17 @@ echo "--sheet of the same kit against a one-page PDF with one line of text:"
 "$build/bench/command-timer" "$((runs / 2))" \
     -- "$build/start/tarvo-quarnel" --bom "$work/kit.csv" --sheet "$work/sheet.pdf" \
     -- "$build/bench/one-page-pdf" "$work/baseline.pdf"
+
+# The same kit as a KiCad schematic and as an Excel workbook, against the CSV.
+"$build/bench/kit-files" "$work"
+echo "the kit as a schematic ($("$build/start/tarvo-quarnel" --bom "$work/kit.kicad_sch" | tail -n 1)) against the CSV:"
+"$build/bench/command-timer" "$runs" \
+    -- "$build/start/tarvo-quarnel" --bom "$work/kit.kicad_sch" \
+    -- "$build/start/tarvo-quarnel" --bom "$work/kit.csv"
+echo "the kit as a workbook ($("$build/start/tarvo-quarnel" --bom "$work/kit.xlsx" | tail -n 1)) against the CSV:"
+"$build/bench/command-timer" "$runs" \
+    -- "$build/start/tarvo-quarnel" --bom "$work/kit.xlsx" \
+    -- "$build/start/tarvo-quarnel" --bom "$work/kit.csv"
 
 # Lists built to cost the program: 100,000 rows of one value (read and grouped), and a million rows
 # under the 10 MB limit (refused unread for its length), against the kit.

@@ -116,6 +116,27 @@ const std::vector<Input>& inputs()
                  "<field name=\"x\">y</field>", "</fields></comp></components></export>\n");
          }},
         {"10 MB of quotes", [] { return filled("Reference,Value\n", "\"\""); }},
+        {"10 MB web page of one-cell tables",
+         [] { return filled("<html><body>", "<table><tr><td>a</td></tr></table>", "</body></html>"); }},
+        {"10 MB web page nested 1.5 million deep",
+         [] {
+             return filled("<html><body>", "<div>",
+                           "<table><tr><th>Reference</th><th>Value</th></tr><tr><td>R1</td><td>1k</td></tr>"
+                           "</table></body></html>");
+         }},
+        {"EAGLE XML expanding entities a billion times",
+         [] {
+             std::string text =
+                 "<?xml version=\"1.0\"?>\n<!DOCTYPE eagle [\n<!ENTITY a0 \"" + std::string(50, 'a') + "\">\n";
+             for (int i = 1; i <= 9; ++i) {
+                 const std::string previous = "&a" + std::to_string(i - 1) + ";";
+                 text += "<!ENTITY a" + std::to_string(i) + " \"" + repeated(previous, 10) + "\">\n";
+             }
+             return text +
+                    "]>\n<eagle><drawing><schematic><parts><part name=\"R1\" deviceset=\"R-EU_\" "
+                    "value=\"&a9;\"/></parts></schematic></drawing></eagle>\n";
+         }},
+        {"10 MB KiCad schematic nested deep", [] { return filled("(kicad_sch (version 20231120) ", "(a ", ")"); }},
         {"random bytes, 10 MB",
          [] {
              std::string text(kLimit, '\0');

@@ -6,6 +6,10 @@
 // Not for use outside bom/.
 
 #include <QRegularExpression>
+#include <QStringList>
+
+#include <cstddef>
+#include <string_view>
 
 namespace tq::bom {
 
@@ -17,6 +21,16 @@ inline QRegularExpression cellPattern(const QString& pattern,
                                       QRegularExpression::PatternOptions options = QRegularExpression::NoPatternOption)
 {
     return QRegularExpression(QStringLiteral("(*LIMIT_MATCH=1000000)") + pattern, options);
+}
+
+// "(0204|0207|...)": a group of plain words for a pattern.
+template <std::size_t N>
+QString oneOf(const std::string_view (&words)[N])
+{
+    QStringList escaped;
+    for (std::string_view word : words)
+        escaped << QRegularExpression::escape(QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size())));
+    return QLatin1Char('(') + escaped.join(QLatin1Char('|')) + QLatin1Char(')');
 }
 
 }  // namespace tq::bom

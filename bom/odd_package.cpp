@@ -5,6 +5,8 @@
 
 #include "bom/cell_pattern.h"
 
+#include "core/package_codes.h"
+
 #include <QHash>
 #include <QRegularExpression>
 
@@ -29,10 +31,11 @@ bool isResistorPackage(const QString& footprint)
 {
     static const QRegularExpression known = cellPattern(
         QStringLiteral("(^|[^a-z])(r|res|resistor|resistors|widerstand|rc)([^a-z]|$)|(^|[^a-z])r_|res_|_r_|r-(eu|us)|"
-                       "(^|[^0-9])(01005|0201|0402|0603|0805|1206|1210|1218|1812|2010|2512)([^0-9]|$)|"
-                       "axial|radial|0204|0207|0309|0411|0414|0617|melf|din0|"
-                       // What says only how it is mounted.
-                       "(^|[^a-z])(th|tht|thru|smd|smt)([^a-z]|$)|through.hole"),
+                       "(^|[^0-9])") +
+            oneOf(kChipPackageCodes) + QStringLiteral("([^0-9]|$)|axial|radial|") + oneOf(kLeadedBodyCodes) +
+            QStringLiteral("|melf|din0|"
+                           // What says only how it is mounted.
+                           "(^|[^a-z])(th|tht|thru|smd|smt)([^a-z]|$)|through.hole"),
         QRegularExpression::CaseInsensitiveOption);
     return known.match(footprint).hasMatch();
 }

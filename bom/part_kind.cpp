@@ -5,6 +5,7 @@
 
 #include "bom/cell_pattern.h"
 
+#include "core/package_codes.h"
 #include "core/quoted_text.h"
 #include "core/value_cell.h"
 #include "core/value_notation.h"
@@ -175,7 +176,8 @@ bool isFixedResistor(const RawPart& part)
     static const QRegularExpression saysResistor = cellPattern(
         QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)|"
                        // Distributors' words: "RES SMD 3.9K OHM 1% 1/8W 0805", "MF0207 10K".
-                       "\\bres\\b|\\b(mf|cf|mo)0?(204|207|309|411)\\b"),
+                       "\\bres\\b|\\b(mf|cf|mo)") +
+            oneOf(kLeadedBodyCodes) + QStringLiteral("\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return saysResistor.match(described + QLatin1Char(' ') + told(part.value)).hasMatch();
 }
@@ -198,8 +200,8 @@ bool isSurfaceMount(const RawPart& part)
     };
     const auto letterOrDigit = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     const auto digit = [](QChar c) { return c.isDigit(); };
-    for (const char* code : {"0201", "0402", "0603", "0805", "1206", "1210", "1812", "2010", "2512"}) {
-        if (found(QLatin1StringView(code), digit))
+    for (std::string_view code : kChipPackageCodes) {
+        if (found(QLatin1StringView(code.data(), static_cast<qsizetype>(code.size())), digit))
             return true;
     }
     return found(QLatin1StringView("SMD"), letterOrDigit) || found(QLatin1StringView("SMT"), letterOrDigit);

@@ -9,6 +9,7 @@
 #include "core/value_cell.h"
 
 #include "core/cell_words.h"
+#include "core/package_codes.h"
 #include "core/utf8.h"
 #include "core/value_scanner.h"
 
@@ -119,10 +120,9 @@ bool takeKnownWord(Scanner& s)
 // "_"/"-" and more of the footprint's name.
 bool isPackageName(std::u32string_view word)
 {
-    static constexpr std::u32string_view kCodes[]{U"01005", U"0201", U"0402", U"0603", U"0805",
-                                                  U"1206",  U"1210", U"1812", U"2010", U"2512"};
     const auto isJoiner = [](char32_t c) { return c == U'_' || c == U'-'; };
-    for (std::u32string_view code : kCodes) {
+    for (std::string_view chipCode : kChipPackageCodes) {
+        const std::u32string code(chipCode.begin(), chipCode.end());
         const std::size_t at = word.find(code);
         if (at == std::u32string_view::npos)
             continue;

@@ -193,6 +193,16 @@ void TestPartsListReader::marksSurfaceMountParts()
     QCOMPARE(groups.size(), std::size_t(3));
     QCOMPARE(groups[1].smdMarking.value_or("-"), std::string("222"));  // "SMD 0805"
     QVERIFY(!groups[0].smdMarking);                                    // 0207: through the hole
+
+    // Every chip size the value reader knows as a package, the smallest too.
+    const auto chips =
+        tq::bom::readPartsList(QByteArray("Reference,Value,Footprint\nR1,10k,R_01005\nR2,4k7 1218,\nR3,1k,0207\n"));
+    QVERIFY2(chips, chips.error.c_str());
+    const auto chipGroups = tq::groupResistors(chips.value->resistors);
+    QCOMPARE(chipGroups.size(), std::size_t(3));
+    QVERIFY(!chipGroups[0].smdMarking);
+    QCOMPARE(chipGroups[1].smdMarking.value_or("-"), std::string("472"));
+    QCOMPARE(chipGroups[2].smdMarking.value_or("-"), std::string("103"));
 }
 
 void TestPartsListReader::refusesWhatIsNoPartsList_data()
