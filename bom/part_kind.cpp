@@ -102,23 +102,22 @@ bool namedLikeAResistor(const QString& references)
     return match.hasMatch() && !otherPart.match(match.captured(1)).hasMatch();
 }
 
-// A value that reads as a resistance and says so by more than a bare number: "15k", "2.7 5%",
+// A value cell that reads as a resistance and says so by more than a bare number: "15k", "2.7 5%",
 // "470 Ohm".
-bool valueSaysOhms(const QString& value)
+bool valueSaysOhms(const RawPart& part)
 {
     static const QRegularExpression bareNumber = cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+$"));
-    return !bareNumber.match(value).hasMatch() && readResistance(value.toStdString(), ValueDialect::PartsList);
+    return !part.value.trimmed().isEmpty() && !bareNumber.match(part.value).hasMatch() && valueReading(part);
 }
 
-// A value that begins as one and cannot be read ("2.7?" where a code page lost the Ω), so that
-// the row is reported rather than counted among the other parts.
-bool triesToSayOhms(const QString& value)
+// A value cell that begins as one and cannot be read ("2.7?" where a code page lost the Ω), so
+// that the row is reported rather than counted among the other parts.
+bool triesToSayOhms(const RawPart& part)
 {
     static const QRegularExpression number = cellPattern(QStringLiteral("^\\s*+\\d"));
     static const QRegularExpression otherUnit = cellPattern(
         QStringLiteral("^\\s*+[\\d.,]++\\s*+([pnuµm]?[FHV]|mm|cm|mil)\\b"), QRegularExpression::CaseInsensitiveOption);
-    return number.match(value).hasMatch() && !otherUnit.match(value).hasMatch() &&
-           !readResistance(value.toStdString(), ValueDialect::PartsList);
+    return number.match(part.value).hasMatch() && !otherUnit.match(part.value).hasMatch() && !valueReading(part);
 }
 
 // Whether the text holds one of the words that make a row something else, in any case: one pass
@@ -171,7 +170,7 @@ bool isFixedResistor(const RawPart& part)
                     QRegularExpression::CaseInsensitiveOption);
     if (otherUnit.match(part.value).hasMatch())
         return false;
-    if (namedLikeAResistor(part.references) && (valueSaysOhms(part.value) || triesToSayOhms(part.value)))
+    if (namedLikeAResistor(part.references) && (valueSaysOhms(part) || triesToSayOhms(part)))
         return true;
     static const QRegularExpression saysResistor = cellPattern(
         QStringLiteral("widerstand|resistor|\\bR_(Axial|THT|SMD|0\\d{3}|1\\d{3}|2\\d{3})|Resistor_(SMD|THT)|"

@@ -36,12 +36,6 @@ namespace tq::bom {
 
 namespace {
 
-// The cell a row's value is read from: its value cell, or its description when that is empty.
-const QString& valueCell(const RawPart& part)
-{
-    return part.value.trimmed().isEmpty() ? part.describedValue : part.value;
-}
-
 struct TableReading {
     std::vector<RawPart> parts;
     std::vector<std::string> notes;
@@ -55,7 +49,7 @@ int explainedResistorRows(const std::vector<RawPart>& parts)
     for (const RawPart& part : parts) {
         if (stopWanted())
             break;
-        if (isFixedResistor(part) && readResistance(valueCell(part).toStdString(), ValueDialect::PartsList))
+        if (isFixedResistor(part) && valueReading(part))
             explained += part.references.trimmed().isEmpty() ? 1 : 2;
     }
     return explained;
@@ -241,7 +235,7 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     if (isAnotherReference(valueCell(part), references))
         return Result::failure(quotedText(valueCell(part).trimmed().toStdString()) + " ist eine Referenz wie " +
                                quotedText(references.first().toStdString()) + ", kein Wert");
-    const auto value = readResistance(valueCell(part).toStdString(), ValueDialect::PartsList);
+    const auto& value = valueReading(part);
     if (!value)
         return Result::failure(value.error);
     // Two value columns and nothing to say which the list builds: read where they agree (or the

@@ -5,7 +5,12 @@
 
 // Not for use outside bom/.
 
+#include "core/outcome.h"
+#include "core/value_notation.h"
+
 #include <QString>
+
+#include <optional>
 
 namespace tq::bom {
 
@@ -24,6 +29,23 @@ struct RawPart {
     QString otherValue;      // a second value column's cell, when the list does not say which it builds
     QString valueColumns;    // then the two columns, as a message names them
     bool doNotPopulate = false;
+    // The value cell as read, kept by valueReading() for all who ask.
+    mutable std::optional<Outcome<ResistanceNotation>> reading;
 };
+
+// The cell the value is read from: the value's, or the description's where the value's is empty.
+inline const QString& valueCell(const RawPart& part)
+{
+    return part.value.trimmed().isEmpty() ? part.describedValue : part.value;
+}
+
+// The value cell read as a parts list's, once per row whoever asks (the kind of the part, the
+// layout's judge, the listed resistor).
+inline const Outcome<ResistanceNotation>& valueReading(const RawPart& part)
+{
+    if (!part.reading)
+        part.reading = readResistance(valueCell(part).toStdString(), ValueDialect::PartsList);
+    return *part.reading;
+}
 
 }  // namespace tq::bom
