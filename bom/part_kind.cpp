@@ -10,6 +10,7 @@
 #include "core/value_cell.h"
 #include "core/value_notation.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -133,6 +134,30 @@ bool saysOtherPart(const QString& text)
     return anyWord.match(text).hasMatch();
 }
 
+bool potWordIn(const QString& text)
+{
+    static const QRegularExpression potWord =
+        cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
+    return potWord.match(text).hasMatch();
+}
+
+// Whether a row's footprint and other cells make it something other than a fixed resistor. Rows
+// of a list share a few footprints and descriptions: each is searched once per thread (a reading
+// runs in the list window's worker), in a cache that starts again when it grows large.
+bool describesOtherPart(const QString& described)
+{
+    constexpr qsizetype kCachedTexts = 4096;
+    thread_local QHash<QString, bool> seen;
+    if (const auto found = seen.constFind(described); found != seen.cend())
+        return *found;
+    const bool other =
+        saysOtherPart(described) || potWordIn(described) || notFixedResistorPattern().match(described).hasMatch();
+    if (seen.size() >= kCachedTexts)
+        seen.clear();
+    seen.insert(described, other);
+    return other;
+}
+
 // What the kind of a part is told by: the beginning of a cell. No part's value, footprint or
 // description runs longer, and a cell of megabytes is searched for dozens of words.
 QString told(const QString& cell)
@@ -148,10 +173,8 @@ bool isFixedResistor(const RawPart& part)
     const QString prefix = referencePrefix(part.references);
     // The footprint and description, and then the value too, each made once.
     const QString described = told(part.footprint) + QLatin1Char(' ') + told(part.description);
-    const QString all = told(part.value) + QLatin1Char(' ') + described;
-    static const QRegularExpression potWord =
-        cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (saysOtherPart(all) || potWord.match(all).hasMatch() || notFixedResistorPattern().match(described).hasMatch())
+    const QString value = told(part.value);
+    if (saysOtherPart(value) || potWordIn(value) || describesOtherPart(described))
         return false;
     // Potentiometer values carry their taper letter: "B10k", "A1M", "10kB", "100K LIN".
     static const QRegularExpression taper =

@@ -327,6 +327,14 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     const QStringList& cells = rows[headerIndex].cells;
     for (qsizetype c = 0; c < cells.size() && c < kMaxColumns; ++c)
         header.push_back(normalisedName(cells[c]));
+    // Whether each column's name is one lists use, asked once per column.
+    std::vector<bool> knownNames;
+    for (const QByteArray& name : header)
+        knownNames.push_back(isKnownName(name));
+    const auto knownAt = [&knownNames](int column) {
+        return column >= 0 && column < static_cast<int>(knownNames.size()) &&
+               knownNames[static_cast<std::size_t>(column)];
+    };
     const auto nameOf = [&header](int column) {
         return column >= 0 && column < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(column)]
                                                                        : QByteArray();
@@ -355,7 +363,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
         const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
         // A column named for something else ("Footprint" full of "R_0805") holds no references.
-        if (!named && isKnownName(nameOf(c)))
+        if (!named && knownAt(c))
             continue;
         // A named column with no rows below (an empty list) still makes the header; there, cells
         // that begin with designators count too.
@@ -387,8 +395,8 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     for (int c = 0; c < width && columns.references >= 0 && columns.quantity >= 0; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
         const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
-        if (c == columns.references || (!named && isKnownName(nameOf(c))) || content.designators < 0.8 ||
-            content.distinct < 0.9 || !standsAlone(c))
+        if (c == columns.references || (!named && knownAt(c)) || content.designators < 0.8 || content.distinct < 0.9 ||
+            !standsAlone(c))
             continue;
         if (columns.moreReferences < 0 ||
             content.designators > contents[static_cast<std::size_t>(columns.moreReferences)].designators)
@@ -451,6 +459,9 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         columns.valueFromDescription = true;
         bestValues = 0.5;
     }
+    // No list without values and something that counts them; the rest is not looked for.
+    if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
+        return candidate;
     columns.tolerance = columnNamed(header, kToleranceNames);
     for (int c = 0; c < width && columns.tolerance < 0; ++c) {
         if (c != columns.value && contents[static_cast<std::size_t>(c)].tolerances >= 0.8)
@@ -466,11 +477,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription &&
                              rankIn(kValueNames, nameOf(columns.value)) < 0 &&
                              !startsWithOneOf(kValuePrefixes, nameOf(columns.value));
-    if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
-        return candidate;
-    int known = 0;
-    for (const QByteArray& name : header)
-        known += isKnownName(name) ? 1 : 0;
+    const auto known = std::count(knownNames.begin(), knownNames.end(), true);
     // A header names columns; a row of parts is no header, however clean the rows below it are.
     // ("Field4" is a fine column name, so only the two columns that matter are looked at.)
     int partLike = 0;
