@@ -5,6 +5,7 @@
 
 #include "bom/reading_stop.h"
 #include "bom/table_columns.h"
+#include "bom/xls_workbook.h"
 #include "bom/xml_error.h"
 #include "bom/zip_archive.h"
 
@@ -23,26 +24,6 @@ constexpr int kMaxDepth = 64;
 constexpr char kOleMagic[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
 using Result = Outcome<std::vector<Sheet>>;
-
-// Puts a cell's text in its place, the row widened to it.
-void setCell(CsvRow& row, int column, const QString& text)
-{
-    if (column < 0 || column >= kMaxColumns || text.isEmpty())
-        return;
-    while (row.cells.size() <= column)
-        row.cells << QString();
-    row.cells[column] = text;
-}
-
-// A number as a person would type it: 4700, 0.1, 2.2E-3.
-QString numberText(double value)
-{
-    if (!std::isfinite(value))
-        return {};
-    if (value == std::floor(value) && std::fabs(value) < 1e15)
-        return QString::number(static_cast<long long>(value));
-    return QString::number(value, 'g', 12);
-}
 
 // "C12" → column 2 (from 0).
 int columnOf(QStringView reference)
@@ -306,16 +287,30 @@ Result readOds(const ZipArchive& zip)
 
 }  // namespace
 
+void setCell(CsvRow& row, int column, const QString& text)
+{
+    if (column < 0 || column >= kMaxColumns || text.isEmpty())
+        return;
+    while (row.cells.size() <= column)
+        row.cells << QString();
+    row.cells[column] = text;
+}
+
+QString numberText(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    if (value == std::floor(value) && std::fabs(value) < 1e15)
+        return QString::number(static_cast<long long>(value));
+    return QString::number(value, 'g', 12);
+}
+
 bool isSpreadsheet(const QByteArray& bytes) { return isZipArchive(bytes) || bytes.startsWith(kOleMagic); }
 
 Result readSpreadsheet(const QByteArray& bytes)
 {
-    // Excel's older binary format is not read yet: its reader here (FreeXL) wrote outside its
-    // buffers on damaged files under the fuzzer.
     if (bytes.startsWith(kOleMagic))
-        return Result::failure(
-            "Ältere Excel-Dateien (.xls) liest das Programm nicht; als .xlsx, .ods oder CSV "
-            "gespeichert lässt sich die Liste öffnen");
+        return readXlsWorkbook(bytes);
     auto zip = ZipArchive::open(bytes);
     if (!zip)
         return Result::failure(zip.error);

@@ -6,8 +6,8 @@
 // Not for use outside bom/.
 
 // Spreadsheets as people save parts lists: .xlsx (shared and inline strings, numbers, the cached
-// results of formulas) and .ods (repeated rows and cells). Every sheet becomes rows of cells as
-// text, to be read like any table. Excel's older .xls is recognised and refused with a way out.
+// results of formulas), .ods (repeated rows and cells) and Excel's older .xls (xls_workbook.h).
+// Every sheet becomes rows of cells as text, to be read like any table.
 
 #include "bom/csv_rows.h"
 #include "core/outcome.h"
@@ -23,6 +23,12 @@ struct Sheet {
     QString name;
     std::vector<CsvRow> rows;  // a row's line is its row number
 };
+
+// Puts a cell's text in its place, the row widened to it; cells beyond a list's columns are left.
+void setCell(CsvRow& row, int column, const QString& text);
+
+// A number cell as a person would type it: 4700, 0.1, 2.2E-3.
+QString numberText(double value);
 
 // Whether the bytes are a spreadsheet this reader knows.
 bool isSpreadsheet(const QByteArray& bytes);

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: The Tarvo Quarnel authors
 # SPDX-License-Identifier: MIT
 # Checks the .deb that cpack makes: lintian finds no error and no warning, it declares what the
-# program needs at run time, and it carries the program, its window module, the manual, the menu
+# program needs at run time, and it carries the program, its modules and .xls helper, the manual, the menu
 # entry, the metadata, the icons and the copyright.
 # Usage: check_package.sh SOURCE_DIR BUILD_DIR
 set -euo pipefail
@@ -19,13 +19,14 @@ deb=$(ls "$out"/tarvo-quarnel_*.deb)
 
 fail() { echo "FAIL: $*"; exit 1; }
 depends=$(dpkg-deb -f "$deb" Depends)
-for need in libqt6widgets6 libqt6svg6 libcsv3 libuchardet0 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
+for need in libqt6widgets6 libqt6svg6 libcsv3 libuchardet0 libfreexl1 qt6-qpa-plugins fonts-liberation2 fonts-comic-neue; do
     [[ $depends == *"$need"* ]] || fail "Depends lacks $need: $depends"
 done
 contents=$(dpkg-deb -c "$deb")
 for path in ./usr/bin/tarvo-quarnel ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-window.so \
             ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-sheet.so \
             ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-list.so \
+            ./usr/lib/x86_64-linux-gnu/tarvo-quarnel/tarvo-quarnel-xls \
             ./usr/share/man/man1/tarvo-quarnel.1.gz ./usr/share/applications/$app_id.desktop \
             ./usr/share/metainfo/$app_id.metainfo.xml ./usr/share/doc/tarvo-quarnel/copyright \
             ./usr/share/doc/tarvo-quarnel/changelog.gz \

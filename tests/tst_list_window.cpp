@@ -187,6 +187,11 @@ void TestListWindow::opensAListWithItsRows()
     QVERIFY(window->table()->model()->setData(window->table()->model()->index(1, PartsListModel::Found), Qt::Checked,
                                               Qt::CheckStateRole));
     QVERIFY(summary->text().startsWith("1 von 4 Werten gefunden · "));
+
+    // Excel's older workbooks too, read by their helper from the window's reading thread.
+    QVERIFY(lists_->openList(fixture("spreadsheets/french.xls")));
+    QCOMPARE(lists_->listWindow()->windowTitle(), "Stückliste – french.xls");
+    QCOMPARE(column(lists_->listWindow()->table(), PartsListModel::Value), (QStringList{"0.01 Ω", "470 Ω"}));
 }
 
 // Forty rows that cannot be read scroll in a few lines; the table keeps its room.

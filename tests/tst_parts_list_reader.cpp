@@ -10,10 +10,12 @@
 #include "bom/csv_rows.h"
 #include "bom/table_columns.h"
 #include "bom/text_layouts.h"
+#include "bom/xls_workbook.h"
 #include "resistor_list/list_summary.h"
 #include "resistor_list/value_groups.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -65,6 +67,8 @@ private slots:
     void refusesBrokenSchematics();
     void offersEveryFormatItReads();
     void refusesBrokenSpreadsheets();
+    void survivesTheXlsHelper_data();
+    void survivesTheXlsHelper();
     void unpacksLzStringWithinItsLimit();
     void boundsTheCellsAFileCanMake();
     void namesTheColumnAndShowsTheCell();
@@ -444,12 +448,14 @@ void TestPartsListReader::readsKicadSchematics_data()
                                      << QStringList{"2200 - x1 R3", "10000 1% x1 R1"} << 1 << 1 << QStringList{};
     // Spreadsheets: shared, rich and inline strings, numbers, cached formula results; the sheet
     // that lists parts among others, and of two sheets naming the same resistors the fuller one;
-    // repeated rows and cells.
+    // repeated rows and cells; Excel's old format.
     QTest::newRow("xlsx-two-sheets") << QStringLiteral("spreadsheets/two_sheets.xlsx")
                                      << QStringList{"0.1 - x1 R5", "1000 - x1 R4", "4700 - x3 R1,R2,R3"} << 0 << 0
                                      << QStringList{"„Bestellung“ nennt dieselben Widerstände wie „Widerstände“"};
     QTest::newRow("ods-repeated") << QStringLiteral("spreadsheets/repeated.ods")
                                   << QStringList{"4700 - x1 R1", "10000 - x3 R2,R3,R4"} << 0 << 0 << QStringList{};
+    QTest::newRow("xls-french") << QStringLiteral("spreadsheets/french.xls")
+                                << QStringList{"0.01 - x2 R1,R2", "470 - x1 R3"} << 0 << 1 << QStringList{};
     // Web pages: the table that lists parts among others; an interactive HTML parts list, packed
     // and in the older plain form, its skipped parts not fitted.
     QTest::newRow("html-table") << QStringLiteral("html/cart.html") << QStringList{"4700 - x1 R3", "10000 - x2 R1,R2"}
@@ -539,12 +545,49 @@ void TestPartsListReader::refusesBrokenSpreadsheets()
     QVERIFY(!cut);
     QVERIFY(cut.error.find('\n') == std::string::npos);
 
-    // Excel's older format is refused with a way out.
-    QFile xls(QFINDTESTDATA("fixtures/bom/spreadsheets/french.xls"));
-    QVERIFY(xls.open(QIODevice::ReadOnly));
-    const auto old = tq::bom::readPartsList(xls.readAll());
-    QVERIFY(!old);
-    QVERIFY2(QString::fromStdString(old.error).contains(QStringLiteral("als .xlsx, .ods oder CSV")), old.error.c_str());
+    const auto damagedXls =
+        tq::bom::readPartsList(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, 'x'));
+    QVERIFY(!damagedXls);
+    QVERIFY2(QString::fromStdString(damagedXls.error).contains(QStringLiteral("beschädigt")), damagedXls.error.c_str());
+}
+
+// The .xls helper's process is not trusted: a crash, output cut off or not as written, or no
+// helper at all is one line with a way out, never the program's fault.
+void TestPartsListReader::survivesTheXlsHelper_data()
+{
+    QTest::addColumn<QByteArray>("script");  // empty: no helper
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << "ihr Leser brach ab";
+    QTest::newRow("cut-off") << QByteArray("printf 'S\\005\\000\\000\\000Sheet'") << "ließ sich nicht lesen";
+    QTest::newRow("length-beyond-the-output")
+        << QByteArray("printf 'S\\377\\377\\377\\177xE'") << "ließ sich nicht lesen";
+    QTest::newRow("cell-before-a-row") << QByteArray("printf 'S\\000\\000\\000\\000C\\000\\000t\\001\\000\\000\\000xE'")
+                                       << "ließ sich nicht lesen";
+    QTest::newRow("fails") << QByteArray("exit 1") << "ließ sich nicht lesen";
+    QTest::newRow("missing") << QByteArray() << "Hilfsprogramm, das hier fehlt";
+}
+
+void TestPartsListReader::survivesTheXlsHelper()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, reason);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString helper = folder.filePath(QStringLiteral("helper"));
+    if (!script.isEmpty()) {
+        QFile file(helper);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n" + script + "\n");
+        file.close();
+        QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    const auto read = tq::bom::readXlsWorkbook(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8), helper);
+    QVERIFY(!read);
+    const QString error = QString::fromStdString(read.error);
+    QVERIFY2(error.contains(reason) && error.contains(QStringLiteral("als .xlsx, .ods oder CSV")), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1Char('\n')));
 }
 
 void TestPartsListReader::refusesBrokenSchematics()
