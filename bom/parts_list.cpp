@@ -81,6 +81,32 @@ std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likel
     return {};
 }
 
+// Lines that name a resistor and its value as free text ("R5 10k") beside the table a file was
+// read as, in no row of it: listed as unreadable, never dropped without a word.
+void sayLinesLeftOut(const QByteArray& text, TableReading& reading)
+{
+    QSet<int> read;
+    for (const RawPart& part : reading.parts)
+        read.insert(part.line);
+    static const QRegularExpression designator = cellPattern(QStringLiteral("^\\s*+[A-Za-z]{1,3}\\d++\\s*+$"));
+    for (const CsvRow& row : freeFormRows(text)) {
+        if (stopWanted())
+            return;
+        if (row.line == 0 || read.contains(row.line) || designator.match(row.cells.value(1)).hasMatch())
+            continue;
+        RawPart part;
+        part.line = row.line;
+        part.references = row.cells.value(0);
+        part.value = row.cells.value(1);
+        part.quantity = row.cells.value(2);
+        if (!isFixedResistor(part) || !valueReading(part))
+            continue;
+        part.leftOutBecause = "steht außerhalb der Tabelle und wurde nicht gelesen: " +
+                              quotedText(QString(part.references + QLatin1Char(' ') + part.value).toStdString());
+        reading.parts.push_back(std::move(part));
+    }
+}
+
 // The rows of a table: CSV with `,`, `;` or tab, a Markdown table, text aligned in columns, a
 // report in blocks, or lines of free text, whichever gives the most resistor values.
 Outcome<TableReading> tableParts(const QByteArray& text)
@@ -95,21 +121,26 @@ Outcome<TableReading> tableParts(const QByteArray& text)
     }
     // Each layout is split, judged and let go before the next, so that a large file is held in
     // one layout at a time.
-    const std::function<std::vector<CsvRow>()> layouts[] = {
-        [&] { return csvLayout(text, ',', likeliestDelimiter, csvError); },
-        [&] { return csvLayout(text, ';', likeliestDelimiter, csvError); },
-        [&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); },
-        [&] { return text.contains('|') ? markdownRows(text) : std::vector<CsvRow>(); },
-        [&] { return alignedRows(text); },
-        [&] { return text.contains("..") ? blockRows(text) : std::vector<CsvRow>(); },
-        [&] { return freeFormRows(text); },
+    struct Layout {
+        std::function<std::vector<CsvRow>()> rows;
+        bool rowPerLine;  // a table of a row per line, beside which free text may stand
+    };
+    const Layout layouts[] = {
+        {[&] { return csvLayout(text, ',', likeliestDelimiter, csvError); }, true},
+        {[&] { return csvLayout(text, ';', likeliestDelimiter, csvError); }, true},
+        {[&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); }, true},
+        {[&] { return text.contains('|') ? markdownRows(text) : std::vector<CsvRow>(); }, true},
+        {[&] { return alignedRows(text); }, true},
+        {[&] { return text.contains("..") ? blockRows(text) : std::vector<CsvRow>(); }, false},
+        {[&] { return freeFormRows(text); }, false},
     };
 
     std::optional<TableReading> best;
     int bestReadable = -1;
     int bestCells = 0;
-    for (const auto& layout : layouts) {
-        std::vector<CsvRow> rows = layout();
+    bool bestRowPerLine = false;
+    for (const Layout& layout : layouts) {
+        std::vector<CsvRow> rows = layout.rows();
         if (stopWanted())
             return Result::failure(kCancelled);
         ungroupRows(rows);
@@ -158,11 +189,14 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         best = std::move(reading);
         bestReadable = readable;
         bestCells = columns->cellCount;
+        bestRowPerLine = layout.rowPerLine;
     }
     if (!best)
         return Result::failure(csvError.empty() ? "Die Datei ist keine Stückliste: keine Kopfzeile mit Spalten wie "
                                                   "„Reference“ und „Value“ (oder „Bauteil“ und „Wert“)"
                                                 : csvError);
+    if (bestRowPerLine)
+        sayLinesLeftOut(text, *best);
     return Result::success(std::move(*best));
 }
 
@@ -499,6 +533,10 @@ Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> n
                                            "Liste hat sie",
                                        {},
                                        {}});
+            continue;
+        }
+        if (!part.leftOutBecause.empty()) {
+            list.unreadable.push_back({part.line, standardStrings(*references.value), part.leftOutBecause, {}, {}});
             continue;
         }
         // "?" or "siehe Plan" and no count: how many parts the row stands for is unknown.

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace tq::bom {
 
@@ -29,6 +30,7 @@ struct RawPart {
     QString otherValue;      // a second value column's cell, when the list does not say which it builds
     QString valueColumns;    // then the two columns, as a message names them
     bool doNotPopulate = false;
+    std::string leftOutBecause;  // a line the reading could not take in, and why: listed as unreadable
     // The value cell as read, kept by valueReading() for all who ask.
     mutable std::optional<Outcome<ResistanceNotation>> reading;
 };

@@ -386,6 +386,11 @@ void TestPartsListReader::neverGivesAWrongPart_data()
     QTest::newRow("value-columns-per-variant")
         << QByteArray("Reference,Value_A,Value_B\nR1,10k,22k\nR2,4k7,4k7\nR3,1k,Resistor\n")
         << QStringList{"1000 - x1 R3", "4700 - x1 R2"} << QStringList{"Zeile 2: „10k“ und „22k“"};
+    // A resistor named as free text beside the table is said, not dropped.
+    QTest::newRow("resistor-line-beside-the-table")
+        << QByteArray("Reference,Value\nR1,10k\nR2,4k7\n\nR5 22k\nR6: see R2\n")
+        << QStringList{"4700 - x1 R2", "10000 - x1 R1"}
+        << QStringList{"Zeile 5: steht außerhalb der Tabelle und wurde nicht gelesen: „R5 22k“"};
     // However short the list, a range is references.
     QTest::newRow("one-row-range") << QByteArray("Reference,Value,Qty\n\"R21 to R23\",10k,3\n")
                                    << QStringList{"10000 - x3 R21,R22,R23"} << QStringList{};
