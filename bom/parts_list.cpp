@@ -170,7 +170,7 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             reading.notes.push_back(columnNote("Referenzen", rows, *columns, columns->references));
         if (columns->moreReferences >= 0)
             reading.notes.push_back(columnNote("Weitere Referenzen", rows, *columns, columns->moreReferences));
-        if (columns->otherValue >= 0 && !columns->otherValueSet) {
+        if (columns->otherValue >= 0 && !columns->valueColumnUnclear) {
             const QStringList& names = rows[static_cast<std::size_t>(columns->headerIndex)].cells;
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "") + "nicht aus Spalte " +
                                     std::to_string(columns->otherValue + 1) + " " +

@@ -100,7 +100,6 @@ constexpr std::array kNotKindNamePieces{"note",         "remark",     "bemerkung
                                         "manufacturer", "hersteller", "mfr",       "vendor",    "supplier",
                                         "lieferant",    "url",        "link",      "price",     "preis"};
 
-// Lower case and UTF-8, to compare with the name tables without converting them on every call.
 // Of two value columns, the one a list builds by its name: 1 for the changed or fitted one
 // ("Value (modified)", "Wert neu", "Bestückt"), -1 for the one it replaces ("Original value").
 int builtRank(const QByteArray& name)
@@ -116,6 +115,7 @@ int builtRank(const QByteArray& name)
     return std::clamp(rank, -1, 1);
 }
 
+// Lower case and UTF-8, to compare with the name tables without converting them on every call.
 QByteArray normalisedName(const QString& cell)
 {
     QString name = cell.trimmed().toLower();
@@ -440,7 +440,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         if (built > 0)
             std::swap(other, columns.value);
         columns.otherValue = other;
-        columns.otherValueSet = built == 0;
+        columns.valueColumnUnclear = built == 0;
         break;
     }
     columns.description = columnNamed(header, kDescriptionNames);
@@ -580,7 +580,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
                            (name.isEmpty() ? QString() : QStringLiteral(" „%1“").arg(name));
     }
     QString valueColumnsNamed;
-    if (columns.otherValueSet) {
+    if (columns.valueColumnUnclear) {
         const auto named = [&header](int column) {
             return QStringLiteral("Spalte %1 „%2“").arg(column + 1).arg(header.value(column).trimmed());
         };
@@ -625,7 +625,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
         if (columns.description != columns.value)
             part.describedValue = cellAt(cells, columns.description);
         part.valueColumn = valueColumnNamed;
-        if (columns.otherValueSet) {
+        if (columns.valueColumnUnclear) {
             part.otherValue = cellAt(cells, columns.otherValue);
             part.valueColumns = valueColumnsNamed;
         }

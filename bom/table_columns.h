@@ -30,10 +30,10 @@ struct TableColumns {
     FittingColumn fitting = FittingColumn::None;
     int description = -1;
     // A second column named for values (original and modified, one per variant). Where the names
-    // say which one the list builds, `value` is that one and `otherValueSet` is false; otherwise a
-    // row whose two cells differ is not read.
+    // say which one the list builds, `value` is that one; otherwise `valueColumnUnclear`, and a row
+    // whose two cells differ is not read.
     int otherValue = -1;
-    bool otherValueSet = false;
+    bool valueColumnUnclear = false;
     int referencesInText = -1;  // without a reference column: text that begins with them ("R1 Widerstand")
     int cellCount = 0;          // cells the header names
     // Taken by what the cells hold, not by a known column name.
