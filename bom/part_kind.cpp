@@ -116,9 +116,10 @@ bool valueSaysOhms(const RawPart& part)
 bool triesToSayOhms(const RawPart& part)
 {
     static const QRegularExpression number = cellPattern(QStringLiteral("^\\s*+\\d"));
-    static const QRegularExpression otherUnit = cellPattern(
-        QStringLiteral("^\\s*+[\\d.,]++\\s*+([pnuµm]?[FHV]|mm|cm|mil)\\b"), QRegularExpression::CaseInsensitiveOption);
-    return number.match(part.value).hasMatch() && !otherUnit.match(part.value).hasMatch() && !valueReading(part);
+    static const QRegularExpression length =
+        cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+(mm|cm|mil)\\b"), QRegularExpression::CaseInsensitiveOption);
+    return number.match(part.value).hasMatch() && !startsWithOtherPartsValue(part.value.toStdString()) &&
+           !length.match(part.value).hasMatch() && !valueReading(part);
 }
 
 // Whether the text holds one of the words that make a row something else, in any case: one pass
@@ -187,11 +188,9 @@ bool isFixedResistor(const RawPart& part)
     // designators (RFB1, RPROG1, BR01) are when the row says so.
     if (prefix == QLatin1String("R"))
         return true;
-    // Without one, capacitances and inductances are no resistors, whatever the package is called.
-    static const QRegularExpression otherUnit =
-        cellPattern(QStringLiteral("^\\s*+[\\d.,]++\\s*+[pnuµ]?[FH]\\b|^\\s*+[\\d.,]++\\s*+mF\\b"),
-                    QRegularExpression::CaseInsensitiveOption);
-    if (otherUnit.match(part.value).hasMatch())
+    // Without one, capacitances, inductances and other parts' values are no resistors, whatever
+    // the package is called.
+    if (startsWithOtherPartsValue(part.value.toStdString()))
         return false;
     if (namedLikeAResistor(part.references) && (valueSaysOhms(part) || triesToSayOhms(part)))
         return true;

@@ -7,6 +7,7 @@
 #include "bom/leading_references.h"
 #include "bom/reading_stop.h"
 
+#include "core/value_cell.h"
 #include "core/value_notation.h"
 
 #include <QRegularExpression>
@@ -222,11 +223,6 @@ CellKind kindOf(const QString& text)
     static const QRegularExpression integer = cellPattern(QStringLiteral("^\\d{1,12}$"));
     static const QRegularExpression tolerance =
         cellPattern(QStringLiteral("^[±+\\-/]*+\\s*+\\d++(?:[.,]\\d++)?+\\s*+%$"));
-    // Values of other parts: "100nF", "10 µH", "2,2 µF", "16 MHz", "3.3V".
-    static const QRegularExpression otherValue =
-        cellPattern(QStringLiteral("^\\d++(?:[.,]\\d++)?+\\s*+[pnuµμm]?[FH]\\b|"
-                                   "^\\d++(?:[.,]\\d++)?+\\s*+[kMG]?Hz\\b|"
-                                   "^\\d++[pnuµμ]\\d+\\b"));
     CellKind kind;
     const QString cell = text.trimmed();
     if (cell.isEmpty())
@@ -241,8 +237,8 @@ CellKind kindOf(const QString& text)
         kind.designators = kind.leadingDesignator = true;
     else if (leading.match(cell).hasMatch())
         kind.leadingDesignator = true;
-    if (!kind.designators &&
-        (otherValue.match(cell).hasMatch() || readResistance(cell.toStdString(), ValueDialect::PartsList))) {
+    if (!kind.designators && (startsWithOtherPartsValue(cell.toStdString()) ||
+                              readResistance(cell.toStdString(), ValueDialect::PartsList))) {
         static const QRegularExpression bareNumber = cellPattern(QStringLiteral("^[\\d.,\\s]++$"));
         kind.writtenValue = !bareNumber.match(cell).hasMatch();
         kind.valueWeight = kind.writtenValue ? 2 : 1;

@@ -370,6 +370,21 @@ Outcome<ResistanceNotation> readCell(std::string_view utf8)
 
 namespace tq {
 
+bool startsWithOtherPartsValue(std::string_view utf8)
+{
+    using namespace scan;
+    // The beginning is enough; a cell of megabytes is not decoded whole for it.
+    constexpr std::size_t kLooked = 64;
+    Scanner s(decodeUtf8Lenient(utf8.substr(0, kLooked), kLooked), rulesOf(ValueDialect::PartsList));
+    s.skipBlanks();
+    if (!isDigit(s.peek()) || s.takeNumber().empty())
+        return false;
+    const char32_t mark = s.peek();
+    if ((mark == U'p' || mark == U'n' || mark == U'u' || mark == U'µ' || mark == U'μ') && isDigit(s.peek(1)))
+        return true;
+    return otherUnitFollows(s.rest());
+}
+
 bool marksNotFitted(std::string_view utf8)
 {
     using namespace scan;

@@ -19,6 +19,11 @@ namespace scan {
 Outcome<ResistanceNotation> readCell(std::string_view utf8);
 }  // namespace scan
 
+// Whether a cell begins with the value of another kind of part: a capacitance, inductance,
+// frequency, voltage or current ("100nF", "10 µH", "2,2 µF", "16 MHz", "3.3V", "0.5 A") or a
+// value with its letter as the decimal mark ("4µ7", "2n2").
+bool startsWithOtherPartsValue(std::string_view utf8);
+
 // Whether a parts list's value cell marks the part as not fitted: "DNP", "10k (DNP)", "n.b.",
 // "nicht bestückt".
 bool marksNotFitted(std::string_view utf8);

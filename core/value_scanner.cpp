@@ -212,8 +212,9 @@ bool otherUnitFollows(std::u32string_view rest)
     while (i < rest.size() && isBlank(rest[i]))
         ++i;
     std::u32string word;
-    for (; i < rest.size() && (isAsciiLetter(rest[i]) || rest[i] == U'µ'); ++i)
-        word += asciiLower(rest[i]);
+    // The micro sign and the Greek mu, which lists write alike.
+    for (; i < rest.size() && (isAsciiLetter(rest[i]) || rest[i] == U'µ' || rest[i] == U'μ'); ++i)
+        word += rest[i] == U'μ' ? U'µ' : asciiLower(rest[i]);
     return std::find(std::begin(kOtherUnits), std::end(kOtherUnits), word) != std::end(kOtherUnits);
 }
 

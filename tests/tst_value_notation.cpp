@@ -31,6 +31,8 @@ private slots:
     void findsATolerance();
     void tellsAPartNotToBeFitted_data();
     void tellsAPartNotToBeFitted();
+    void tellsOtherPartsValues_data();
+    void tellsOtherPartsValues();
 };
 
 void TestValueNotation::acceptsTheWaysPeopleWriteAValue_data()
@@ -313,6 +315,27 @@ void TestValueNotation::tellsAPartNotToBeFitted()
     QFETCH(std::string, cell);
     QFETCH(bool, notFitted);
     QCOMPARE(tq::marksNotFitted(cell), notFitted);
+}
+
+// A cell that begins with another kind of part's value, the one vocabulary the list reader asks.
+void TestValueNotation::tellsOtherPartsValues_data()
+{
+    QTest::addColumn<std::string>("cell");
+    QTest::addColumn<bool>("other");
+
+    const auto row = [](const char* cell, bool other) { QTest::newRow(cell) << std::string(cell) << other; };
+    for (const char* cell :
+         {"100nF", "100NF 50V", "2,2 µF", "4,7 μF", "10 µH", "10uH", "16 MHz", "3.3V", "0.5 A", "4µ7", "2n2", "  22pF"})
+        row(cell, true);
+    for (const char* cell : {"10k", "4k7", "470", "1M", "R47", "4.7 kOhm", "100R 1%", "10k MF", "NE555", "", "µF"})
+        row(cell, false);
+}
+
+void TestValueNotation::tellsOtherPartsValues()
+{
+    QFETCH(std::string, cell);
+    QFETCH(bool, other);
+    QCOMPARE(tq::startsWithOtherPartsValue(cell), other);
 }
 
 QTEST_GUILESS_MAIN(TestValueNotation)
