@@ -131,6 +131,8 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         {[&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); }, true},
         {[&] { return text.contains('|') ? markdownRows(text) : std::vector<CsvRow>(); }, true},
         {[&] { return alignedRows(text); }, true},
+        // Tabs as some editors show them.
+        {[&] { return text.contains('\t') ? alignedRows(text, 4) : std::vector<CsvRow>(); }, true},
         {[&] { return text.contains("..") ? blockRows(text) : std::vector<CsvRow>(); }, false},
         {[&] { return freeFormRows(text); }, false},
     };

@@ -24,11 +24,12 @@ constexpr int kHeaderSearchLines = 40;
 struct Word {
     qsizetype start;
     QString text;
+    bool oneBlankBefore = false;  // after a single blank (not a tab): maybe the same column's name
 };
 
 // The words of a line (split at blanks and tabs) with where each starts, at most `most` of them;
-// a tab counts as far as the next multiple of eight, as editors show it.
-std::vector<Word> wordsOf(const QString& line, std::size_t most = std::numeric_limits<std::size_t>::max())
+// a tab counts as far as the next multiple of `tabWidth`, as editors show it.
+std::vector<Word> wordsOf(const QString& line, int tabWidth, std::size_t most = std::numeric_limits<std::size_t>::max())
 {
     std::vector<Word> words;
     qsizetype column = 0;
@@ -37,10 +38,13 @@ std::vector<Word> wordsOf(const QString& line, std::size_t most = std::numeric_l
     for (qsizetype i = 0; i <= line.size() && words.size() < most; ++i) {
         const QChar c = i < line.size() ? line[i] : QChar(u' ');
         if (c == u' ' || c == u'\t') {
-            if (wordBegins >= 0)
-                words.push_back({start, line.mid(wordBegins, i - wordBegins)});
+            if (wordBegins >= 0) {
+                const bool oneBlank = wordBegins >= 2 && line[wordBegins - 1] == u' ' && line[wordBegins - 2] != u' ' &&
+                                      line[wordBegins - 2] != u'\t';
+                words.push_back({start, line.mid(wordBegins, i - wordBegins), oneBlank});
+            }
             wordBegins = -1;
-            column = c == u'\t' ? (column / 8 + 1) * 8 : column + 1;
+            column = c == u'\t' ? (column / tabWidth + 1) * tabWidth : column + 1;
             continue;
         }
         if (wordBegins < 0) {
@@ -60,8 +64,7 @@ std::vector<Word> columnNamesOf(std::vector<Word> words)
     for (Word& word : words) {
         if (!names.empty()) {
             Word& last = names.back();
-            const bool oneBlankApart = word.start == last.start + last.text.size() + 1;
-            if (oneBlankApart && !(isKnownColumnName(last.text) && isKnownColumnName(word.text))) {
+            if (word.oneBlankBefore && !(isKnownColumnName(last.text) && isKnownColumnName(word.text))) {
                 last.text += QLatin1Char(' ') + word.text;
                 continue;
             }
@@ -102,14 +105,14 @@ std::vector<CsvRow> markdownRows(const QByteArray& text)
     return rows;
 }
 
-std::vector<CsvRow> alignedRows(const QByteArray& text)
+std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth)
 {
     const QStringList lines = linesOf(text);
     // The header: the first line that names columns.
     qsizetype headerLine = -1;
     std::vector<Word> header;
     for (qsizetype i = 0; i < lines.size() && i < kHeaderSearchLines && headerLine < 0; ++i) {
-        std::vector<Word> words = columnNamesOf(wordsOf(lines[i], kMaxColumns + 1));
+        std::vector<Word> words = columnNamesOf(wordsOf(lines[i], tabWidth, kMaxColumns + 1));
         if (words.size() > static_cast<std::size_t>(kMaxColumns))
             continue;
         int known = 0;
@@ -138,7 +141,7 @@ std::vector<CsvRow> alignedRows(const QByteArray& text)
     for (qsizetype i = headerLine + 1; i < lines.size() && !stopWanted(); ++i) {
         // As many cells as the line fills, never more than the header names.
         QStringList cells;
-        for (const Word& word : wordsOf(lines[i])) {
+        for (const Word& word : wordsOf(lines[i], tabWidth)) {
             // The column whose name starts at or before the word (one place of slack).
             std::size_t column = 0;
             while (column + 1 < header.size() && header[column + 1].start <= word.start + 1)

@@ -17,10 +17,11 @@ namespace tq::bom {
 // is left out.
 std::vector<CsvRow> markdownRows(const QByteArray& text);
 
-// Text aligned in columns by blanks under a header line (EAGLE's "Partlist", Protel and OrCAD
-// reports), with any preamble before it: each word goes to the header column it stands under, so a
-// cell may hold blanks and may be empty. Nothing when no line looks like such a header.
-std::vector<CsvRow> alignedRows(const QByteArray& text);
+// Text aligned in columns by blanks or tabs under a header line (EAGLE's "Partlist", Protel and
+// OrCAD reports, lists typed with tabs), with any preamble before it: each word goes to the header
+// column it stands under, so a cell may hold blanks and may be empty. A tab reaches the next
+// multiple of `tabWidth`. Nothing when no line looks like such a header.
+std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth = 8);
 
 // Lines that name parts and a value in free text: "R3 10k", "1x R4 = 4.7Kohms", "R1,R2   10k
 // resistor, 1/4W", "R7-R9: 220R". Each such line is a row of three cells (references, value,

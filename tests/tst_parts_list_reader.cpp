@@ -139,6 +139,11 @@ void TestPartsListReader::readsEachKindOfList_data()
         << "tab_aligned_two_boards.txt"
         << QStringList{"0 - x1 R4", "470 1% x2 R11,R12", "4700 0.1% x2 R5,R6", "10000 1% x4 R1,R2,R3,R10"} << 0
         << QList<int>{};
+    // The same laid out with tabs four wide.
+    QTest::newRow("tab-aligned-four-wide")
+        << "tab_aligned_four_wide.txt"
+        << QStringList{"0 - x1 R4", "470 1% x2 R11,R12", "4700 0.1% x2 R5,R6", "10000 1% x4 R1,R2,R3,R10"} << 0
+        << QList<int>{};
     // Distributors' descriptions as the only value, counts from the order, no designators.
     QTest::newRow("order-list-descriptions")
         << "order_list.csv"
