@@ -222,6 +222,8 @@ void TestValueNotation::readsTypedTextAndPartsListCells_data()
     row("10K (1%)", "-", "10000 1%");
     row("RES 4.7K OHM 5% 1/4W AXIAL", "-", "4700 5%");
     row("Resistor 0 ohm jumper, 0805", "-", "0");
+    row("10M YAGEO RC1206JR-0710ML", "-", "10000000");
+    row("4k7 Vishay Dale 1%", "-", "4700 1%");
     // A note in brackets names no value and says nothing of the part; any other number in it, or
     // a note with no word of its own, is read with the cell.
     row("Resistor 75, 1%, 1206  (5% ok)", "-", "75 1%");
