@@ -19,6 +19,7 @@ namespace tq::bom {
 namespace {
 
 constexpr int kLargestRange = 10000;
+constexpr qsizetype kMostReferences = 100000;
 
 // Words that make any row something other than a fixed resistor, found anywhere in its text.
 const QStringList& notFixedResistorWords()
@@ -258,6 +259,16 @@ Outcome<QStringList> readReferences(const QString& cell)
             references << reference;
         }
     };
+    // More designators than a board has parts (repeats counted) are not split out one by one.
+    qsizetype words = 0;
+    bool inWord = false;
+    for (QChar c : cell) {
+        const bool separator = c == u',' || c == u';' || c == u'/' || c == u'+' || c.isSpace();
+        words += !separator && !inWord ? 1 : 0;
+        inWord = !separator;
+    }
+    if (words > kMostReferences)
+        return Result::failure("Die Zelle nennt mehr als 100.000 Referenzen; so viele Teile trägt keine Platine");
     const QString written = QString(cell).replace(rangeForms, QStringLiteral("\\1-"));
     for (const QString& item : written.split(separators, Qt::SkipEmptyParts)) {
         const auto match = range.match(item);

@@ -89,10 +89,10 @@ void sayLinesLeftOut(const QByteArray& text, TableReading& reading)
     for (const RawPart& part : reading.parts)
         read.insert(part.line);
     static const QRegularExpression designator = cellPattern(QStringLiteral("^\\s*+[A-Za-z]{1,3}\\d++\\s*+$"));
-    for (const CsvRow& row : freeFormRows(text)) {
+    for (const CsvRow& row : freeFormRows(text, [&read](int line) { return read.contains(line); })) {
         if (stopWanted())
             return;
-        if (row.line == 0 || read.contains(row.line) || designator.match(row.cells.value(1)).hasMatch())
+        if (row.line == 0 || designator.match(row.cells.value(1)).hasMatch())
             continue;
         RawPart part;
         part.line = row.line;

@@ -485,12 +485,20 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     return candidate;
 }
 
-// A rule under the header ("-----", "===="): no column name and no part.
+// A rule under the header ("-----", "===="): no column name and no part. (Asked of every row: a
+// plain look at the characters.)
 bool isRule(const QStringList& cells)
 {
-    static const QRegularExpression rule = cellPattern(QStringLiteral("^[\\s\\-=_~*+|:]*+$"));
-    const QString joined = cells.join(QString());
-    return !joined.trimmed().isEmpty() && rule.match(joined).hasMatch();
+    bool marks = false;
+    for (const QString& cell : cells) {
+        for (QChar c : cell) {
+            if (c == u'-' || c == u'=' || c == u'_' || c == u'~' || c == u'*' || c == u'+' || c == u'|' || c == u':')
+                marks = true;
+            else if (!c.isSpace())
+                return false;
+        }
+    }
+    return marks;
 }
 
 QString cellAt(const QStringList& cells, int column)
@@ -562,6 +570,7 @@ bool joinSpilledReferences(std::vector<CsvRow>& rows, const TableColumns& column
 std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns)
 {
     std::vector<RawPart> parts;
+    parts.reserve(rows.size() - static_cast<std::size_t>(columns.headerIndex));
     const QStringList& header = rows[static_cast<std::size_t>(columns.headerIndex)].cells;
     // Notes, makers and links never say what a part is.
     std::vector<bool> saysKind;

@@ -210,7 +210,7 @@ std::vector<CsvRow> blockRows(const QByteArray& text)
     return rows;
 }
 
-std::vector<CsvRow> freeFormRows(const QByteArray& text)
+std::vector<CsvRow> freeFormRows(const QByteArray& text, const std::function<bool(int line)>& skip)
 {
     // An optional count ("1x", "2 ×"), designators with lists and ranges, an optional ":" or "=",
     // and the rest of the line as the value cell.
@@ -223,6 +223,8 @@ std::vector<CsvRow> freeFormRows(const QByteArray& text)
     std::vector<CsvRow> rows{{0, {QStringLiteral("Reference"), QStringLiteral("Value"), QStringLiteral("Qty")}}};
     const QStringList lines = linesOf(text);
     for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
+        if (skip && skip(static_cast<int>(i) + 1))
+            continue;
         const auto match = line.match(lines[i]);
         if (!match.hasMatch())
             continue;

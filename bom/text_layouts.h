@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 #include <vector>
 
 namespace tq::bom {
@@ -26,7 +28,8 @@ std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth = 8);
 // Lines that name parts and a value in free text: "R3 10k", "1x R4 = 4.7Kohms", "R1,R2   10k
 // resistor, 1/4W", "R7-R9: 220R". Each such line is a row of three cells (references, value,
 // quantity) under a made-up header row; other lines give nothing.
-std::vector<CsvRow> freeFormRows(const QByteArray& text);
+// Lines for which `skip` says true are not looked at.
+std::vector<CsvRow> freeFormRows(const QByteArray& text, const std::function<bool(int line)>& skip = {});
 
 // Block reports: a block of "Key .....: value" lines per group of parts ("Wert ......: 10k",
 // "Toleranz ..: 1%") with its references on the other lines of the block; blocks apart by empty

@@ -396,6 +396,10 @@ void TestPartsListReader::neverGivesAWrongPart_data()
         << QByteArray("Reference,Value\nR1,10k\nR2,4k7\n\nR5 22k\nR6: see R2\n")
         << QStringList{"4700 - x1 R2", "10000 - x1 R1"}
         << QStringList{"Zeile 5: steht außerhalb der Tabelle und wurde nicht gelesen: „R5 22k“"};
+    // More designators in a cell than a board has parts are refused, not split out one by one.
+    QTest::newRow("cell-of-more-designators-than-a-board")
+        << "Reference,Value\n\"" + QByteArray("R1,").repeated(100001) + "\",1k\nR2,4k7\n"
+        << QStringList{"4700 - x1 R2"} << QStringList{"Zeile 2: mehr als 100.000 Referenzen"};
     // However short the list, a range is references.
     QTest::newRow("one-row-range") << QByteArray("Reference,Value,Qty\n\"R21 to R23\",10k,3\n")
                                    << QStringList{"10000 - x3 R21,R22,R23"} << QStringList{};
