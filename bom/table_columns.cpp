@@ -119,7 +119,9 @@ int builtRank(const QByteArray& name)
 // Lower case and UTF-8, to compare with the name tables without converting them on every call.
 QByteArray normalisedName(const QString& cell)
 {
-    QString name = cell.trimmed().toLower();
+    // No column's name is longer; a megabyte cell in a row tried as the header is not lowered whole.
+    constexpr qsizetype kLongestName = 80;
+    QString name = QStringView(cell).left(kLongestName).trimmed().toString().toLower();
     if (name.endsWith(QLatin1Char(':')))
         name.chop(1);
     return name.trimmed().toUtf8();
