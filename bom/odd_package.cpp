@@ -21,8 +21,12 @@ constexpr int kOthersNeeded = 2;
 // same kind, as sizes and pitches are numbered at the end of a name.
 QString packageKey(const QString& footprint)
 {
-    static const QRegularExpression numberedEnd = cellPattern(QStringLiteral("[\\d._\\-]++$"));
-    return footprint.trimmed().toLower().remove(numberedEnd);
+    QString key = footprint.trimmed().toLower();
+    qsizetype end = key.size();
+    while (end > 0 && (key[end - 1].isDigit() || key[end - 1] == u'.' || key[end - 1] == u'_' || key[end - 1] == u'-'))
+        --end;
+    key.truncate(end);
+    return key;
 }
 
 }  // namespace
