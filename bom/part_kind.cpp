@@ -170,7 +170,9 @@ QString told(const QString& cell)
 
 }  // namespace
 
-bool isFixedResistor(const RawPart& part)
+namespace {
+
+bool judgedFixedResistor(const RawPart& part)
 {
     const QString prefix = referencePrefix(part.references);
     // The footprint and description, and then the value too, each made once.
@@ -202,6 +204,15 @@ bool isFixedResistor(const RawPart& part)
             oneOf(kLeadedBodyCodes) + QStringLiteral("\\b"),
         QRegularExpression::CaseInsensitiveOption);
     return saysResistor.match(described + QLatin1Char(' ') + told(part.value)).hasMatch();
+}
+
+}  // namespace
+
+bool isFixedResistor(const RawPart& part)
+{
+    if (!part.fixedResistor)
+        part.fixedResistor = judgedFixedResistor(part);
+    return *part.fixedResistor;
 }
 
 bool isSurfaceMount(const RawPart& part)

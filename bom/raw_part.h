@@ -31,8 +31,10 @@ struct RawPart {
     QString valueColumns;    // then the two columns, as a message names them
     bool doNotPopulate = false;
     std::string leftOutBecause;  // a line the reading could not take in, and why: listed as unreadable
-    // The value cell as read, kept by valueReading() for all who ask.
+    // The value cell as read, kept by valueReading() for all who ask; the same for the part's kind
+    // (isFixedResistor()).
     mutable std::optional<Outcome<ResistanceNotation>> reading;
+    mutable std::optional<bool> fixedResistor;
 };
 
 // The cell the value is read from: the value's, or the description's where the value's is empty.
