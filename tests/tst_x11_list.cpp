@@ -146,26 +146,37 @@ void TestX11List::ctrlOOpensTheChosenFile()
     run({"windowfocus", "--sync", decoder});
     run({"key", "ctrl+o"});
     const QString dialog = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste öffnen$"});
-    QVERIFY(!dialog.isEmpty());
-    // The dialog's file name field has the keyboard.
+    QVERIFY(!dialog.isEmpty() && dialog != QLatin1String("<timeout>"));
+    // The dialog's file name field has the keyboard once the dialog has settled (under the
+    // sanitizers it is still filling its file list for a while; keys typed then may go to the
+    // list's type-ahead instead).
+    QTest::qWait(1000);
     run({"windowfocus", "--sync", dialog});
-    run({"type", "--delay", "5", fixture("eagle.csv")});
+    run({"type", "--delay", "20", fixture("eagle.csv")});
     // Return until the dialog is gone: the first may go to the file name completer's pop-up. A
     // dialog that took the Return may take a while to close under the sanitizers; a Return sent
     // after it would reach the decoder and start a new resistor there.
     const auto dialogOpen = [&dialog] {
         return run({"search", "--onlyvisible", "--name", "^Stückliste öffnen$"}) == dialog;
     };
-    for (int tries = 0; tries < 10 && dialogOpen(); ++tries) {
+    for (int tries = 0; tries < 5 && dialogOpen(); ++tries) {
         run({"key", "Return"});
-        QDeadlineTimer closing(3000);
+        QDeadlineTimer closing(10000);
         while (!closing.hasExpired() && dialogOpen())
             QTest::qWait(100);
     }
-    const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"});
-    QVERIFY(!list.isEmpty());
+    const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"}, 30000);
+    // What the screen holds when the list never came, for the one who reads the log.
+    const auto visibleWindows = [] {
+        QStringList names;
+        for (const QString& id : run({"search", "--onlyvisible", "--name", "."}).split('\n', Qt::SkipEmptyParts))
+            names << run({"getwindowname", id});
+        return names.join(QStringLiteral(" | "));
+    };
+    QVERIFY2(!list.isEmpty() && list != QLatin1String("<timeout>"),
+             qPrintable(QStringLiteral("no list window; visible: ") + visibleWindows()));
     // 4.7 K without a tolerance: yellow, violet, red.
-    QTRY_COMPARE(drawnBands(decoder).mid(0, 3), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}));
+    QTRY_COMPARE_WITH_TIMEOUT(drawnBands(decoder).mid(0, 3), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}), 15000);
     QVERIFY(quit(decoder));
 }
 
