@@ -16,7 +16,6 @@ namespace tq::bom {
 namespace {
 
 constexpr int kMaxTables = 1000;
-constexpr std::size_t kMaxRows = 200000;
 
 bool named(const xmlNode* node, const char* name)
 {
@@ -64,7 +63,7 @@ private:
                         row.cells << cellText(cell);
                     walk(cell->children, depth + 1);
                 }
-                if (tables_[table].rows.size() < kMaxRows)
+                if (tables_[table].rows.size() < static_cast<std::size_t>(kMostSheetRows))
                     tables_[table].rows.push_back(std::move(row));
             } else if (named(node, "thead") || named(node, "tbody") || named(node, "tfoot")) {
                 rowsOf(node->children, table, depth + 1);

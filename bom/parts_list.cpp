@@ -81,6 +81,16 @@ std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likel
     return {};
 }
 
+// The header and columns of a table, judged again once references spilled into the cells after
+// their own are put back.
+std::optional<TableColumns> columnsOf(std::vector<CsvRow>& rows)
+{
+    auto columns = findHeader(rows);
+    if (columns && joinSpilledReferences(rows, *columns))
+        columns = findHeader(rows);
+    return columns;
+}
+
 // Lines that name a resistor and its value as free text ("R5 10k") beside the table a file was
 // read as, in no row of it: listed as unreadable, never dropped without a word.
 void sayLinesLeftOut(const QByteArray& text, TableReading& reading)
@@ -146,19 +156,14 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         if (stopWanted())
             return Result::failure(kCancelled);
         ungroupRows(rows);
-        auto columns = findHeader(rows);
+        auto columns = columnsOf(rows);
         // Rows copied without their header: the columns are told by their cells alone.
         bool headerless = false;
         if (!columns && !rows.empty()) {
             rows.insert(rows.begin(), CsvRow{0, QStringList(rows.front().cells.size())});
-            columns = findHeader(rows);
+            columns = columnsOf(rows);
             headerless = columns && columns->headerIndex == 0;
         }
-        if (!columns)
-            continue;
-        // Columns are judged again once spilled references are back in their cells.
-        if (joinSpilledReferences(rows, *columns))
-            columns = findHeader(rows);
         if (!columns)
             continue;
         TableReading reading;
@@ -313,12 +318,10 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     return Result::success(std::move(resistor));
 }
 
-// The rows of one table read as parts, with notes on the columns taken; nothing without a header.
+// The rows of one table read as parts; nothing without a header.
 std::optional<TableReading> readingOf(std::vector<CsvRow>& rows)
 {
-    auto columns = findHeader(rows);
-    if (columns && joinSpilledReferences(rows, *columns))
-        columns = findHeader(rows);
+    const auto columns = columnsOf(rows);
     if (!columns)
         return std::nullopt;
     TableReading reading;
@@ -383,7 +386,86 @@ Outcome<TableReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const char*
     return Result::success(std::move(all));
 }
 
-Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> notes);
+// What the parts of a list come to: resistors, parts left out and why, rows that cannot be read.
+Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> notes)
+{
+    using Result = Outcome<PartsList>;
+    PartsList list;
+    list.notes = std::move(notes);
+    // A row that cannot be read, and why; the column and cell only where the value was read.
+    const auto cannotRead = [&list](int line, std::vector<std::string> references, std::string reason) {
+        list.unreadable.push_back({line, std::move(references), std::move(reason), {}, {}});
+    };
+
+    std::vector<bool> fixed(parts.size());
+    for (std::size_t i = 0; i < parts.size() && !stopWanted(); ++i)
+        fixed[i] = isFixedResistor(parts[i]);
+    const std::vector<bool> odd = oddPackages(parts, fixed);
+
+    long long partsNamed = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const RawPart& part = parts[i];
+        if (stopWanted())
+            return Result::failure(kCancelled);
+        // Counted as the list goes, so that a hostile list stops early.
+        const auto cell = readReferenceCell(part.references);
+        if (!cell) {
+            cannotRead(part.line, {}, cell.error);
+            continue;
+        }
+        const auto references = Outcome<QStringList>::success(cell.value->references);
+        const auto quantity = quantityOf(part.quantity);
+        const int pieces = references.value->isEmpty() && quantity && *quantity > 0
+                               ? static_cast<int>(std::min<long long>(*quantity, kLargestList))
+                               : std::max<int>(1, static_cast<int>(references.value->size()));
+        partsNamed += std::max<long long>({1, references.value->size(), quantity.value_or(0)});
+        if (partsNamed > kLargestList)
+            return Result::failure("Die Liste nennt mehr als 100.000 Bauteile; so viele trägt keine Platine");
+        const auto remember = [&references](std::vector<std::string>& into) {
+            for (qsizetype i = 0; i < references.value->size() && into.size() < kLeftOutNamed; ++i)
+                into.push_back(shownText(references.value->at(i).toStdString()));
+        };
+        if (!fixed[i]) {
+            list.leftOutAsOther += pieces;
+            if (list.otherExamples.size() < kOtherExamples)
+                list.otherExamples.push_back(otherExample(part, *references.value));
+            remember(list.otherReferences);
+            continue;
+        }
+        if (part.doNotPopulate || valueSaysDoNotPopulate(part.value)) {
+            list.leftOutAsDnp += pieces;
+            remember(list.dnpReferences);
+            continue;
+        }
+        if (odd[i]) {
+            cannotRead(part.line, standardStrings(*references.value),
+                       "zu prüfen: die Bauform " + quotedText(part.footprint.trimmed().toStdString()) +
+                           " ist keine bekannte Widerstandsbauform, und kein anderer Widerstand der Liste hat sie");
+            continue;
+        }
+        if (!part.leftOutBecause.empty()) {
+            cannotRead(part.line, standardStrings(*references.value), part.leftOutBecause);
+            continue;
+        }
+        // "?" or "siehe Plan" and no count: how many parts the row stands for is unknown.
+        if (references.value->isEmpty() && !cell.value->notes.isEmpty() && !quantity) {
+            cannotRead(part.line, {},
+                       "Die Referenzen " + quotedText(part.references.trimmed().toStdString()) +
+                           " nennen kein Bauteil, und keine Anzahl sagt, wie viele es sind");
+            continue;
+        }
+        auto resistor = resistorOf(part, *references.value, list.notes);
+        if (resistor)
+            list.resistors.push_back(std::move(*resistor.value));
+        else
+            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error,
+                                       shownText(part.valueColumn.toStdString()), wholeCell(valueCell(part))});
+    }
+    // A loop that stopped early left the list incomplete.
+    if (stopWanted())
+        return Result::failure(kCancelled);
+    return Result::success(std::move(list));
+}
 
 // The sheets of a schematic, from the root's folder and never outside it.
 SheetFiles sheetsBeside(const QString& rootPath)
@@ -477,94 +559,6 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
         return Result::failure(kCancelled);
     return listOf(std::move(read.value->parts), std::move(read.value->notes));
 }
-
-namespace {
-
-// What the parts of a list come to: resistors, parts left out and why, rows that cannot be read.
-Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> notes)
-{
-    using Result = Outcome<PartsList>;
-    PartsList list;
-    list.notes = std::move(notes);
-
-    std::vector<bool> fixed(parts.size());
-    for (std::size_t i = 0; i < parts.size() && !stopWanted(); ++i)
-        fixed[i] = isFixedResistor(parts[i]);
-    const std::vector<bool> odd = oddPackages(parts, fixed);
-
-    long long partsNamed = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        const RawPart& part = parts[i];
-        if (stopWanted())
-            return Result::failure(kCancelled);
-        // Counted as the list goes, so that a hostile list stops early.
-        const auto cell = readReferenceCell(part.references);
-        if (!cell) {
-            list.unreadable.push_back({part.line, {}, cell.error, {}, {}});
-            continue;
-        }
-        const auto references = Outcome<QStringList>::success(cell.value->references);
-        const auto quantity = quantityOf(part.quantity);
-        const int pieces = references.value->isEmpty() && quantity && *quantity > 0
-                               ? static_cast<int>(std::min<long long>(*quantity, kLargestList))
-                               : std::max<int>(1, static_cast<int>(references.value->size()));
-        partsNamed += std::max<long long>({1, references.value->size(), quantity.value_or(0)});
-        if (partsNamed > kLargestList)
-            return Result::failure("Die Liste nennt mehr als 100.000 Bauteile; so viele trägt keine Platine");
-        const auto remember = [&references](std::vector<std::string>& into) {
-            for (qsizetype i = 0; i < references.value->size() && into.size() < kLeftOutNamed; ++i)
-                into.push_back(shownText(references.value->at(i).toStdString()));
-        };
-        if (!fixed[i]) {
-            list.leftOutAsOther += pieces;
-            if (list.otherExamples.size() < kOtherExamples)
-                list.otherExamples.push_back(otherExample(part, *references.value));
-            remember(list.otherReferences);
-            continue;
-        }
-        if (part.doNotPopulate || valueSaysDoNotPopulate(part.value)) {
-            list.leftOutAsDnp += pieces;
-            remember(list.dnpReferences);
-            continue;
-        }
-        if (odd[i]) {
-            list.unreadable.push_back({part.line,
-                                       standardStrings(*references.value),
-                                       "zu prüfen: die Bauform " + quotedText(part.footprint.trimmed().toStdString()) +
-                                           " ist keine bekannte Widerstandsbauform, und kein anderer Widerstand der "
-                                           "Liste hat sie",
-                                       {},
-                                       {}});
-            continue;
-        }
-        if (!part.leftOutBecause.empty()) {
-            list.unreadable.push_back({part.line, standardStrings(*references.value), part.leftOutBecause, {}, {}});
-            continue;
-        }
-        // "?" or "siehe Plan" and no count: how many parts the row stands for is unknown.
-        if (references.value->isEmpty() && !cell.value->notes.isEmpty() && !quantity) {
-            list.unreadable.push_back({part.line,
-                                       {},
-                                       "Die Referenzen " + quotedText(part.references.trimmed().toStdString()) +
-                                           " nennen kein Bauteil, und keine Anzahl sagt, wie viele es sind",
-                                       {},
-                                       {}});
-            continue;
-        }
-        auto resistor = resistorOf(part, *references.value, list.notes);
-        if (resistor)
-            list.resistors.push_back(std::move(*resistor.value));
-        else
-            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error,
-                                       shownText(part.valueColumn.toStdString()), wholeCell(valueCell(part))});
-    }
-    // A loop that stopped early left the list incomplete.
-    if (stopWanted())
-        return Result::failure(kCancelled);
-    return Result::success(std::move(list));
-}
-
-}  // namespace
 
 Outcome<PartsList> readPartsListFile(const QString& path)
 {

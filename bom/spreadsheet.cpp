@@ -18,8 +18,6 @@ namespace tq::bom {
 
 namespace {
 
-// More rows than any board's parts; cells beyond a list's columns are never looked at.
-constexpr int kMaxRows = 200000;
 constexpr int kMaxDepth = 64;
 constexpr char kOleMagic[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
@@ -131,7 +129,7 @@ Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("row")) {
-            if (rows.size() >= kMaxRows)
+            if (rows.size() >= kMostSheetRows)
                 break;
             const int number = xml.attributes().value(QLatin1String("r")).toInt();
             rows.push_back({number > 0 ? number : static_cast<int>(rows.size()) + 1, {}});
@@ -274,7 +272,7 @@ Result readOds(const ZipArchive& zip)
             // Empty rows repeated to the sheet's end stand for nothing.
             const bool empty = row.cells.isEmpty();
             rowNumber += empty ? repeated : 0;
-            for (int i = 0; !empty && i < repeated && sheets.back().rows.size() < kMaxRows; ++i) {
+            for (int i = 0; !empty && i < repeated && sheets.back().rows.size() < kMostSheetRows; ++i) {
                 row.line = ++rowNumber;
                 sheets.back().rows.push_back(row);
             }
