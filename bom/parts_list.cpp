@@ -58,11 +58,8 @@ int explainedResistorRows(const std::vector<RawPart>& parts)
 std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const TableColumns& columns, int column,
                        const char* why = "nach dem, was ihre Zellen enthalten")
 {
-    const QString name = rows[static_cast<std::size_t>(columns.headerIndex)].cells.value(column).trimmed();
-    std::string note = std::string(role) + " aus Spalte " + std::to_string(column + 1);
-    if (!name.isEmpty())
-        note += " " + quotedText(name.toStdString());
-    return note + ", " + why;
+    return std::string(role) + " aus " +
+           columnCalled(rows[static_cast<std::size_t>(columns.headerIndex)].cells, column) + ", " + why;
 }
 
 // The rows of `text` as CSV with `delimiter`; none when it is no CSV so, the reason kept when
@@ -179,10 +176,8 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             reading.notes.push_back(columnNote("Weitere Referenzen", rows, *columns, columns->moreReferences));
         if (columns->otherValue >= 0 && !columns->valueColumnUnclear) {
             const QStringList& names = rows[static_cast<std::size_t>(columns->headerIndex)].cells;
-            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "") + "nicht aus Spalte " +
-                                    std::to_string(columns->otherValue + 1) + " " +
-                                    quotedText(names.value(columns->otherValue).trimmed().toStdString()) +
-                                    ", wie die Spaltennamen sagen");
+            reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value, "") + "nicht aus " +
+                                    columnCalled(names, columns->otherValue) + ", wie die Spaltennamen sagen");
         }
         if (columns->valueByContent)
             reading.notes.push_back(columnNote("Werte", rows, *columns, columns->value));
@@ -284,7 +279,7 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     if (!part.otherValue.trimmed().isEmpty()) {
         const auto other = readResistance(part.otherValue.toStdString(), ValueDialect::PartsList);
         if (other && !(other.value->ohms == value.value->ohms))
-            return Result::failure(part.valueColumns.toStdString() + " nennen " +
+            return Result::failure(part.valueColumns + " nennen " +
                                    quotedText(valueCell(part).trimmed().toStdString()) + " und " +
                                    quotedText(part.otherValue.trimmed().toStdString()) + ": welcher Wert gilt?");
     }
@@ -458,8 +453,8 @@ Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> n
         if (resistor)
             list.resistors.push_back(std::move(*resistor.value));
         else
-            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error,
-                                       shownText(part.valueColumn.toStdString()), wholeCell(valueCell(part))});
+            list.unreadable.push_back({part.line, standardStrings(*references.value), resistor.error, part.valueColumn,
+                                       wholeCell(valueCell(part))});
     }
     // A loop that stopped early left the list incomplete.
     if (stopWanted())

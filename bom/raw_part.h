@@ -17,18 +17,18 @@ namespace tq::bom {
 
 // One row of a parts list as the file says it, before anything is made of it.
 struct RawPart {
-    int line = 0;            // where the row starts in the file, from 1
-    QString references;      // "R1", "R1,R2,R5", "R7-R16"; may be empty
-    QString value;           // the cell the value is read from
-    QString quantity;        // may be empty
-    QString tolerance;       // a tolerance column's cell, if the list has one
-    QString footprint;       // footprint or package
-    QString description;     // the other cells that may say what the part is (type, library part, ...),
-                             // not notes, makers or links
-    QString describedValue;  // a description column's cell, read when the value cell is empty
-    QString valueColumn;     // "Spalte 2 „Value“", where the list has a header that names columns
-    QString otherValue;      // a second value column's cell, when the list does not say which it builds
-    QString valueColumns;    // then the two columns, as a message names them
+    int line = 0;              // where the row starts in the file, from 1
+    QString references;        // "R1", "R1,R2,R5", "R7-R16"; may be empty
+    QString value;             // the cell the value is read from
+    QString quantity;          // may be empty
+    QString tolerance;         // a tolerance column's cell, if the list has one
+    QString footprint;         // footprint or package
+    QString description;       // the other cells that may say what the part is (type, library part, ...),
+                               // not notes, makers or links
+    QString describedValue;    // a description column's cell, read when the value cell is empty
+    std::string valueColumn;   // "Spalte 2 „Value“", where the list has a header that names columns
+    QString otherValue;        // a second value column's cell, when the list does not say which it builds
+    std::string valueColumns;  // then the two columns, as a message names them
     bool doNotPopulate = false;
     std::string leftOutBecause;  // a line the reading could not take in, and why: listed as unreadable
     // The value cell as read, kept by valueReading() for all who ask; the same for the part's kind

@@ -7,6 +7,7 @@
 #include "bom/leading_references.h"
 #include "bom/reading_stop.h"
 
+#include "core/quoted_text.h"
 #include "core/value_cell.h"
 #include "core/value_notation.h"
 
@@ -534,6 +535,13 @@ QStringList joinedRow(const QStringList& cells, qsizetype headerSize, int refere
 
 bool isKnownColumnName(const QString& cell) { return isKnownName(normalisedName(cell)); }
 
+std::string columnCalled(const QStringList& header, int column)
+{
+    const QString name = header.value(column).trimmed();
+    return "Spalte " + std::to_string(column + 1) +
+           (name.isEmpty() ? std::string() : " " + quotedText(name.toStdString()));
+}
+
 std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
 {
     std::optional<Candidate> best;
@@ -579,21 +587,13 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
     for (const QString& name : header)
         saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
     // Where the header is the file's own: made-up headers name no column a person could find.
-    QString valueColumnNamed;
-    if (rows[static_cast<std::size_t>(columns.headerIndex)].line > 0) {
-        const int column = columns.value >= 0 ? columns.value : columns.description;
-        const QString name = header.value(column).trimmed();
-        valueColumnNamed = QStringLiteral("Spalte %1").arg(column + 1) +
-                           (name.isEmpty() ? QString() : QStringLiteral(" „%1“").arg(name));
-    }
-    QString valueColumnsNamed;
-    if (columns.valueColumnUnclear) {
-        const auto named = [&header](int column) {
-            return QStringLiteral("Spalte %1 „%2“").arg(column + 1).arg(header.value(column).trimmed());
-        };
-        valueColumnsNamed = named(std::min(columns.value, columns.otherValue)) + QStringLiteral(" und ") +
-                            named(std::max(columns.value, columns.otherValue));
-    }
+    std::string valueColumnNamed;
+    if (rows[static_cast<std::size_t>(columns.headerIndex)].line > 0)
+        valueColumnNamed = columnCalled(header, columns.value >= 0 ? columns.value : columns.description);
+    std::string valueColumnsNamed;
+    if (columns.valueColumnUnclear)
+        valueColumnsNamed = columnCalled(header, std::min(columns.value, columns.otherValue)) + " und " +
+                            columnCalled(header, std::max(columns.value, columns.otherValue));
     static const QRegularExpression totalWord = cellPattern(
         QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"), QRegularExpression::CaseInsensitiveOption);
     for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size() && !stopWanted(); ++r) {

@@ -8,6 +8,7 @@
 #include "bom/raw_part.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tq::bom {
@@ -56,6 +57,10 @@ std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows);
 // cells after their own. In rows with more cells than the header, designators of the reference
 // cell's letters after it are put back into it. Whether any row changed.
 bool joinSpilledReferences(std::vector<CsvRow>& rows, const TableColumns& columns);
+
+// A column as messages name it: "Spalte 4 „Part“" (the name quoted as user input is, control
+// characters shown as codes), "Spalte 4" where the header leaves it unnamed.
+std::string columnCalled(const QStringList& header, int column);
 
 // The rows below the header as parts, leaving out empty rows, section titles, repeated headers and
 // total rows.

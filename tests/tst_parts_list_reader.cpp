@@ -400,6 +400,10 @@ void TestPartsListReader::neverGivesAWrongPart_data()
     QTest::newRow("cell-of-more-designators-than-a-board")
         << "Reference,Value\n\"" + QByteArray("R1,").repeated(100001) + "\",1k\nR2,4k7\n"
         << QStringList{"4700 - x1 R2"} << QStringList{"Zeile 2: mehr als 100.000 Referenzen"};
+    // A column's name in a message never reaches the terminal as a control sequence.
+    QTest::newRow("value-columns-named-with-an-escape")
+        << QByteArray("Reference,Value_A,Value\x1b[2J_B\nR1,10k,22k\nR2,1k,1k\n") << QStringList{"1000 - x1 R2"}
+        << QStringList{"Zeile 2: Spalte 3 „ValueU+001B[2J_B“"};
     // However short the list, a range is references.
     QTest::newRow("one-row-range") << QByteArray("Reference,Value,Qty\n\"R21 to R23\",10k,3\n")
                                    << QStringList{"10000 - x3 R21,R22,R23"} << QStringList{};
