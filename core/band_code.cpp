@@ -179,6 +179,21 @@ std::optional<BandCode> readBackwards(const BandCode& code)
     return reversed;
 }
 
+std::optional<Decimal> ohmsOf(const BandCode& code)
+{
+    const auto digits = static_cast<std::size_t>(digitBands(code.mode));
+    if (code.colours.size() <= digits)
+        return std::nullopt;
+    std::int64_t significand = 0;
+    for (std::size_t i = 0; i < digits; ++i) {
+        const auto digit = paletteEntry(code.colours[i]).digit;
+        if (!digit)
+            return std::nullopt;
+        significand = significand * 10 + *digit;
+    }
+    return Decimal::of(significand, multiplierExponent(paletteEntry(code.colours[digits]).multiplier));
+}
+
 std::optional<Mode> modeForColourCount(std::size_t count)
 {
     switch (count) {

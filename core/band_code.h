@@ -50,6 +50,10 @@ bool isToleranceColour(int index);
 // becomes a digit a digit colour, the first of them not black.
 std::optional<BandCode> readBackwards(const BandCode& code);
 
+// The value of the digit and multiplier bands of a code (the tolerance band, if any, aside); none
+// while they are not all there or a digit band holds silver or gold.
+std::optional<Decimal> ohmsOf(const BandCode& code);
+
 // Four-band mode for 3 colours (no tolerance band) or 4, five-band mode for 5.
 std::optional<Mode> modeForColourCount(std::size_t count);
 

@@ -19,6 +19,7 @@ constexpr int multiplierSlot(Mode mode) { return mode == Mode::FourBand ? 2 : 3;
 void BandEntry::RR()
 {
     RingPos = 0;
+    picks_.clear();
     display_.setValueText("0 ");
     display_.setToleranceText("? %");
     const Mode mode = display_.mode();
@@ -47,6 +48,7 @@ void BandEntry::RX(int index)
         RingPos = kToleranceSlot;
 
     display_.setBandColour(RingPos, display_.paletteColour(index));
+    picks_.push_back(index);
 
     if (isDigitColour && RingPos < multiplierAt)
         RingValue = RingValue * 10.0 + index;

@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "core/band_code.h"
 #include "core/band_display.h"
+
+#include <vector>
 
 namespace tq {
 
@@ -33,8 +36,13 @@ public:
     // Resistance in ohms of the bands entered so far, unscaled.
     double RingValue = 0.0;
 
+    // The colours accepted for the resistor being entered, in the mode shown: what a parts list
+    // compares with its own values.
+    BandCode entered() const { return {display_.mode(), picks_}; }
+
 private:
     BandDisplay& display_;
+    std::vector<int> picks_;
 };
 
 }  // namespace tq

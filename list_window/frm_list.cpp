@@ -6,6 +6,7 @@
 #include "list_window/band_delegate.h"
 #include "list_window/list_sizing.h"
 #include "ui/dropped_files.h"
+#include "resistor_list/entry_in_list.h"
 #include "resistor_list/list_summary.h"
 #include "ui/look.h"
 #include "bom/natural_order.h"
@@ -33,6 +34,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -96,6 +98,11 @@ void frmList::createControls()
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     note_->hide();
+    inHand_ = new QLabel(this);
+    inHand_->setObjectName(QStringLiteral("inHand"));
+    inHand_->setTextFormat(Qt::PlainText);
+    inHand_->setWordWrap(true);
+    inHand_->hide();
     // The list rarely says whether the bag holds carbon-film or metal-film parts.
     bands_ = new QComboBox(this);
     bands_->setObjectName(QStringLiteral("bands"));
@@ -131,6 +138,11 @@ void frmList::createControls()
     table_->installEventFilter(this);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
+                // A row chosen for the decoder's entry leaves the entry as the user made it.
+                if (followingEntry_)
+                    return;
+                inHand_->hide();
+                const QScopedValueRollback choosing(choosingRow_, true);
                 if (const auto code = bandsOfRow(current.row()))
                     emit resistorChosen(*code);
                 else if (current.isValid())
@@ -185,6 +197,7 @@ void frmList::createControls()
     top->addWidget(bands_);
     layout->addLayout(top);
     layout->addWidget(note_);
+    layout->addWidget(inHand_);
     layout->addWidget(table_, 1);
     layout->addWidget(unreadableArea_);
     layout->addLayout(buttons);
@@ -343,6 +356,29 @@ QSize frmList::firstSize(QSize largest)
         return height;
     };
     return tq::list::firstSize(measures, largest, rowsHeight).size;
+}
+
+void frmList::showEntry(const BandCode& entered)
+{
+    if (choosingRow_)
+        return;
+    const std::optional<EntryInList> found = findEntry(model_->groups(), entered);
+    if (!found)
+        return;
+    const QScopedValueRollback following(followingEntry_, true);
+    const QModelIndex row =
+        found->group ? sorted_->mapFromSource(model_->index(static_cast<int>(*found->group), PartsListModel::Value))
+                     : QModelIndex();
+    if (row.isValid()) {
+        table_->setCurrentIndex(row);
+        table_->scrollTo(row);
+    } else {
+        // Nothing chosen, so that Space ticks no other value.
+        table_->selectionModel()->clearCurrentIndex();
+        table_->clearSelection();
+    }
+    inHand_->setText(QString::fromStdString(found->message));
+    inHand_->setVisible(!found->message.empty());
 }
 
 void frmList::setNote(const QString& text)

@@ -44,6 +44,9 @@ public:
 
     // A line above the table about how the list came to be opened; hidden when empty.
     void setNote(const QString& text);
+    // The resistor entered in the decoder: its row is chosen (the decoder keeps what was entered),
+    // or a line says that the list does not have it and what it has instead.
+    void showEntry(const BandCode& entered);
 
     QTableView* table() const { return table_; }
     // The size that shows every column and row of the list, no wider than `largest` (the hints then
@@ -99,6 +102,9 @@ private:
     ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;
+    QLabel* inHand_ = nullptr;
+    bool choosingRow_ = false;     // a row chosen here is being shown in the decoder
+    bool followingEntry_ = false;  // a row is chosen for what the decoder shows
     QComboBox* bands_ = nullptr;
     std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
     QString path_;

@@ -77,6 +77,10 @@ QString notOpenedNote(const QStringList& files, const QString& how)
 ListController::ListController(DecoderHooks decoder, TickStore& ticks)
     : chooseFile(askForList), readList(readFromDisk), decoder_(std::move(decoder)), ticks_(ticks)
 {
+    decoder_.watchEntries([this](const BandCode& entered) {
+        if (window_)
+            window_->showEntry(entered);
+    });
 }
 
 ListController::~ListController() { delete window_.data(); }

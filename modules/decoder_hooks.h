@@ -21,6 +21,8 @@ struct DecoderHooks {
     std::function<void(const BandCode&)> showAndRaise;
     std::function<void()> showInfo = [] {};
     std::function<void()> showNothing = [] {};
+    // Calls `entered` with the decoder's bands each time the user changes its entry.
+    std::function<void(std::function<void(const BandCode&)> entered)> watchEntries = [](auto) {};
 };
 
 }  // namespace tq

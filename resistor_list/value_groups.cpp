@@ -318,13 +318,19 @@ std::string seriesHint(const ValueGroup& group)
     return "kein Normwert; " + nearestText("E24", group.nearestE24) + ", " + nearestText("E96", group.nearestE96);
 }
 
-std::string placesText(const ValueGroup& group)
+std::string referencesText(const ValueGroup& group)
 {
     std::string text;
     for (std::size_t i = 0; i < group.references.size() && i < kReferencesShown; ++i)
         text += (i ? ", " : "") + group.references[i];
     if (group.references.size() > kReferencesShown)
         text += " …";
+    return text;
+}
+
+std::string placesText(const ValueGroup& group)
+{
+    const std::string text = referencesText(group);
     std::string lines;
     for (int line : group.lines)
         lines += (lines.empty() ? "" : ", ") + std::to_string(line);

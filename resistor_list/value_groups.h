@@ -85,6 +85,9 @@ std::string seriesHint(const ValueGroup& group);
 // The German text of a warning on `group`, naming the other value and where it stands.
 std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup& group, const ValueWarning& warning);
 
+// The group's references, cut after a few: "R1, R2, R3 …"; empty when the list names none.
+std::string referencesText(const ValueGroup& group);
+
 // Where a group stands in the list: "R1, R2; Zeilen 4, 9", references cut after a few.
 std::string placesText(const ValueGroup& group);
 

@@ -198,6 +198,8 @@ void TestBandCode::everyStandardValueComesBackThroughTheEngine()
             const auto back = tq::readResistance(decoded.valueText, tq::ValueDialect::Typed);
             QVERIFY2(back, decoded.valueText.c_str());
             QCOMPARE(QString::fromStdString(back.value->ohms.toString()), QString::fromStdString(ohms.toString()));
+            QCOMPARE(QString::fromStdString(tq::ohmsOf(*code.value).value_or(tq::Decimal::of(-1)).toString()),
+                     QString::fromStdString(ohms.toString()));
             const QString expectedTolerance = tolerance
                                                   ? QString::fromStdString(tolerance->toString()) + QStringLiteral(" %")
                                                   : QStringLiteral("20 %");

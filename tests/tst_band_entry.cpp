@@ -41,6 +41,8 @@ public:
         return true;
     }
 
+    const std::vector<int>& picks() const { return picks_; }
+
     int expectedRingPos() const { return static_cast<int>(picks_.size()) % bandCount(); }
 
     DisplayState expected() const
@@ -395,7 +397,8 @@ void TestBandEntry::exhaustiveSweep()
                 const bool accepted = model.pick(k);
                 entry.RX(k);
                 const DisplayState expected = model.expected();
-                if (display.state != expected || entry.RingPos != model.expectedRingPos()) {
+                if (display.state != expected || entry.RingPos != model.expectedRingPos() ||
+                    entry.entered().colours != model.picks()) {
                     const QString report =
                         QStringLiteral("sequence %1, pick %2\ngot      %3 RingPos %4\nexpected %5 RingPos %6")
                             .arg(n)

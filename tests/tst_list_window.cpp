@@ -79,7 +79,12 @@ QStringList decoderBands(const frmMain& decoder)
 std::unique_ptr<ListController> wiredTo(frmMain& decoder, TickStore& ticks)
 {
     const auto show = [&decoder](const tq::BandCode& code) { decoder.enterBands(code); };
-    auto controller = std::make_unique<ListController>(tq::DecoderHooks{&decoder, show, show}, ticks);
+    const auto watch = [&decoder](std::function<void(const tq::BandCode&)> entered) {
+        QObject::connect(&decoder, &frmMain::entryChanged, &decoder,
+                         [&decoder, entered] { entered(decoder.bandEntry().entered()); });
+    };
+    auto controller =
+        std::make_unique<ListController>(tq::DecoderHooks{&decoder, show, show, [] {}, [] {}, watch}, ticks);
     QObject::connect(&decoder, &frmMain::partsListWanted, controller.get(), &ListController::chooseList);
     QObject::connect(&decoder, &frmMain::partsListDropped, controller.get(), &ListController::openFirst);
     return controller;
@@ -130,6 +135,9 @@ private slots:
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
+    void theResistorInHandIsFoundInTheList_data();
+    void theResistorInHandIsFoundInTheList();
+    void theDecodersEntryOutlivesTheListsFocus();
     void savesAndPrintsTheSheet();
     void escapeClosesTheListOnly();
     void decoderSettingsKeepTheirKeys();
@@ -703,6 +711,98 @@ void TestListWindow::aChosenValueShowsInTheDecoder()
     QCOMPARE(decoderBands(*decoder_), (QStringList{"#804000", "#000000", "#000000", "#FF0000", "#804000"}));
     QCOMPARE(child<QLabel>(decoder_.get(), "RL")->text(), "10 K");
     QCOMPARE(decoder_->bandEntry().RingPos, 0);
+}
+
+// Bands typed into the decoder choose their row in the list, or say what the list has instead.
+void TestListWindow::theResistorInHandIsFoundInTheList_data()
+{
+    QTest::addColumn<QString>("typed");  // the decoder's keys; "5" first switches to five bands
+    QTest::addColumn<QString>("row");    // the value chosen, empty for none
+    QTest::addColumn<QString>("message");
+    // The list: 120 Ω 1 %, 1 K without tolerance, 4.7 K 5 %.
+    QTest::newRow("four bands, no tolerance band yet") << "102"
+                                                       << "1 KΩ"
+                                                       << "";
+    QTest::newRow("any tolerance band where the list names none") << "102;"
+                                                                  << "1 KΩ"
+                                                                  << "";
+    QTest::newRow("the same value on five bands") << "51001"
+                                                  << "1 KΩ"
+                                                  << "";
+    QTest::newRow("tolerance as listed") << "512001"
+                                         << "120 Ω 1 %"
+                                         << "";
+    QTest::newRow("the digits alone are no value yet") << "12"
+                                                       << ""
+                                                       << "";
+    QTest::newRow("another tolerance") << "4725"
+                                       << ""
+                                       << "4.7 KΩ 0.5 %: nicht in dieser Liste; die Liste hat 4.7 KΩ 5 %, R3";
+    QTest::newRow("mirror twin") << "510021"
+                                 << ""
+                                 << "10 KΩ 1 %: nicht in dieser Liste; gelesen von der anderen Seite: 120 Ω 1 %, R1";
+    QTest::newRow("nearest value") << "151"
+                                   << ""
+                                   << "150 Ω: nicht in dieser Liste; nächster Wert: 120 Ω 1 %, R1";
+}
+
+void TestListWindow::theResistorInHandIsFoundInTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, row);
+    QFETCH(QString, message);
+    const QString path = dir_->filePath("hand.csv");
+    QFile list(path);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Reference,Value\nR1,120 1%\nR2,1k\nR3,4k7 5%\n");
+    list.close();
+    QVERIFY(lists_->openList(path));
+    frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    table->setCurrentIndex(table->model()->index(2, PartsListModel::Value));
+
+    decoder_->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), decoder_->windowHandle());
+    if (typed.startsWith('5')) {
+        typeChar('5', Qt::AltModifier);
+        typed.remove(0, 1);
+        // A mnemonic clicks its button a moment later.
+        QTRY_COMPARE(decoder_->mode(), tq::Mode::FiveBand);
+    }
+    for (const QChar c : typed)
+        typeChar(c.toLatin1());
+    const QString chosen = table->currentIndex().isValid()
+                               ? table->currentIndex().siblingAtColumn(PartsListModel::Value).data().toString()
+                               : QString();
+    if (typed == "12")
+        QCOMPARE(chosen, "4.7 KΩ 5 %");  // as it was
+    else
+        QCOMPARE(chosen, row);
+    const auto* inHand = window->findChild<QLabel*>("inHand");
+    QCOMPARE(inHand->isHidden() ? QString() : inHand->text(), message);
+    // The decoder shows what was typed, not the row's bands.
+    QCOMPARE(decoder_->bandEntry().entered().colours.size(), static_cast<std::size_t>(typed.size()));
+}
+
+// Coming back to the list window leaves what the decoder shows alone until the user moves there.
+void TestListWindow::theDecodersEntryOutlivesTheListsFocus()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* window = lists_->listWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    decoder_->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), decoder_->windowHandle());
+    // N first: the list's first value, 0.1 Ω, has no tolerance band and waits for one.
+    for (const char c : {'n', '4', '7', '2', ';'})
+        typeChar(c);
+    QCOMPARE(child<QLabel>(decoder_.get(), "RL")->text(), "4.7 K");
+    window->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), window->windowHandle());
+    QTest::qWait(50);
+    QCOMPARE(child<QLabel>(decoder_.get(), "RL")->text(), "4.7 K");
+    QCOMPARE(decoder_->bandEntry().entered().colours, (std::vector<int>{4, 7, 2, 11}));
+    QTest::keyClick(window->table(), Qt::Key_Down);
+    QVERIFY(child<QLabel>(decoder_.get(), "RL")->text() != "4.7 K");
 }
 
 void TestListWindow::savesAndPrintsTheSheet()

@@ -32,6 +32,7 @@ private slots:
     void cleanup();
     void aChosenValueIsDrawnAndTicksSurviveARestart();
     void ctrlOOpensTheChosenFile();
+    void theDecodersEntryStaysWhenTheListTakesTheFocus();
     void aSecondStartHandsItsListToTheRunningProgram();
     void sigtermWhileAListIsReadEndsTheProgram();
 
@@ -177,6 +178,32 @@ void TestX11List::ctrlOOpensTheChosenFile()
              qPrintable(QStringLiteral("no list window; visible: ") + visibleWindows()));
     // 4.7 K without a tolerance: yellow, violet, red.
     QTRY_COMPARE_WITH_TIMEOUT(drawnBands(decoder).mid(0, 3), (QStringList{"#FFFF00", "#C000C0", "#FF0000"}), 15000);
+    QVERIFY(quit(decoder));
+}
+
+// A resistor typed into the decoder stays drawn when the user goes back to the list, whether the
+// list has it or not, until the user moves there.
+void TestX11List::theDecodersEntryStaysWhenTheListTakesTheFocus()
+{
+    const QString decoder = start({fixture("kicad_netlist.xml")});
+    QVERIFY(!decoder.isEmpty());
+    const QString list = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – kicad_netlist.xml$"});
+    QVERIFY(!list.isEmpty());
+    const QStringList first{"#804000", "#FF0000", "#000000", "#000000", "#804000"};
+    QTRY_COMPARE(drawnBands(decoder), first);
+    // 10 K 1 % is in the list, 1 K 5 % is not.
+    const QList<std::pair<QStringList, QStringList>> typed{
+        {{"n", "1", "0", "0", "2", "1"}, {"#804000", "#000000", "#000000", "#FF0000", "#804000"}},
+        {{"n", "1", "0", "0", "1", "semicolon"}, {"#804000", "#000000", "#000000", "#804000", "#808000"}},
+    };
+    for (const auto& [keys, bands] : typed) {
+        run({"windowfocus", "--sync", decoder});
+        run(QStringList{"key", "--delay", "50"} + keys);
+        QTRY_COMPARE(drawnBands(decoder), bands);
+        run({"windowfocus", "--sync", list});
+        QTest::qWait(500);
+        QCOMPARE(drawnBands(decoder), bands);
+    }
     QVERIFY(quit(decoder));
 }
 

@@ -314,9 +314,23 @@ void frmMain::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void frmMain::RR() { entry_.RR(); }
+void frmMain::RR()
+{
+    entry_.RR();
+    entryChangedNow();
+}
 
-void frmMain::RX(int index) { entry_.RX(index); }
+void frmMain::RX(int index)
+{
+    entry_.RX(index);
+    entryChangedNow();
+}
+
+void frmMain::entryChangedNow()
+{
+    if (!enteringBands_)
+        emit entryChanged();
+}
 
 void frmMain::Info()
 {
@@ -348,13 +362,17 @@ bool frmMain::enterResistor(const QString& text)
 
 void frmMain::enterBands(const BandCode& code)
 {
-    // Entered as the user would: a click on the other mode, or a new entry, then each band.
+    // Entered as the user would: a click on the other mode, or a new entry, then each band; told
+    // once, as one entry.
+    enteringBands_ = true;
     if (code.mode != mode())
         (code.mode == Mode::FourBand ? O1 : O2)->click();
     else
         RR();
     for (int colour : code.colours)
         RX(colour);
+    enteringBands_ = false;
+    entryChangedNow();
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

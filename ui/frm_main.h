@@ -83,6 +83,9 @@ signals:
     void partsListWanted();
     // Files were dropped on the window: the first is to be opened as a parts list.
     void partsListDropped(const QStringList& files);
+    // A band was entered or a new entry begun (a value entered whole tells once): the parts list
+    // looks for the resistor in hand, bandEntry().entered().
+    void entryChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -97,12 +100,14 @@ private:
     void Form_Load();
     void Form_Unload();
     bool previewKey(QKeyEvent* event);
+    void entryChangedNow();
 
     settings::SettingsStore& store_;
     BandEntry entry_{*this};
     QPointer<frmInfo> infoWindow_;
     ClipboardTextReader* clipboardReader_ = nullptr;
     bool unloaded_ = false;
+    bool enteringBands_ = false;
 
     QRadioButton* O1 = nullptr;
     QRadioButton* O2 = nullptr;

@@ -30,13 +30,19 @@ void PartsLists::call(const QStringList& files)
         return;
     }
     ui::frmMain* decoder = &decoder_;
-    const DecoderHooks hooks{decoder, [decoder](const BandCode& code) { decoder->enterBands(code); },
+    const DecoderHooks hooks{decoder,
+                             [decoder](const BandCode& code) { decoder->enterBands(code); },
                              [decoder](const BandCode& code) {
                                  decoder->enterBands(code);
                                  decoder->raise();
                                  decoder->activateWindow();
                              },
-                             [decoder] { decoder->Info(); }, [decoder] { decoder->RR(); }};
+                             [decoder] { decoder->Info(); },
+                             [decoder] { decoder->RR(); },
+                             [decoder](std::function<void(const BandCode&)> entered) {
+                                 QObject::connect(decoder, &ui::frmMain::entryChanged, decoder,
+                                                  [decoder, entered] { entered(decoder->bandEntry().entered()); });
+                             }};
     (*open.value)(hooks, files);
 }
 
