@@ -10,6 +10,7 @@
 #include "core/quoted_text.h"
 #include "bom/text_file.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,6 +39,8 @@ QString askForList(QWidget* parent)
 // takes longer keeps the windows answering and, after a moment, shows its progress.
 constexpr int kQuickReadMs = 100;
 constexpr int kProgressAfterMs = 400;
+// How often lists that came while a dialog was open look whether it has closed.
+constexpr int kDialogCheckMs = 200;
 
 ListController::ReadList readFromDisk(const QString& path, const std::atomic<bool>& stop)
 {
@@ -77,15 +80,27 @@ QString notOpenedNote(const QStringList& files, const QString& how)
 ListController::ListController(DecoderHooks decoder, TickStore& ticks)
     : chooseFile(askForList), readList(readFromDisk), decoder_(std::move(decoder)), ticks_(ticks)
 {
-    decoder_.watchEntries([this](const BandCode& entered) {
-        if (window_)
-            window_->showEntry(entered);
+    decoder_.watchEntries(this, [this](const BandCode& entered) {
+        for (frmList* window : listWindows()) {
+            if (window->isVisible())
+                window->showEntry(entered);
+        }
     });
 }
 
-ListController::~ListController() { delete window_.data(); }
+ListController::~ListController() { qDeleteAll(listWindows()); }
 
-frmList* ListController::listWindow() const { return window_.data(); }
+frmList* ListController::listWindow() const { return last_.data(); }
+
+QList<frmList*> ListController::listWindows() const
+{
+    QList<frmList*> windows;
+    for (const QPointer<frmList>& window : windows_) {
+        if (window)
+            windows << window.data();
+    }
+    return windows;
+}
 
 void ListController::chooseList()
 {
@@ -105,25 +120,38 @@ bool ListController::openBatch(const QStringList& files, const QString& how)
 {
     if (files.isEmpty())
         return false;
-    if (busy_) {
+    // Nothing changes under an open dialog (a PDF saved as one list's sheet must hold that list):
+    // files that come meanwhile, handed over by a second start, wait until it is closed.
+    if (busy_ || QApplication::activeModalWidget()) {
+        const bool first = waiting_.isEmpty();
         waiting_ += files;
+        if (first && !busy_)
+            QTimer::singleShot(kDialogCheckMs, this, &ListController::openWaiting);
         return false;
     }
     busy_ = true;
     const bool opened = openWithNote(files.first(), notOpenedNote(files, how));
     busy_ = false;
     // What came meanwhile opens once this call has returned, as one batch.
-    if (!waiting_.isEmpty()) {
-        QTimer::singleShot(0, this, [this] {
-            openBatch(std::exchange(waiting_, {}), QStringLiteral("Dateien, die auf einmal kamen,"));
-        });
-    }
+    if (!waiting_.isEmpty())
+        QTimer::singleShot(0, this, &ListController::openWaiting);
     return opened;
+}
+
+void ListController::openWaiting()
+{
+    if (waiting_.isEmpty())
+        return;
+    if (QApplication::activeModalWidget()) {
+        QTimer::singleShot(kDialogCheckMs, this, &ListController::openWaiting);
+        return;
+    }
+    openBatch(std::exchange(waiting_, {}), QStringLiteral("Dateien, die auf einmal kamen,"));
 }
 
 QWidget* ListController::frontWindow() const
 {
-    return window_ && window_->isVisible() ? static_cast<QWidget*>(window_.data()) : decoder_.decoder;
+    return last_ && last_->isVisible() ? static_cast<QWidget*>(last_.data()) : decoder_.decoder;
 }
 
 ListController::ReadList ListController::readAside(const QString& path)
@@ -179,6 +207,55 @@ void ListController::showFailure(const QString& path, const std::string& error, 
     box.exec();
 }
 
+frmList* ListController::windowFor(const QString& path)
+{
+    const QList<frmList*> windows = listWindows();
+    for (frmList* window : windows) {
+        if (window->listPath() == path)
+            return window;
+    }
+    for (frmList* window : windows) {
+        if (!window->isVisible())
+            return window;
+    }
+    auto* window = new frmList(ticks_);
+    windows_.emplace_back(window);
+    connect(window, &frmList::resistorChosen, this, [this](const BandCode& code) { decoder_.show(code); });
+    connect(window, &frmList::resistorActivated, this, [this](const BandCode& code) { decoder_.showAndRaise(code); });
+    connect(window, &frmList::openAnotherList, this, &ListController::chooseList);
+    connect(window, &frmList::listDropped, this, &ListController::openFirst);
+    connect(window, &frmList::unshowableChosen, this, [this] { decoder_.showNothing(); });
+    connect(window, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
+    return window;
+}
+
+void ListController::place(frmList* window)
+{
+    QList<frmList*> shown;
+    for (frmList* other : listWindows()) {
+        if (other != window && other->isVisible())
+            shown << other;
+    }
+    // A second list beside the first, never in its place.
+    if (!shown.isEmpty()) {
+        const frmList* previous = last_ && last_->isVisible() ? last_.data() : shown.last();
+        const QRect available = previous->screen()->availableGeometry();
+        window->resize(previous->size());
+        const int titleBar = previous->geometry().top() - previous->frameGeometry().top();
+        window->move(cascadedFrom(previous->frameGeometry(), std::max(titleBar, 24), available));
+        return;
+    }
+    // Where the user left it last time; else beside the decoder, as large as the list needs.
+    if (window->restorePlace() || !decoder_.decoder || !decoder_.decoder->screen())
+        return;
+    const QRect available = decoder_.decoder->screen()->availableGeometry();
+    window->resize(fittedSize(window->firstSize(fittedSize(available.size(), available)), available));
+    // Placed by its frame, whose title bar and borders are not known before it is shown: they
+    // are the decoder's, from the same desktop.
+    const QSize frame = decoder_.decoder->frameGeometry().size() - decoder_.decoder->size();
+    window->move(placeBeside(window->size() + frame, decoder_.decoder->frameGeometry(), available));
+}
+
 bool ListController::openWithNote(const QString& path, const QString& note)
 {
     const ReadList read = readAside(path);
@@ -190,30 +267,15 @@ bool ListController::openWithNote(const QString& path, const QString& note)
             showFailure(path, list.error, note);
         return false;
     }
-    if (!window_) {
-        window_ = new frmList(ticks_);
-        connect(window_, &frmList::resistorChosen, this, [this](const BandCode& code) { decoder_.show(code); });
-        connect(window_, &frmList::resistorActivated, this,
-                [this](const BandCode& code) { decoder_.showAndRaise(code); });
-        connect(window_, &frmList::openAnotherList, this, &ListController::chooseList);
-        connect(window_, &frmList::listDropped, this, &ListController::openFirst);
-        connect(window_, &frmList::unshowableChosen, this, [this] { decoder_.showNothing(); });
-        connect(window_, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
-    }
-    window_->showList(path, *bytes.value, *list.value);
-    window_->setNote(note);
-    // Where the user left it last time; else beside the decoder, as large as the list needs.
-    if (!window_->isVisible() && !window_->restorePlace() && decoder_.decoder && decoder_.decoder->screen()) {
-        const QRect available = decoder_.decoder->screen()->availableGeometry();
-        window_->resize(fittedSize(window_->firstSize(fittedSize(available.size(), available)), available));
-        // Placed by its frame, whose title bar and borders are not known before it is shown: they
-        // are the decoder's, from the same desktop.
-        const QSize frame = decoder_.decoder->frameGeometry().size() - decoder_.decoder->size();
-        window_->move(placeBeside(window_->size() + frame, decoder_.decoder->frameGeometry(), available));
-    }
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    frmList* window = windowFor(QFileInfo(path).absoluteFilePath());
+    window->showList(path, *bytes.value, *list.value);
+    window->setNote(note);
+    if (!window->isVisible())
+        place(window);
+    last_ = window;
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 

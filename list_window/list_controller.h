@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <functional>
+#include <vector>
 
 namespace tq::list {
 
@@ -46,7 +47,10 @@ public:
     // Asks for a file (Ctrl+O) and opens it.
     void chooseList();
 
+    // The window of the list opened last (each list has a window of its own).
     frmList* listWindow() const;
+    // Every list window, open or closed.
+    QList<frmList*> listWindows() const;
 
     // How a file is chosen; a native dialog unless a test says otherwise.
     std::function<QString(QWidget* parent)> chooseFile;
@@ -56,14 +60,19 @@ public:
 private:
     // Opens the first of `files` unless a list is being read or a message shown; then they wait.
     bool openBatch(const QStringList& files, const QString& how);
+    void openWaiting();
     bool openWithNote(const QString& path, const QString& note);
     ReadList readAside(const QString& path);
     void showFailure(const QString& path, const std::string& error, const QString& note);
     QWidget* frontWindow() const;
+    // The window for `path`: its own when it has one, else one closed before, else a new one.
+    frmList* windowFor(const QString& path);
+    void place(frmList* window);
 
     DecoderHooks decoder_;
     TickStore& ticks_;
-    QPointer<frmList> window_;
+    std::vector<QPointer<frmList>> windows_;
+    QPointer<frmList> last_;
     bool busy_ = false;
     QStringList waiting_;
 };

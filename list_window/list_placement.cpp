@@ -54,6 +54,11 @@ QPoint placeBeside(QSize window, QRect decoderFrame, QRect available)
     return best.topLeft();
 }
 
+QPoint cascadedFrom(QRect previousFrame, int step, QRect available)
+{
+    return keptInside(previousFrame.translated(step, step), available).topLeft();
+}
+
 QSize fittedSize(QSize wanted, QRect available)
 {
     return wanted.boundedTo(QSize(available.width() * 9 / 10, available.height() * 9 / 10));

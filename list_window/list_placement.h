@@ -15,6 +15,10 @@ namespace tq::list {
 // screen's.
 QPoint placeBeside(QSize window, QRect decoderFrame, QRect available);
 
+// Where a second list window goes: down and right of the one before by `step` (its title bar's
+// height), so that both titles show; kept on the screen.
+QPoint cascadedFrom(QRect previousFrame, int step, QRect available);
+
 // The list window's first size: what the list needs, at most 90 % of the screen.
 QSize fittedSize(QSize wanted, QRect available);
 

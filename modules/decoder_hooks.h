@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 namespace tq {
@@ -21,8 +22,10 @@ struct DecoderHooks {
     std::function<void(const BandCode&)> showAndRaise;
     std::function<void()> showInfo = [] {};
     std::function<void()> showNothing = [] {};
-    // Calls `entered` with the decoder's bands each time the user changes its entry.
-    std::function<void(std::function<void(const BandCode&)> entered)> watchEntries = [](auto) {};
+    // Calls `entered` with the decoder's bands each time the user changes its entry, as long as
+    // `watcher` lives.
+    std::function<void(QObject* watcher, std::function<void(const BandCode&)> entered)> watchEntries = [](QObject*,
+                                                                                                          auto) {};
 };
 
 }  // namespace tq

@@ -13,6 +13,7 @@ private slots:
     void placesBesideTheDecoder_data();
     void placesBesideTheDecoder();
     void fitsTheScreen();
+    void aSecondListCascades();
 };
 
 void TestListPlacement::placesBesideTheDecoder_data()
@@ -46,6 +47,14 @@ void TestListPlacement::fitsTheScreen()
     const QRect screen(0, 0, 1600, 1000);
     QCOMPARE(tq::list::fittedSize(QSize(900, 500), screen), QSize(900, 500));
     QCOMPARE(tq::list::fittedSize(QSize(2000, 1500), screen), QSize(1440, 900));
+}
+
+void TestListPlacement::aSecondListCascades()
+{
+    const QRect screen(0, 0, 1600, 1000);
+    QCOMPARE(tq::list::cascadedFrom(QRect(100, 100, 800, 600), 30, screen), QPoint(130, 130));
+    // At the screen's corner it stays on the screen.
+    QCOMPARE(tq::list::cascadedFrom(QRect(800, 400, 800, 600), 30, screen), QPoint(800, 400));
 }
 
 QTEST_GUILESS_MAIN(TestListPlacement)

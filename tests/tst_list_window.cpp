@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCryptographicHash>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
@@ -79,8 +80,8 @@ QStringList decoderBands(const frmMain& decoder)
 std::unique_ptr<ListController> wiredTo(frmMain& decoder, TickStore& ticks)
 {
     const auto show = [&decoder](const tq::BandCode& code) { decoder.enterBands(code); };
-    const auto watch = [&decoder](std::function<void(const tq::BandCode&)> entered) {
-        QObject::connect(&decoder, &frmMain::entryChanged, &decoder,
+    const auto watch = [&decoder](QObject* watcher, std::function<void(const tq::BandCode&)> entered) {
+        QObject::connect(&decoder, &frmMain::entryChanged, watcher,
                          [&decoder, entered] { entered(decoder.bandEntry().entered()); });
     };
     auto controller =
@@ -135,6 +136,8 @@ private slots:
     void qtDialogsSpeakGerman();
     void theModelsKeepQtsContract();
     void aChosenValueShowsInTheDecoder();
+    void aSecondListOpensBesideTheFirst();
+    void nothingChangesUnderAnOpenDialog();
     void theResistorInHandIsFoundInTheList_data();
     void theResistorInHandIsFoundInTheList();
     void theDecodersEntryOutlivesTheListsFocus();
@@ -249,11 +252,11 @@ void TestListWindow::aDroppedFileOpens()
     QVERIFY(onList.isAccepted());
     QTRY_COMPARE(column(lists_->listWindow()->table(), PartsListModel::Value),
                  (QStringList{"470 Ω", "1.5 KΩ", "100 KΩ"}));
-    // ...and the window says which were not opened, until the next list.
+    // ...and the window says which were not opened, until the list is opened again.
     const QLabel* note = child<QLabel>(lists_->listWindow(), "note");
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("Nur die erste von 2 abgelegten Dateien wird geöffnet, nicht „eagle.csv“."));
-    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QVERIFY(lists_->openList(fixture("kit.tsv")));
     QVERIFY(note->isHidden());
 
     // A first file that cannot be read: its message names the others too.
@@ -461,6 +464,7 @@ void TestListWindow::ticksOutliveTheWindow()
     const QString copy = dir_->filePath("copy.csv");
     QVERIFY(QFile::copy(fixture("eagle.csv"), copy));
     QVERIFY(reopened->openList(copy));
+    model = reopened->listWindow()->table()->model();
     QCOMPARE(model->index(1, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
 }
 
@@ -711,6 +715,54 @@ void TestListWindow::aChosenValueShowsInTheDecoder()
     QCOMPARE(decoderBands(*decoder_), (QStringList{"#804000", "#000000", "#000000", "#FF0000", "#804000"}));
     QCOMPARE(child<QLabel>(decoder_.get(), "RL")->text(), "10 K");
     QCOMPARE(decoder_->bandEntry().RingPos, 0);
+}
+
+// Each list has its window: a second list never takes the first one's place, the same list
+// opened again comes back in its own, and a closed window serves the next list.
+void TestListWindow::aSecondListOpensBesideTheFirst()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    frmList* first = lists_->listWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(first));
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* second = lists_->listWindow();
+    QVERIFY(second != first);
+    QVERIFY(first->isVisible() && second->isVisible());
+    QCOMPARE(QFileInfo(first->listPath()).fileName(), "eagle.csv");
+    QCOMPARE(QFileInfo(second->listPath()).fileName(), "kicad_bom.csv");
+    QVERIFY(second->frameGeometry().topLeft() != first->frameGeometry().topLeft());
+    QVERIFY(first->screen()->availableGeometry().contains(second->frameGeometry()));
+
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QCOMPARE(lists_->listWindow(), first);
+    second->close();
+    QVERIFY(lists_->openList(fixture("kicad_netlist.xml")));
+    QCOMPARE(lists_->listWindow(), second);
+    QCOMPARE(lists_->listWindows().size(), 2);
+}
+
+// A list handed over while a dialog is open (Ctrl+S's file dialog on list A) waits until it is
+// closed: what the dialog was opened for is still shown when it returns.
+void TestListWindow::nothingChangesUnderAnOpenDialog()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    frmList* first = lists_->listWindow();
+    QDialog dialog(first);
+    dialog.setModal(true);
+    bool openedMeanwhile = true;
+    QString shownUnderTheDialog;
+    QTimer::singleShot(0, &dialog, [&] {
+        openedMeanwhile = lists_->openList(fixture("kicad_bom.csv"));
+        QTest::qWait(300);
+        shownUnderTheDialog = lists_->listWindow()->listPath();
+        dialog.accept();
+    });
+    dialog.exec();
+    QVERIFY(!openedMeanwhile);
+    QCOMPARE(QFileInfo(shownUnderTheDialog).fileName(), "eagle.csv");
+    QCOMPARE(QFileInfo(first->listPath()).fileName(), "eagle.csv");
+    QTRY_COMPARE(QFileInfo(lists_->listWindow()->listPath()).fileName(), "kicad_bom.csv");
+    QCOMPARE(QFileInfo(first->listPath()).fileName(), "eagle.csv");
 }
 
 // Bands typed into the decoder choose their row in the list, or say what the list has instead.

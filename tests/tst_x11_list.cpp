@@ -207,8 +207,8 @@ void TestX11List::theDecodersEntryStaysWhenTheListTakesTheFocus()
     QVERIFY(quit(decoder));
 }
 
-// A second `tarvo-quarnel FILE` ends at once; the running program opens the list, and there is
-// still one decoder.
+// A second `tarvo-quarnel FILE` ends at once; the running program opens the list beside the
+// first, and there is still one decoder.
 void TestX11List::aSecondStartHandsItsListToTheRunningProgram()
 {
     const QString decoder = start({fixture("kicad_netlist.xml")});
@@ -222,6 +222,8 @@ void TestX11List::aSecondStartHandsItsListToTheRunningProgram()
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – eagle.csv$"}).isEmpty());
+    // Beside the first list, not in its place.
+    QVERIFY(!run({"search", "--onlyvisible", "--name", "^Stückliste – kicad_netlist.xml$"}).isEmpty());
     QCOMPARE(run({"search", "--onlyvisible", "--name", "Tarvo Quarnel"}).split('\n', Qt::SkipEmptyParts).size(), 1);
     QVERIFY(quit(decoder));
 }

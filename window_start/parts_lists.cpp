@@ -39,8 +39,8 @@ void PartsLists::call(const QStringList& files)
                              },
                              [decoder] { decoder->Info(); },
                              [decoder] { decoder->RR(); },
-                             [decoder](std::function<void(const BandCode&)> entered) {
-                                 QObject::connect(decoder, &ui::frmMain::entryChanged, decoder,
+                             [decoder](QObject* watcher, std::function<void(const BandCode&)> entered) {
+                                 QObject::connect(decoder, &ui::frmMain::entryChanged, watcher,
                                                   [decoder, entered] { entered(decoder->bandEntry().entered()); });
                              }};
     (*open.value)(hooks, files);
