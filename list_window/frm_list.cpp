@@ -148,7 +148,7 @@ void frmList::createControls()
                 else if (current.isValid())
                     emit unshowableChosen();
             });
-    connect(model_, &PartsListModel::tickChanged, this, &frmList::storeTick);
+    connect(model_, &PartsListModel::foundChanged, this, &frmList::recordFound);
 
     // However many rows could not be read, the table keeps its room: they scroll in a few lines.
     unreadable_ = new QLabel;
@@ -166,6 +166,8 @@ void frmList::createControls()
     auto* pdf = createButton(this, "savePdf", QStringLiteral("Als &PDF speichern…"));
     auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
     auto* close = createButton(this, "close", QStringLiteral("S&chließen"));
+    auto* reset = createButton(this, "resetTicks", QStringLiteral("Häkchen &zurücksetzen"));
+    reset->setToolTip(QStringLiteral("Für den nächsten Bausatz; Strg+Z nimmt es zurück"));
     pdf->setToolTip(QStringLiteral("Strg+S"));
     print->setToolTip(QStringLiteral("Strg+P"));
     // The keys people know from every other window; F1 as in the decoder.
@@ -176,11 +178,16 @@ void frmList::createControls()
     shortcut(QKeySequence::Print, [this] { askForPrinter(); });
     shortcut(QKeySequence::Open, [this] { emit openAnotherList(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { emit infoWanted(); });
+    // Every key the desktop binds (Ctrl+Shift+Z and Ctrl+Y for redo), not only the first.
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &frmList::undoFound);
+    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, &frmList::redoFound);
     connect(pdf, &QPushButton::clicked, this, &frmList::askForPdf);
     connect(print, &QPushButton::clicked, this, &frmList::askForPrinter);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(reset, &QPushButton::clicked, this, &frmList::resetTicks);
 
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(reset);
     buttons->addStretch();
     buttons->addWidget(pdf);
     buttons->addWidget(print);
@@ -190,7 +197,8 @@ void frmList::createControls()
     setTabOrder(table_, pdf);
     setTabOrder(pdf, print);
     setTabOrder(print, close);
-    setTabOrder(close, bands_);
+    setTabOrder(close, reset);
+    setTabOrder(reset, bands_);
     table_->setFocus();
     auto* top = new QHBoxLayout;
     top->addWidget(summary_, 1);
@@ -210,7 +218,10 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     resistors_ = list.resistors;
     std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors, chosenBands(bands_->currentIndex()));
     const ListSummary summary = summarise(list, groups);
-    model_->setGroups(std::move(groups), ticks_.ticked(path_, hash_));
+    const FoundPieces found = carriedOver(ticks_.ticksOf(path_, hash_), groups);
+    model_->setGroups(std::move(groups), found);
+    done_.clear();
+    undone_.clear();
     // Sized column by column without fitting the rows each time; once at the end.
     sizingColumns_ = true;
     table_->resizeColumnsToContents();
@@ -256,6 +267,12 @@ bool frmList::eventFilter(QObject* watched, QEvent* event)
             model_->toggle(sorted_->mapToSource(sorted_->index(row, 0)).row());
             return true;
         }
+        // Pieces of a value found one by one: "+" one more, "-" one less.
+        if ((key->text() == QLatin1String("+") || key->text() == QLatin1String("-")) && row >= 0) {
+            model_->addPiece(sorted_->mapToSource(sorted_->index(row, 0)).row(),
+                             key->text() == QLatin1String("+") ? 1 : -1);
+            return true;
+        }
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && row >= 0) {
             if (const auto code = bandsOfRow(row))
                 emit resistorActivated(*code);
@@ -274,18 +291,91 @@ void frmList::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-void frmList::storeTick(const QString& key, bool ticked)
+FoundPieces frmList::carriedOver(const ListTicks& ticks, const std::vector<ValueGroup>& groups)
+{
+    carriedNote_.clear();
+    if (!ticks.fromEarlierContent || ticks.found.isEmpty())
+        return ticks.found;
+    FoundPieces kept;
+    for (const ValueGroup& group : groups) {
+        const QString key = PartsListModel::keyOf(group);
+        if (ticks.found.contains(key))
+            kept.insert(key, ticks.found.value(key));
+    }
+    const qsizetype dropped = ticks.found.size() - kept.size();
+    carriedNote_ = QStringLiteral(
+                       "Die Liste wurde seit den letzten Häkchen geändert: %1 nach dem Wert übernommen, %2 "
+                       "verworfen (ihr Wert steht nicht mehr in der Liste).")
+                       .arg(kept.size())
+                       .arg(dropped);
+    storeFound(kept, true);
+    return kept;
+}
+
+void frmList::recordFound(const QString& key, int before, int after)
+{
+    done_.push_back({{{key, before}}, {{key, after}}});
+    undone_.clear();
+    storeFound({{key, after}});
+}
+
+// Values as an undo or redo leaves them, each key to its number (0: none found).
+void frmList::applyFound(const FoundPieces& values)
+{
+    FoundPieces found = model_->found();
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (it.value() == 0)
+            found.remove(it.key());
+        else
+            found.insert(it.key(), it.value());
+    }
+    model_->setFound(found);
+    storeFound(values);
+}
+
+void frmList::undoFound()
+{
+    if (done_.empty())
+        return;
+    undone_.push_back(done_.back());
+    done_.pop_back();
+    applyFound(undone_.back().before);
+}
+
+void frmList::redoFound()
+{
+    if (undone_.empty())
+        return;
+    done_.push_back(undone_.back());
+    undone_.pop_back();
+    applyFound(done_.back().after);
+}
+
+void frmList::resetTicks()
+{
+    FoundChange change{model_->found(), {}};
+    if (change.before.isEmpty())
+        return;
+    for (auto it = change.before.begin(); it != change.before.end(); ++it)
+        change.after.insert(it.key(), 0);
+    done_.push_back(change);
+    undone_.clear();
+    model_->setFound({});
+    storeFound({}, true);
+}
+
+void frmList::storeFound(const FoundPieces& changes, bool replace)
 {
     showSummary();
     // Why, in the store's words: a ticks file left unreadable by a run as root is the user's to mend.
-    if (const auto stored = ticks_.setTick(path_, hash_, key, ticked); !stored)
+    if (const auto stored = ticks_.setFound(path_, hash_, changes, replace); !stored)
         summary_->setText(summary_->text() + QStringLiteral(" – ") + QString::fromStdString(stored.error));
 }
 
 void frmList::groupAgain()
 {
     const int row = table_->currentIndex().row();
-    model_->setGroups(bom::groupsInNaturalOrder(resistors_, chosenBands(bands_->currentIndex())), model_->ticked());
+    model_->setGroups(bom::groupsInNaturalOrder(resistors_, chosenBands(bands_->currentIndex())), model_->found());
     fitRowHeights();
     if (row >= 0 && row < sorted_->rowCount())
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
@@ -316,7 +406,7 @@ void frmList::showSummary()
     // What is done at a glance, then what the list came to.
     int found = 0;
     for (const ValueGroup& group : model_->groups())
-        found += model_->ticked().contains(PartsListModel::keyOf(group)) ? 1 : 0;
+        found += model_->isTicked(group) ? 1 : 0;
     summary_->setText(QStringLiteral("%1 von %2 Werten gefunden · ").arg(found).arg(model_->groups().size()) +
                       countsText_);
 }
@@ -383,8 +473,11 @@ void frmList::showEntry(const BandCode& entered)
 
 void frmList::setNote(const QString& text)
 {
-    note_->setText(text);
-    note_->setVisible(!text.isEmpty());
+    QString both = text;
+    if (!carriedNote_.isEmpty())
+        both += (both.isEmpty() ? QString() : QStringLiteral(" ")) + carriedNote_;
+    note_->setText(both);
+    note_->setVisible(!both.isEmpty());
 }
 
 // The window's place in the list's own data folder, beside the ticks; never in the decoder's
@@ -432,7 +525,8 @@ void frmList::changeEvent(QEvent* event)
 {
     // Another program may have ticked values of the same list meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty()) {
-        model_->setTicked(ticks_.ticked(path_, hash_));
+        if (const ListTicks ticks = ticks_.ticksOf(path_, hash_); !ticks.fromEarlierContent)
+            model_->setFound(ticks.found);
         showSummary();
     }
     QWidget::changeEvent(event);

@@ -82,7 +82,19 @@ private:
     void createControls();
     void askForPdf();
     void askForPrinter();
-    void storeTick(const QString& key, bool ticked);
+    // What was found changed: kept for undo and stored.
+    struct FoundChange {
+        FoundPieces before;
+        FoundPieces after;
+    };
+    void recordFound(const QString& key, int before, int after);
+    void applyFound(const FoundPieces& values);
+    void storeFound(const FoundPieces& changes, bool replace = false);
+    void undoFound();
+    void redoFound();
+    void resetTicks();
+    // Ticks made for an earlier content of the list, carried over by value; says how many.
+    FoundPieces carriedOver(const ListTicks& ticks, const std::vector<ValueGroup>& groups);
     void showSummary();
     void groupAgain();
     void fitRowHeights();
@@ -102,6 +114,9 @@ private:
     ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;
+    QString carriedNote_;  // how many ticks came over from the list before it was edited
+    std::vector<FoundChange> undone_;
+    std::vector<FoundChange> done_;
     QLabel* inHand_ = nullptr;
     bool choosingRow_ = false;     // a row chosen here is being shown in the decoder
     bool followingEntry_ = false;  // a row is chosen for what the decoder shows

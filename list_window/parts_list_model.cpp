@@ -8,6 +8,9 @@
 #include <QFont>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <limits>
+
 namespace tq::list {
 
 namespace {
@@ -26,12 +29,23 @@ QString joined(const std::vector<std::string>& parts)
 
 PartsListModel::PartsListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void PartsListModel::setGroups(std::vector<ValueGroup> groups, const QSet<QString>& ticked)
+void PartsListModel::setGroups(std::vector<ValueGroup> groups, const FoundPieces& found)
 {
     beginResetModel();
     groups_ = std::move(groups);
-    ticked_ = ticked;
+    found_ = found;
     endResetModel();
+}
+
+int PartsListModel::piecesFound(const ValueGroup& group) const
+{
+    const int found = found_.value(keyOf(group), 0);
+    return found == kWhole ? group.count : std::min(found, group.count);
+}
+
+bool PartsListModel::isTicked(const ValueGroup& group) const
+{
+    return found_.value(keyOf(group), 0) == kWhole || piecesFound(group) >= std::max(group.count, 1);
 }
 
 QString PartsListModel::keyOf(const ValueGroup& group)
@@ -47,6 +61,31 @@ void PartsListModel::toggle(int row)
             Qt::CheckStateRole);
 }
 
+void PartsListModel::addPiece(int row, int pieces)
+{
+    if (row >= 0 && row < rowCount())
+        setPieces(row, piecesFound(groups_[static_cast<std::size_t>(row)]) + pieces);
+}
+
+// All pieces found is a tick; none is no entry at all.
+void PartsListModel::setPieces(int row, int pieces)
+{
+    const ValueGroup& group = groups_[static_cast<std::size_t>(row)];
+    const QString key = keyOf(group);
+    const int before = found_.value(key, 0);
+    const int clamped = std::clamp(pieces, 0, std::max(group.count, 1));
+    const int after = clamped >= group.count ? kWhole : clamped;
+    if (after == before || (before == kWhole && clamped >= group.count))
+        return;
+    if (after == 0)
+        found_.remove(key);
+    else
+        found_.insert(key, after);
+    emit dataChanged(index(row, Found), index(row, Found),
+                     {Qt::CheckStateRole, Qt::DisplayRole, Qt::AccessibleTextRole, kSortKeyRole});
+    emit foundChanged(key, before, after);
+}
+
 int PartsListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(groups_.size());
@@ -57,6 +96,10 @@ int PartsListModel::columnCount(const QModelIndex& parent) const { return parent
 QVariant PartsListModel::displayText(const ValueGroup& group, int column) const
 {
     switch (column) {
+    case Found: {
+        const int pieces = piecesFound(group);
+        return pieces > 0 && !isTicked(group) ? QStringLiteral("%1 von %2").arg(pieces).arg(group.count) : QString();
+    }
     case Value: return text(group.valueLine);
     case Count: return group.count;
     case References: return text(group.references.empty() ? "–" : "") + joined(group.references);
@@ -94,7 +137,10 @@ QString spoken(QString text)
 QString PartsListModel::accessibleText(const ValueGroup& group, int column) const
 {
     switch (column) {
-    case Found: return ticked_.contains(keyOf(group)) ? QStringLiteral("gefunden") : QStringLiteral("nicht gefunden");
+    case Found:
+        return isTicked(group)          ? QStringLiteral("gefunden")
+               : piecesFound(group) > 0 ? QStringLiteral("%1 von %2 gefunden").arg(piecesFound(group)).arg(group.count)
+                                        : QStringLiteral("nicht gefunden");
     case Drawing: return "Farbringe: " + text(coloursToLookFor(group));
     case Count: return QStringLiteral("%1 Stück").arg(group.count);
     default: return spoken(displayText(group, column).toString());
@@ -110,7 +156,9 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole: return displayText(group, column);
     case Qt::CheckStateRole:
-        return column == Found ? QVariant(ticked_.contains(keyOf(group)) ? Qt::Checked : Qt::Unchecked) : QVariant();
+        if (column != Found)
+            return {};
+        return isTicked(group) ? Qt::Checked : piecesFound(group) > 0 ? Qt::PartiallyChecked : Qt::Unchecked;
     case Qt::AccessibleTextRole: return accessibleText(group, column);
     case Qt::ToolTipRole:
         // Rich text, so that a long tooltip wraps instead of running across the screen.
@@ -135,7 +183,7 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
         if (column == Value)
             return group.ohms.toDouble();
         if (column == Found)
-            return ticked_.contains(keyOf(group)) ? 1 : 0;
+            return isTicked(group) ? group.count + 1 : piecesFound(group);
         return displayText(group, column);
     case kBandsRole: return group.bandsToLookFor() ? QVariant::fromValue(*group.bandsToLookFor().value) : QVariant();
     default: return {};
@@ -146,23 +194,18 @@ bool PartsListModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || index.column() != Found || role != Qt::CheckStateRole)
         return false;
-    const QString key = keyOf(groups_[static_cast<std::size_t>(index.row())]);
-    if (value.toInt() == Qt::Checked)
-        ticked_.insert(key);
-    else
-        ticked_.remove(key);
-    emit dataChanged(index, index, {Qt::CheckStateRole, Qt::AccessibleTextRole});
-    emit tickChanged(key, value.toInt() == Qt::Checked);
+    setPieces(index.row(), value.toInt() == Qt::Checked ? std::numeric_limits<int>::max() : 0);
     return true;
 }
 
-void PartsListModel::setTicked(const QSet<QString>& ticked)
+void PartsListModel::setFound(const FoundPieces& found)
 {
-    if (ticked == ticked_)
+    if (found == found_)
         return;
-    ticked_ = ticked;
+    found_ = found;
     if (!groups_.empty())
-        emit dataChanged(index(0, Found), index(rowCount() - 1, Found), {Qt::CheckStateRole, Qt::AccessibleTextRole});
+        emit dataChanged(index(0, Found), index(rowCount() - 1, Found),
+                         {Qt::CheckStateRole, Qt::DisplayRole, Qt::AccessibleTextRole, kSortKeyRole});
 }
 
 QVariant PartsListModel::headerData(int section, Qt::Orientation orientation, int role) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "list_window/band_code_metatype.h"
+#include "list_window/tick_store.h"
 #include "resistor_list/value_groups.h"
 
 #include <QAbstractTableModel>
@@ -28,14 +29,19 @@ public:
 
     explicit PartsListModel(QObject* parent = nullptr);
 
-    void setGroups(std::vector<ValueGroup> groups, const QSet<QString>& ticked);
+    void setGroups(std::vector<ValueGroup> groups, const FoundPieces& found);
     const std::vector<ValueGroup>& groups() const { return groups_; }
-    QSet<QString> ticked() const { return ticked_; }
-    // Ticks as another program left them, without a reset: the selection stays.
-    void setTicked(const QSet<QString>& ticked);
+    const FoundPieces& found() const { return found_; }
+    // What was found, as another program or an undo left it, without a reset: the selection stays.
+    void setFound(const FoundPieces& found);
     // The key a value is ticked under: its exact ohms and tolerance, "4700|5".
     static QString keyOf(const ValueGroup& group);
+    // The pieces of a value found so far (all of them once it is ticked).
+    int piecesFound(const ValueGroup& group) const;
+    bool isTicked(const ValueGroup& group) const;
     void toggle(int row);
+    // One piece more or less found of the value in `row`.
+    void addPiece(int row, int pieces);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,15 +51,18 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 signals:
-    // The user ticked or unticked the value stored under `key`.
-    void tickChanged(const QString& key, bool ticked);
+    // The user changed what was found of the value stored under `key`: from and to a number of
+    // pieces, kWhole or 0.
+    void foundChanged(const QString& key, int before, int after);
 
 private:
     QVariant displayText(const ValueGroup& group, int column) const;
     QString accessibleText(const ValueGroup& group, int column) const;
 
     std::vector<ValueGroup> groups_;
-    QSet<QString> ticked_;
+    void setPieces(int row, int pieces);
+
+    FoundPieces found_;
 };
 
 }  // namespace tq::list

@@ -89,12 +89,45 @@ bool sameList(const QJsonValue& entry, const QString& path, const QByteArray& ha
            list.value(QLatin1String("sha256")).toString() == QString::fromLatin1(hash.toHex());
 }
 
-QSet<QString> ticksOf(const QJsonValue& entry)
+bool samePath(const QJsonValue& entry, const QString& path)
 {
-    QSet<QString> ticks;
-    for (const QJsonValue& value : entry.toObject().value(QLatin1String("ticked")).toArray())
-        ticks.insert(value.toString());
-    return ticks;
+    return entry.toObject().value(QLatin1String("path")).toString() == path;
+}
+
+// Whole values under "ticked", as ever; the pieces of values not yet found whole under "pieces".
+FoundPieces foundIn(const QJsonValue& entry)
+{
+    FoundPieces found;
+    const QJsonObject list = entry.toObject();
+    const QJsonObject pieces = list.value(QLatin1String("pieces")).toObject();
+    for (auto it = pieces.begin(); it != pieces.end(); ++it) {
+        // A count no list has is a damaged entry: left out.
+        const int count = it.value().toInt(0);
+        if (count > 0 && count <= 1000000)
+            found.insert(it.key(), count);
+    }
+    for (const QJsonValue& value : list.value(QLatin1String("ticked")).toArray())
+        found.insert(value.toString(), kWhole);
+    return found;
+}
+
+QJsonObject entryOf(const QString& path, const QByteArray& hash, const FoundPieces& found)
+{
+    QStringList whole;
+    QJsonObject pieces;
+    for (auto it = found.begin(); it != found.end(); ++it) {
+        if (it.value() == kWhole)
+            whole << it.key();
+        else if (it.value() > 0)
+            pieces.insert(it.key(), it.value());
+    }
+    whole.sort();
+    QJsonObject entry{{QStringLiteral("path"), path},
+                      {QStringLiteral("sha256"), QString::fromLatin1(hash.toHex())},
+                      {QStringLiteral("ticked"), QJsonArray::fromStringList(whole)}};
+    if (!pieces.isEmpty())
+        entry.insert(QStringLiteral("pieces"), pieces);
+    return entry;
 }
 
 }  // namespace
@@ -109,15 +142,39 @@ TickStore::TickStore(QString file) : file_(std::move(file)) {}
 QSet<QString> TickStore::ticked(const QString& listPath, const QByteArray& contentHash) const
 {
     QSet<QString> ticks;
-    for (const QJsonValue& entry : readLists(file_).lists) {
-        if (sameList(entry, listPath, contentHash))
-            ticks.unite(ticksOf(entry));
+    const ListTicks found = ticksOf(listPath, contentHash);
+    if (found.fromEarlierContent)
+        return ticks;
+    for (auto it = found.found.begin(); it != found.found.end(); ++it) {
+        if (it.value() == kWhole)
+            ticks.insert(it.key());
     }
     return ticks;
 }
 
+ListTicks TickStore::ticksOf(const QString& listPath, const QByteArray& contentHash) const
+{
+    const QJsonArray lists = readLists(file_).lists;
+    for (const QJsonValue& entry : lists) {
+        if (sameList(entry, listPath, contentHash))
+            return {foundIn(entry), false};
+    }
+    // The newest entry comes first: the file is written newest first.
+    for (const QJsonValue& entry : lists) {
+        if (samePath(entry, listPath))
+            return {foundIn(entry), true};
+    }
+    return {};
+}
+
 Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& contentHash, const QString& key,
                                  bool ticked)
+{
+    return setFound(listPath, contentHash, {{key, ticked ? kWhole : 0}});
+}
+
+Outcome<void> TickStore::setFound(const QString& listPath, const QByteArray& contentHash, const FoundPieces& changes,
+                                  bool replace)
 {
     using Result = Outcome<void>;
     if (!QDir().mkpath(QFileInfo(file_).path()))
@@ -142,23 +199,23 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
         // Kept for whoever wants to look; the other lists' ticks are in it.
         settings::moveDamagedFileAside(file_);
     }
-    QSet<QString> ticks;
+    FoundPieces found;
     QJsonArray lists;
     for (const QJsonValue& entry : read.lists) {
-        if (sameList(entry, listPath, contentHash))
-            ticks.unite(ticksOf(entry));
-        else if (entry.isObject())
+        if (sameList(entry, listPath, contentHash)) {
+            if (!replace)
+                found.insert(foundIn(entry));
+        } else if (entry.isObject()) {
             lists.append(entry);
+        }
     }
-    if (ticked)
-        ticks.insert(key);
-    else
-        ticks.remove(key);
-    QStringList sorted(ticks.begin(), ticks.end());
-    sorted.sort();
-    lists.prepend(QJsonObject{{QStringLiteral("path"), listPath},
-                              {QStringLiteral("sha256"), QString::fromLatin1(contentHash.toHex())},
-                              {QStringLiteral("ticked"), QJsonArray::fromStringList(sorted)}});
+    for (auto it = changes.begin(); it != changes.end(); ++it) {
+        if (it.value() == kWhole || it.value() > 0)
+            found.insert(it.key(), it.value());
+        else
+            found.remove(it.key());
+    }
+    lists.prepend(entryOf(listPath, contentHash, found));
     while (lists.size() > kListsKept)
         lists.removeLast();
 

@@ -6,13 +6,16 @@
 #include "core/outcome.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
 namespace tq::list {
 
-// Which values of a parts list have been found in the bag, remembered per list: by the list's
-// path and the hash of its content, so that an edited list starts afresh. They live in a file of
+// Which values of a parts list have been found in the bag, and how many pieces of those not yet
+// found whole, remembered per list: by the list's path and the hash of its content. A list edited
+// since gets the ticks of its path's newest content, for the window to carry over by value. They
+// live in a file of
 // their own in the user's data folder (never in the decoder's settings). Several programs may
 // tick at once: each change is one locked read, merge and whole write, so no program's ticks
 // overwrite another's. A damaged file is moved aside, as the settings store does, before the next
@@ -20,16 +23,32 @@ namespace tq::list {
 // a failing disk) is no damage: it stays as it is and changes are refused with the reason. The
 // newest lists are kept, the oldest forgotten, also so that the file never grows past the 4 MB the
 // store reads back. It is written whole, never through a link.
+// A value's key and its pieces found; kWhole for a value found whole, whatever its count.
+using FoundPieces = QHash<QString, int>;
+inline constexpr int kWhole = -1;
+
+struct ListTicks {
+    FoundPieces found;
+    bool fromEarlierContent = false;  // the list's path held other content when these were made
+};
+
 class TickStore {
 public:
     // The file in the user's data folder (QStandardPaths::AppLocalDataLocation).
     TickStore();
     explicit TickStore(QString file);
 
+    // The values found whole.
     QSet<QString> ticked(const QString& listPath, const QByteArray& contentHash) const;
+    // What was found in this content of the list, else in the newest content the path had.
+    ListTicks ticksOf(const QString& listPath, const QByteArray& contentHash) const;
     // Ticks or unticks one value of a list, leaving every other tick as the file has it now.
     [[nodiscard]] Outcome<void> setTick(const QString& listPath, const QByteArray& contentHash, const QString& key,
                                         bool ticked);
+    // Sets the pieces found of some values (0: none), leaving every other value as the file has it
+    // now; with `replace`, the list's other values are forgotten.
+    [[nodiscard]] Outcome<void> setFound(const QString& listPath, const QByteArray& contentHash,
+                                         const FoundPieces& changes, bool replace = false);
 
     QString fileName() const { return file_; }
 

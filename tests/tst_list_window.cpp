@@ -124,6 +124,7 @@ private slots:
     void filesComingAtOnceGiveOneNotice();
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
+    void progressSurvivesEditsAndCanBeUndone();
     void aTickThatCannotBeSavedSaysWhy();
     void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
@@ -527,6 +528,75 @@ void TestListWindow::ticksOfAnotherProgramStay()
     QTRY_COMPARE(model->index(0, PartsListModel::Found).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
 }
 
+// Pieces found one by one, undone and redone, reset for the next kit and back; the list edited
+// and opened again keeps its ticks by value and says how many it dropped.
+void TestListWindow::progressSurvivesEditsAndCanBeUndone()
+{
+    const QString path = dir_->filePath("kit.csv");
+    const auto write = [&path](const QByteArray& rows) {
+        QFile list(path);
+        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        list.write("Reference,Value\n" + rows);
+    };
+    write("R1,100\nR2,1k\nR3 R4 R5,10k\n");
+    QVERIFY(lists_->openList(path));
+    frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    const QAbstractItemModel* model = table->model();
+    const auto found = [model](int row) {
+        return model->index(row, PartsListModel::Found).data(Qt::CheckStateRole).toInt();
+    };
+    const auto key = [table](int row, auto k) {
+        table->setCurrentIndex(table->model()->index(row, PartsListModel::Value));
+        QTest::keyClick(table, k);
+    };
+    // Its keys (Ctrl+Z) act in the active window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    table->setFocus();
+    key(0, Qt::Key_Space);
+    key(1, Qt::Key_Space);
+    key(2, Qt::Key_Plus);
+    key(2, Qt::Key_Plus);
+    QCOMPARE(model->index(2, PartsListModel::Found).data().toString(), "2 von 3");
+    QCOMPARE(found(2), int(Qt::PartiallyChecked));
+    key(2, Qt::Key_Plus);
+    QCOMPARE(found(2), int(Qt::Checked));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model->index(2, PartsListModel::Found).data().toString(), "2 von 3");
+    QTest::keyClick(table, Qt::Key_Minus);
+    QCOMPARE(model->index(2, PartsListModel::Found).data().toString(), "1 von 3");
+    QCOMPARE(ticks_->ticksOf(window->listPath(), sha256Of(path)).found,
+             (tq::list::FoundPieces{{"100|", tq::list::kWhole}, {"1000|", tq::list::kWhole}, {"10000|", 1}}));
+
+    // Reset for the next kit, and back.
+    child<QPushButton>(window, "resetTicks")->click();
+    QCOMPARE(found(0) + found(1) + found(2), 0);
+    QVERIFY(ticks_->ticksOf(window->listPath(), sha256Of(path)).found.isEmpty());
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(found(0), int(Qt::Checked));
+    QCOMPARE(ticks_->ticksOf(window->listPath(), sha256Of(path)).found.size(), 3);
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(found(0), int(Qt::Unchecked));
+    QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
+
+    // R2 corrected from 1k to 1.2k: the other two values keep what was found.
+    write("R1,100\nR2,1.2k\nR3 R4 R5,10k\n");
+    QVERIFY(lists_->openList(path));
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"100 Ω", "1.2 KΩ", "10 KΩ"}));
+    QCOMPARE(found(0), int(Qt::Checked));
+    QCOMPARE(found(1), int(Qt::Unchecked));
+    QCOMPARE(model->index(2, PartsListModel::Found).data().toString(), "1 von 3");
+    QCOMPARE(child<QLabel>(window, "note")->text(),
+             "Die Liste wurde seit den letzten Häkchen geändert: 2 nach dem Wert übernommen, 1 verworfen (ihr Wert "
+             "steht nicht mehr in der Liste).");
+    QVERIFY(child<QLabel>(window, "summary")->text().startsWith("1 von 3 Werten gefunden"));
+    // Kept under the new content: opened again, nothing more is said.
+    QVERIFY(lists_->openList(path));
+    QVERIFY(child<QLabel>(window, "note")->isHidden());
+    QCOMPARE(found(0), int(Qt::Checked));
+}
+
 // References in natural order inside a row and between rows; ticked values gather.
 void TestListWindow::sortsAsPeopleCount()
 {
@@ -576,6 +646,8 @@ void TestListWindow::isKeyboardComplete()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("close"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("resetTicks"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bands"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table);
@@ -584,7 +656,7 @@ void TestListWindow::isKeyboardComplete()
     QCOMPARE(asked, 1);
     QTest::keyClick(table, Qt::Key_F1);
     QCOMPARE(infos, 1);
-    for (const char* name : {"savePdf", "print", "close"})
+    for (const char* name : {"savePdf", "print", "close", "resetTicks"})
         QVERIFY(window->findChild<QPushButton*>(name)->text().contains('&'));
 }
 

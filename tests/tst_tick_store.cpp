@@ -23,6 +23,7 @@ class TestTickStore : public QObject {
 private slots:
     void programsTickingAtOnceLoseNothing();
     void onlyTheChangeIsWritten();
+    void piecesAndEarlierContentComeBack();
     void aDamagedFileIsKeptAside_data();
     void aDamagedFileIsKeptAside();
     void aFileThatCannotBeReadIsKept_data();
@@ -54,6 +55,39 @@ void TestTickStore::programsTickingAtOnceLoseNothing()
     const QSet<QString> shared = store.ticked("/lists/c.csv", "same content");
     QCOMPARE(shared.size(), 120);
     QVERIFY(shared.contains("c60") && shared.contains("d60"));
+}
+
+// Pieces of a value are kept beside the whole ticks; a list whose content changed gets the ticks
+// of its path's newest content, marked as such; a file written before pieces existed still reads.
+void TestTickStore::piecesAndEarlierContentComeBack()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("ticks.json");
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(R"({"lists":[{"path":"/l.csv","sha256":"6f6c64","ticked":["100|5"]},)"
+              R"({"path":"/l.csv","sha256":"6f6c6465","ticked":["1|"]}]})");
+    old.close();
+    TickStore store(file);
+    QCOMPARE(store.ticksOf("/l.csv", "old").found, (tq::list::FoundPieces{{"100|5", tq::list::kWhole}}));
+    QVERIFY(!store.ticksOf("/l.csv", "old").fromEarlierContent);
+
+    QVERIFY(store.setFound("/l.csv", "old", {{"4700|", 3}, {"100|5", 0}, {"22|", tq::list::kWhole}}));
+    QCOMPARE(store.ticksOf("/l.csv", "old").found, (tq::list::FoundPieces{{"4700|", 3}, {"22|", tq::list::kWhole}}));
+    QCOMPARE(store.ticked("/l.csv", "old"), (QSet<QString>{"22|"}));
+
+    // Edited: the newest content's ticks, marked; never those of another path.
+    const tq::list::ListTicks edited = store.ticksOf("/l.csv", "new");
+    QVERIFY(edited.fromEarlierContent);
+    QCOMPARE(edited.found, (tq::list::FoundPieces{{"4700|", 3}, {"22|", tq::list::kWhole}}));
+    QVERIFY(store.ticked("/l.csv", "new").isEmpty());
+    QVERIFY(store.ticksOf("/other.csv", "old").found.isEmpty());
+
+    // Replaced whole (a reset): nothing of the list is left.
+    QVERIFY(store.setFound("/l.csv", "old", {}, true));
+    QVERIFY(store.ticksOf("/l.csv", "old").found.isEmpty());
+    QVERIFY(!store.ticksOf("/l.csv", "old").fromEarlierContent);
 }
 
 // Two windows on the same list: each change leaves the other window's ticks as they are.
