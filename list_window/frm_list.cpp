@@ -7,6 +7,7 @@
 #include "list_window/list_sizing.h"
 #include "ui/dropped_files.h"
 #include "resistor_list/entry_in_list.h"
+#include "resistor_list/list_search.h"
 #include "resistor_list/list_summary.h"
 #include "ui/look.h"
 #include "bom/natural_order.h"
@@ -16,7 +17,9 @@
 #include "modules/module_loader.h"
 #include "files/whole_file.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
@@ -111,6 +114,21 @@ void frmList::createControls()
     bands_->setAccessibleName(QStringLiteral("Ringe"));
     connect(bands_, &QComboBox::currentIndexChanged, this, &frmList::groupAgain);
 
+    // Finding the part in the hand: a value in any notation or a reference; what is still missing.
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("search"));
+    search_->setPlaceholderText(QStringLiteral("Wert oder Referenz suchen (Strg+F)"));
+    search_->setAccessibleName(QStringLiteral("Suchen"));
+    search_->setClearButtonEnabled(true);
+    search_->installEventFilter(this);
+    connect(search_, &QLineEdit::textChanged, this, &frmList::filterRows);
+    missingOnly_ = new QCheckBox(QStringLiteral("Nur &fehlende"), this);
+    missingOnly_->setObjectName(QStringLiteral("missingOnly"));
+    connect(missingOnly_, &QCheckBox::toggled, this, &frmList::filterRows);
+    spaceMovesOn_ = new QCheckBox(QStringLiteral("&Leertaste geht weiter"), this);
+    spaceMovesOn_->setObjectName(QStringLiteral("spaceMovesOn"));
+    spaceMovesOn_->setToolTip(QStringLiteral("Nach dem Abhaken zur nächsten Zeile"));
+
     table_ = new PartsTableView(this);
     table_->setObjectName(QStringLiteral("table"));
     table_->setAccessibleName(QStringLiteral("Stückliste"));
@@ -178,6 +196,12 @@ void frmList::createControls()
     shortcut(QKeySequence::Print, [this] { askForPrinter(); });
     shortcut(QKeySequence::Open, [this] { emit openAnotherList(); });
     shortcut(QKeySequence(Qt::Key_F1), [this] { emit infoWanted(); });
+    shortcut(QKeySequence::Find, [this] {
+        search_->setFocus();
+        search_->selectAll();
+    });
+    for (int column = 0; column < PartsListModel::ColumnCount && column < 9; ++column)
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + column)), [this, column] { sortBy(column); });
     // Every key the desktop binds (Ctrl+Shift+Z and Ctrl+Y for redo), not only the first.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &frmList::undoFound);
     connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, &frmList::redoFound);
@@ -199,11 +223,19 @@ void frmList::createControls()
     setTabOrder(print, close);
     setTabOrder(close, reset);
     setTabOrder(reset, bands_);
+    setTabOrder(bands_, search_);
+    setTabOrder(search_, missingOnly_);
+    setTabOrder(missingOnly_, spaceMovesOn_);
     table_->setFocus();
     auto* top = new QHBoxLayout;
     top->addWidget(summary_, 1);
     top->addWidget(bands_);
     layout->addLayout(top);
+    auto* finding = new QHBoxLayout;
+    finding->addWidget(search_, 1);
+    finding->addWidget(missingOnly_);
+    finding->addWidget(spaceMovesOn_);
+    layout->addLayout(finding);
     layout->addWidget(note_);
     layout->addWidget(inHand_);
     layout->addWidget(table_, 1);
@@ -264,7 +296,14 @@ bool frmList::eventFilter(QObject* watched, QEvent* event)
         const auto* key = static_cast<QKeyEvent*>(event);
         const int row = table_->currentIndex().row();
         if (key->key() == Qt::Key_Space && row >= 0) {
-            model_->toggle(sorted_->mapToSource(sorted_->index(row, 0)).row());
+            const int ticked = sorted_->mapToSource(sorted_->index(row, 0)).row();
+            model_->toggle(ticked);
+            // On to the next value; where the ticked row left the filter, the next one took its
+            // place already.
+            const bool stayed = sorted_->mapToSource(table_->currentIndex()).row() == ticked;
+            const int next = stayed ? row + 1 : row;
+            if (spaceMovesOn_->isChecked() && next < sorted_->rowCount())
+                table_->setCurrentIndex(sorted_->index(next, PartsListModel::Value));
             return true;
         }
         // Pieces of a value found one by one: "+" one more, "-" one less.
@@ -279,7 +318,46 @@ bool frmList::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Down or Enter: to the rows found; Esc empties the field before it closes the window.
+        if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            table_->setFocus();
+            if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
+                table_->setCurrentIndex(sorted_->index(0, PartsListModel::Value));
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape && !search_->text().isEmpty()) {
+            search_->clear();
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmList::filterRows()
+{
+    const ListSearch search(search_->text().toStdString());
+    const bool missingOnly = missingOnly_->isChecked();
+    sorted_->setRowFilter([this, search, missingOnly](int row) {
+        const ValueGroup& group = model_->groups()[static_cast<std::size_t>(row)];
+        return search.matches(group) && !(missingOnly && model_->isTicked(group));
+    });
+    // The first value found is chosen, so that Enter shows it and Space ticks it.
+    if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
+        table_->setCurrentIndex(sorted_->index(0, PartsListModel::Value));
+    fitRowHeights();
+}
+
+// Ctrl+1 … Ctrl+9: sorted by that column, again for the other direction.
+void frmList::sortBy(int column)
+{
+    const QHeaderView* header = table_->horizontalHeader();
+    const Qt::SortOrder order =
+        header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder
+            ? Qt::DescendingOrder
+            : Qt::AscendingOrder;
+    table_->sortByColumn(column, order);
 }
 
 void frmList::keyPressEvent(QKeyEvent* event)
@@ -428,7 +506,8 @@ QSize frmList::firstSize(QSize largest)
     measures.verticalScrollBarWidth = table_->verticalScrollBar()->sizeHint().width();
     // The summary shares its row with the taller choice of bands; the window's own button is
     // measured, in the window's font (a new one would take the desktop's).
-    measures.around = std::max(summary_->sizeHint().height(), bands_->sizeHint().height()) + spacing * 3 +
+    measures.around = std::max(summary_->sizeHint().height(), bands_->sizeHint().height()) +
+                      std::max(search_->sizeHint().height(), missingOnly_->sizeHint().height()) + spacing * 4 +
                       findChild<QPushButton*>(QStringLiteral("close"))->sizeHint().height() + margins.top() +
                       margins.bottom();
     if (!unreadableArea_->isHidden())

@@ -16,7 +16,9 @@
 
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
 class QLabel;
 class QScrollArea;
 class QPrinter;
@@ -27,6 +29,7 @@ class QTableView;
 namespace tq::list {
 
 class ColumnWidthWatch;
+class NaturalSortProxy;
 class PartsListModel;
 
 class frmList : public QWidget {
@@ -96,6 +99,8 @@ private:
     // Ticks made for an earlier content of the list, carried over by value; says how many.
     FoundPieces carriedOver(const ListTicks& ticks, const std::vector<ValueGroup>& groups);
     void showSummary();
+    void filterRows();
+    void sortBy(int column);
     void groupAgain();
     void fitRowHeights();
     QString placeFile() const;
@@ -104,7 +109,10 @@ private:
 
     TickStore& ticks_;
     PartsListModel* model_ = nullptr;
-    QSortFilterProxyModel* sorted_ = nullptr;
+    NaturalSortProxy* sorted_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QCheckBox* missingOnly_ = nullptr;
+    QCheckBox* spaceMovesOn_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* unreadable_ = nullptr;
     QScrollArea* unreadableArea_ = nullptr;

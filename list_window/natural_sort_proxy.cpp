@@ -18,6 +18,17 @@ bool NaturalSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
     return QSortFilterProxyModel::lessThan(left, right);
 }
 
+void NaturalSortProxy::setRowFilter(std::function<bool(int)> accepted)
+{
+    accepted_ = std::move(accepted);
+    invalidateFilter();
+}
+
+bool NaturalSortProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
+{
+    return !accepted_ || sourceParent.isValid() || accepted_(sourceRow);
+}
+
 }  // namespace tq::list
 
 #include "moc_natural_sort_proxy.cpp"

@@ -7,6 +7,8 @@
 
 #include <QSortFilterProxyModel>
 
+#include <functional>
+
 namespace tq::list {
 
 // Sorts text as people count ("R4" before "R10") and everything else by its value.
@@ -16,8 +18,15 @@ class NaturalSortProxy : public QSortFilterProxyModel {
 public:
     explicit NaturalSortProxy(QObject* parent = nullptr);
 
+    // Shows only the source rows `accepted` says yes to (all without one).
+    void setRowFilter(std::function<bool(int sourceRow)> accepted);
+
 protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+private:
+    std::function<bool(int)> accepted_;
 };
 
 }  // namespace tq::list

@@ -18,6 +18,7 @@
 #include <QAccessible>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDialog>
@@ -28,6 +29,7 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -125,6 +127,7 @@ private slots:
     void ticksOutliveTheWindow();
     void ticksOfAnotherProgramStay();
     void progressSurvivesEditsAndCanBeUndone();
+    void findsWhatIsSearchedAndWhatIsMissing();
     void aTickThatCannotBeSavedSaysWhy();
     void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
@@ -597,6 +600,59 @@ void TestListWindow::progressSurvivesEditsAndCanBeUndone()
     QCOMPARE(found(0), int(Qt::Checked));
 }
 
+// The search takes a value in any notation or a reference; "Nur fehlende" hides what is ticked,
+// and Space may move on; the columns sort by keyboard.
+void TestListWindow::findsWhatIsSearchedAndWhatIsMissing()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    frmList* window = lists_->listWindow();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTableView* table = window->table();
+    auto* search = child<QLineEdit>(window, "search");
+    QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+    QCOMPARE(QApplication::focusWidget(), search);
+    const QStringList all{"0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ"};
+    const QList<std::pair<QString, QStringList>> searches{
+        {"10000", {"10 KΩ"}}, {"10K", {"10 KΩ"}}, {" 1k0 ", {"1 KΩ"}}, {"r3", {"120 Ω"}},  {"0R1", {"0.1 Ω"}},
+        {"R12", {"1 KΩ"}},    {"R19", {}},        {"10k 1%", {}},      {"Widerstand", {}}, {"", all},
+    };
+    for (const auto& [text, values] : searches) {
+        search->setText(text);
+        QCOMPARE(column(table, PartsListModel::Value), values);
+    }
+    search->setText("1k");
+    QTest::keyClick(search, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), table);
+    QCOMPARE(table->currentIndex().data().toString(), "1 KΩ");
+    QTest::keyClick(table, Qt::Key_Space);
+    search->clear();
+
+    child<QCheckBox>(window, "missingOnly")->setChecked(true);
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"0.1 Ω", "120 Ω", "10 KΩ"}));
+    child<QCheckBox>(window, "spaceMovesOn")->setChecked(true);
+    table->setCurrentIndex(table->model()->index(0, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"120 Ω", "10 KΩ"}));
+    QCOMPARE(table->currentIndex().data().toString(), "120 Ω");
+    child<QCheckBox>(window, "missingOnly")->setChecked(false);
+    table->setCurrentIndex(table->model()->index(0, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+    QCOMPARE(table->currentIndex().data().toString(), "120 Ω");
+
+    // Type-ahead on the values as shown.
+    table->setCurrentIndex(table->model()->index(0, PartsListModel::Value));
+    QTest::keyClicks(table, "10");
+    QCOMPARE(table->currentIndex().data().toString(), "10 KΩ");
+
+    // Ctrl+3 sorts by the value, again the other way round; Ctrl+4 by the count.
+    QTest::keyClick(table, Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"10 KΩ", "1 KΩ", "120 Ω", "0.1 Ω"}));
+    QTest::keyClick(table, Qt::Key_4, Qt::ControlModifier);
+    QCOMPARE(column(table, PartsListModel::Count).first(), "1");
+    QCOMPARE(column(table, PartsListModel::Count).last(), "10");
+}
+
 // References in natural order inside a row and between rows; ticked values gather.
 void TestListWindow::sortsAsPeopleCount()
 {
@@ -649,6 +705,10 @@ void TestListWindow::isKeyboardComplete()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("resetTicks"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bands"));
+    for (const char* next : {"search", "missingOnly", "spaceMovesOn"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), table);
 
