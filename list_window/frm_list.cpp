@@ -32,6 +32,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -185,6 +186,22 @@ void frmList::createControls()
     auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
     auto* close = createButton(this, "close", QStringLiteral("S&chließen"));
     auto* reset = createButton(this, "resetTicks", QStringLiteral("Häkchen &zurücksetzen"));
+    // The lists opened last, read when the menu opens: another window may have added one.
+    auto* recent = createButton(this, "recent", QStringLiteral("Zuletzt &geöffnet"));
+    auto* recentMenu = new QMenu(recent);
+    recentMenu->setObjectName(QStringLiteral("recentMenu"));
+    recent->setMenu(recentMenu);
+    connect(recentMenu, &QMenu::aboutToShow, this, [this, recentMenu] {
+        recentMenu->clear();
+        const QStringList lists = recentLists();
+        for (const QString& path : lists) {
+            QAction* action =
+                recentMenu->addAction(QFileInfo(path).fileName(), this, [this, path] { emit listWanted(path); });
+            action->setToolTip(path);
+        }
+        if (lists.isEmpty())
+            recentMenu->addAction(QStringLiteral("(noch keine)"))->setEnabled(false);
+    });
     reset->setToolTip(QStringLiteral("Für den nächsten Bausatz; Strg+Z nimmt es zurück"));
     pdf->setToolTip(QStringLiteral("Strg+S"));
     print->setToolTip(QStringLiteral("Strg+P"));
@@ -212,6 +229,7 @@ void frmList::createControls()
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
+    buttons->addWidget(recent);
     buttons->addStretch();
     buttons->addWidget(pdf);
     buttons->addWidget(print);
@@ -222,7 +240,8 @@ void frmList::createControls()
     setTabOrder(pdf, print);
     setTabOrder(print, close);
     setTabOrder(close, reset);
-    setTabOrder(reset, bands_);
+    setTabOrder(reset, recent);
+    setTabOrder(recent, bands_);
     setTabOrder(bands_, search_);
     setTabOrder(search_, missingOnly_);
     setTabOrder(missingOnly_, spaceMovesOn_);

@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -59,6 +60,8 @@ public:
     // Puts the window where the user left it, if it was ever closed on a screen still there.
     bool restorePlace();
     QString listPath() const { return path_; }
+    // The lists opened last, newest first, for the window's menu of them.
+    std::function<QStringList()> recentLists = [] { return QStringList(); };
 
 signals:
     // The user selected a value: show its bands in the decoder.
@@ -71,6 +74,8 @@ signals:
     void listDropped(const QStringList& files);
     // Ctrl+O: another list; F1: the decoder's info window.
     void openAnotherList();
+    // A list chosen from the lists opened last.
+    void listWanted(const QString& path);
     void infoWanted();
 
 protected:

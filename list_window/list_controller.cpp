@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -29,10 +30,10 @@ namespace tq::list {
 
 namespace {
 
-QString askForList(QWidget* parent)
+QString askForList(QWidget* parent, const QString& last)
 {
-    return QFileDialog::getOpenFileName(parent, QStringLiteral("Stückliste öffnen"), QString(),
-                                        bom::openDialogFilter());
+    // In the last list's folder with it chosen: Enter opens it again.
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Stückliste öffnen"), last, bom::openDialogFilter());
 }
 
 // A read that ends this soon shows no progress and lets no other event in meanwhile; one that
@@ -104,7 +105,8 @@ QList<frmList*> ListController::listWindows() const
 
 void ListController::chooseList()
 {
-    const QString path = chooseFile(decoder_.decoder);
+    const QStringList recent = recentLists().lists();
+    const QString path = chooseFile(decoder_.decoder, recent.isEmpty() ? QString() : recent.first());
     if (!path.isEmpty())
         openList(path);
 }
@@ -207,6 +209,12 @@ void ListController::showFailure(const QString& path, const std::string& error, 
     box.exec();
 }
 
+// Beside the ticks, in the list window's own file.
+settings::RecentLists ListController::recentLists() const
+{
+    return settings::RecentLists(QFileInfo(ticks_.fileName()).dir().filePath(QStringLiteral("list-window.ini")));
+}
+
 frmList* ListController::windowFor(const QString& path)
 {
     const QList<frmList*> windows = listWindows();
@@ -226,6 +234,8 @@ frmList* ListController::windowFor(const QString& path)
     connect(window, &frmList::listDropped, this, &ListController::openFirst);
     connect(window, &frmList::unshowableChosen, this, [this] { decoder_.showNothing(); });
     connect(window, &frmList::infoWanted, this, [this] { decoder_.showInfo(); });
+    window->recentLists = [this] { return recentLists().lists(); };
+    connect(window, &frmList::listWanted, this, &ListController::openList);
     return window;
 }
 
@@ -273,6 +283,7 @@ bool ListController::openWithNote(const QString& path, const QString& note)
     if (!window->isVisible())
         place(window);
     last_ = window;
+    recentLists().add(QFileInfo(path).absoluteFilePath());
     window->show();
     window->raise();
     window->activateWindow();

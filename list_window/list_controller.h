@@ -6,6 +6,7 @@
 #include "modules/decoder_hooks.h"
 #include "bom/parts_list.h"
 #include "list_window/tick_store.h"
+#include "settings/recent_lists.h"
 
 #include <QObject>
 #include <QPointer>
@@ -52,8 +53,9 @@ public:
     // Every list window, open or closed.
     QList<frmList*> listWindows() const;
 
-    // How a file is chosen; a native dialog unless a test says otherwise.
-    std::function<QString(QWidget* parent)> chooseFile;
+    // How a file is chosen, `last` (the list opened last) offered first; a native dialog unless a
+    // test says otherwise.
+    std::function<QString(QWidget* parent, const QString& last)> chooseFile;
     // How a file is read: the parts-list reader unless a test says otherwise.
     Reader readList;
 
@@ -65,6 +67,7 @@ private:
     ReadList readAside(const QString& path);
     void showFailure(const QString& path, const std::string& error, const QString& note);
     QWidget* frontWindow() const;
+    settings::RecentLists recentLists() const;
     // The window for `path`: its own when it has one, else one closed before, else a new one.
     frmList* windowFor(const QString& path);
     void place(frmList* window);

@@ -13,6 +13,7 @@
 #include "list_window/parts_list_model.h"
 #include "list_window/qt_texts.h"
 #include "list_window/tick_store.h"
+#include "settings/recent_lists.h"
 
 #include <QAbstractItemModel>
 #include <QAccessible>
@@ -20,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -30,6 +32,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -37,6 +40,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -90,6 +94,7 @@ std::unique_ptr<ListController> wiredTo(frmMain& decoder, TickStore& ticks)
         std::make_unique<ListController>(tq::DecoderHooks{&decoder, show, show, [] {}, [] {}, watch}, ticks);
     QObject::connect(&decoder, &frmMain::partsListWanted, controller.get(), &ListController::chooseList);
     QObject::connect(&decoder, &frmMain::partsListDropped, controller.get(), &ListController::openFirst);
+    QObject::connect(&decoder, &frmMain::partsListChosen, controller.get(), &ListController::openList);
     return controller;
 }
 
@@ -128,6 +133,7 @@ private slots:
     void ticksOfAnotherProgramStay();
     void progressSurvivesEditsAndCanBeUndone();
     void findsWhatIsSearchedAndWhatIsMissing();
+    void theListsOpenedLastAreOffered();
     void aTickThatCannotBeSavedSaysWhy();
     void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
@@ -163,6 +169,7 @@ void TestListWindow::init()
     dir_ = std::make_unique<QTemporaryDir>();
     QVERIFY(dir_->isValid());
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_->filePath("config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dir_->filePath("xdg-data")));
     decoder_ = std::make_unique<frmMain>();
     decoder_->show();
     QVERIFY(QTest::qWaitForWindowExposed(decoder_.get()));
@@ -288,7 +295,7 @@ void TestListWindow::aDroppedFileOpens()
 void TestListWindow::ctrlOOpensTheChosenFile()
 {
     QWidget* askedFrom = nullptr;
-    lists_->chooseFile = [&](QWidget* parent) {
+    lists_->chooseFile = [&](QWidget* parent, const QString&) {
         askedFrom = parent;
         return fixture("kit.tsv");
     };
@@ -653,6 +660,50 @@ void TestListWindow::findsWhatIsSearchedAndWhatIsMissing()
     QCOMPARE(column(table, PartsListModel::Count).last(), "10");
 }
 
+// After the program was ended the last lists are one step away: Ctrl+O starts at the last one,
+// the list window and the decoder's context menu name them, newest first.
+void TestListWindow::theListsOpenedLastAreOffered()
+{
+    QVERIFY(lists_->openList(fixture("eagle.csv")));
+    QVERIFY(lists_->openList(fixture("kit.tsv")));
+    QString offered;
+    lists_->chooseFile = [&offered](QWidget*, const QString& last) {
+        offered = last;
+        return QString();
+    };
+    lists_->chooseList();
+    QCOMPARE(offered, QFileInfo(fixture("kit.tsv")).absoluteFilePath());
+
+    frmList* window = lists_->listWindow();
+    auto* menu = child<QMenu>(window, "recentMenu");
+    QMetaObject::invokeMethod(menu, "aboutToShow");
+    QStringList names;
+    for (const QAction* action : menu->actions())
+        names << action->text();
+    QCOMPARE(names, (QStringList{"kit.tsv", "eagle.csv"}));
+    menu->actions().last()->trigger();
+    QCOMPARE(QFileInfo(lists_->listWindow()->listPath()).fileName(), "eagle.csv");
+
+    // The decoder reads them from the user's data folder.
+    tq::settings::RecentLists(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
+                              "/list-window.ini")
+        .add(QFileInfo(fixture("kicad_bom.csv")).absoluteFilePath());
+    QStringList decoderMenu;
+    QTimer::singleShot(0, this, [&decoderMenu] {
+        auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(shown);
+        for (const QAction* action : shown->actions())
+            decoderMenu << action->text();
+        shown->actions().last()->trigger();
+        shown->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), decoder_->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(decoder_.get(), &event);
+    QCOMPARE(decoderMenu.first(), "Stückliste öffnen…");
+    QCOMPARE(decoderMenu.last(), "kicad_bom.csv");
+    QTRY_COMPARE(QFileInfo(lists_->listWindow()->listPath()).fileName(), "kicad_bom.csv");
+}
+
 // References in natural order inside a row and between rows; ticked values gather.
 void TestListWindow::sortsAsPeopleCount()
 {
@@ -684,7 +735,7 @@ void TestListWindow::isKeyboardComplete()
     const auto show = [this](const tq::BandCode& code) { decoder_->enterBands(code); };
     ListController lists(tq::DecoderHooks{decoder_.get(), show, show, [&infos] { ++infos; }}, *ticks_);
     int asked = 0;
-    lists.chooseFile = [&asked](QWidget*) {
+    lists.chooseFile = [&asked](QWidget*, const QString&) {
         ++asked;
         return QString();
     };
@@ -704,6 +755,8 @@ void TestListWindow::isKeyboardComplete()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("resetTicks"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("recent"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bands"));
     for (const char* next : {"search", "missingOnly", "spaceMovesOn"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -716,7 +769,7 @@ void TestListWindow::isKeyboardComplete()
     QCOMPARE(asked, 1);
     QTest::keyClick(table, Qt::Key_F1);
     QCOMPARE(infos, 1);
-    for (const char* name : {"savePdf", "print", "close", "resetTicks"})
+    for (const char* name : {"savePdf", "print", "close", "resetTicks", "recent"})
         QVERIFY(window->findChild<QPushButton*>(name)->text().contains('&'));
 }
 

@@ -3,6 +3,8 @@
 
 #include "ui/frm_main.h"
 
+#include "settings/recent_lists.h"
+
 #include "core/band_code.h"
 #include "core/band_decoding.h"
 #include "ui/clickable_label.h"
@@ -23,6 +25,9 @@
 #include "ui/window_placement.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -373,6 +378,24 @@ void frmMain::enterBands(const BandCode& code)
         RX(colour);
     enteringBands_ = false;
     entryChangedNow();
+}
+
+void frmMain::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("partsListMenu"));
+    QAction* open = menu.addAction(QStringLiteral("Stückliste öffnen…"), this, &frmMain::partsListWanted);
+    open->setShortcut(QKeySequence::Open);
+    const QStringList recent = settings::RecentLists().lists();
+    if (!recent.isEmpty())
+        menu.addSection(QStringLiteral("Zuletzt geöffnet"));
+    for (const QString& path : recent) {
+        QAction* action =
+            menu.addAction(QFileInfo(path).fileName(), this, [this, path] { emit partsListChosen(path); });
+        action->setToolTip(path);
+    }
+    menu.setToolTipsVisible(true);
+    menu.exec(event->globalPos());
 }
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)

@@ -83,6 +83,8 @@ signals:
     void partsListWanted();
     // Files were dropped on the window: the first is to be opened as a parts list.
     void partsListDropped(const QStringList& files);
+    // One of the lists opened last was chosen from the window's context menu.
+    void partsListChosen(const QString& path);
     // A band was entered or a new entry begun (a value entered whole tells once): the parts list
     // looks for the resistor in hand, bandEntry().entered().
     void entryChanged();
@@ -92,6 +94,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Parts lists: open one, or one of those opened last; the window itself stays as it is.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void createControls();

@@ -15,6 +15,7 @@ PartsLists::PartsLists(ui::frmMain& decoder) : decoder_(decoder)
     QObject::connect(&decoder_, &ui::frmMain::partsListWanted, &decoder_, [this] { choose(); });
     QObject::connect(&decoder_, &ui::frmMain::partsListDropped, &decoder_,
                      [this](const QStringList& files) { call(files); });
+    QObject::connect(&decoder_, &ui::frmMain::partsListChosen, &decoder_, [this](const QString& path) { open(path); });
 }
 
 void PartsLists::open(const QString& path) { call({path}); }
