@@ -4,6 +4,7 @@
 #include "list_window/frm_list.h"
 
 #include "list_window/band_delegate.h"
+#include "list_window/list_help.h"
 #include "list_window/list_sizing.h"
 #include "ui/dropped_files.h"
 #include "resistor_list/entry_in_list.h"
@@ -212,7 +213,10 @@ void frmList::createControls()
     shortcut(QKeySequence::Save, [this] { askForPdf(); });
     shortcut(QKeySequence::Print, [this] { askForPrinter(); });
     shortcut(QKeySequence::Open, [this] { emit openAnotherList(); });
-    shortcut(QKeySequence(Qt::Key_F1), [this] { emit infoWanted(); });
+    shortcut(QKeySequence(Qt::Key_F1), [this] {
+        if (showListHelp(this))
+            emit infoWanted();
+    });
     shortcut(QKeySequence::Find, [this] {
         search_->setFocus();
         search_->selectAll();

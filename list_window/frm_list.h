@@ -72,7 +72,7 @@ signals:
     void unshowableChosen();
     // Files dropped on the list window, after the drop has ended: the first is to be opened.
     void listDropped(const QStringList& files);
-    // Ctrl+O: another list; F1: the decoder's info window.
+    // Ctrl+O: another list; the program's info window, asked for from the list's help (F1).
     void openAnotherList();
     // A list chosen from the lists opened last.
     void listWanted(const QString& path);

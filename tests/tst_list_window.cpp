@@ -728,7 +728,7 @@ void TestListWindow::sortsAsPeopleCount()
 }
 
 // Tab leaves the table for the buttons and comes back; Ctrl+O asks for another list, F1 shows the
-// decoder's info; the buttons have mnemonics.
+// list's help and from there the program's info; the buttons have mnemonics.
 void TestListWindow::isKeyboardComplete()
 {
     int infos = 0;
@@ -767,6 +767,27 @@ void TestListWindow::isKeyboardComplete()
 
     QTest::keyClick(table, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(asked, 1);
+    // F1: the list's own help, whose button leads on to the program's info window.
+    QString help;
+    QTimer::singleShot(0, this, [&help] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        help = child<QLabel>(dialog, "helpText")->text();
+        dialog->reject();
+    });
+    QTest::keyClick(table, Qt::Key_F1);
+    QVERIFY(help.contains("Leertaste") && help.contains("Strg+F") && help.contains("Häkchen"));
+    QCOMPARE(infos, 0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTimer::singleShot(0, this, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
+            if (button->text().contains("Programm"))
+                button->click();
+        }
+    });
     QTest::keyClick(table, Qt::Key_F1);
     QCOMPARE(infos, 1);
     for (const char* name : {"savePdf", "print", "close", "resetTicks", "recent"})
