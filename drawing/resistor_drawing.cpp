@@ -6,7 +6,9 @@
 #include "drawing/colours.h"
 #include "drawing/resistor_outline.h"
 #include "drawing/twips.h"
+#include "core/palette.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QPen>
 #include <QRect>
@@ -57,6 +59,52 @@ void paintResistor(QPainter& painter, const ResistorPicture& picture, const QCol
         }
     }
     paintResistorOutline(painter, ink);
+}
+
+int slotOfBand(const BandCode& code, int index)
+{
+    const int digits = digitBands(code.mode);
+    return index < digits ? index : (index == digits ? digits : kBandSlots - 1);
+}
+
+bool toleranceUnknown(const BandCode& code)
+{
+    return !isWireBridge(code) && static_cast<int>(code.colours.size()) == digitBands(code.mode) + 1;
+}
+
+void paintUnknownTolerance(QPainter& painter, const QColor& ink)
+{
+    const QRect band = bandArea(kBandSlots - 1);
+    painter.save();
+    painter.setPen(QPen(ink, 1.0, Qt::DashLine));
+    painter.setBrush(Qt::white);
+    painter.drawRect(band);
+    QFont mark;
+    mark.setPixelSize(band.height() / 2);
+    mark.setBold(true);
+    painter.setFont(mark);
+    painter.setPen(ink);
+    painter.drawText(band, Qt::AlignCenter, QStringLiteral("?"));
+    painter.restore();
+}
+
+void paintBandMarks(QPainter& painter, const BandCode& code)
+{
+    if (isWireBridge(code))
+        return;
+    painter.save();
+    QFont mark;
+    mark.setPixelSize(px(kDrawingHeight) / 3);
+    mark.setBold(true);
+    painter.setFont(mark);
+    for (std::size_t index = 0; index < code.colours.size(); ++index) {
+        const PaletteEntry& colour = paletteEntry(code.colours[index]);
+        // The palette's own text colour on its colour: white on the dark ones.
+        painter.setPen(toColor(colour.textColour.value_or(0x000000)));
+        painter.drawText(bandArea(slotOfBand(code, static_cast<int>(index))), Qt::AlignCenter,
+                         QString::fromUtf8(colour.caption.data(), static_cast<qsizetype>(colour.caption.size())));
+    }
+    painter.restore();
 }
 
 }  // namespace tq::drawing

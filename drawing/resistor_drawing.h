@@ -44,4 +44,20 @@ void paintResistor(QPainter& painter, const ResistorPicture& picture, const QCol
 // Where a band slot lies in the drawing, in logical pixels.
 QRect bandArea(int slot);
 
+// The slot a band of the code is drawn in: digits first, the multiplier after them, the tolerance
+// band last.
+int slotOfBand(const BandCode& code, int index);
+
+// Whether the code lacks the tolerance band its value has (the list gave no tolerance): that band
+// is then no colour to look for but a question.
+bool toleranceUnknown(const BandCode& code);
+
+// Over a painted drawing: the missing tolerance band as a dashed white band with a "?", never a
+// pale colour that could be read as one.
+void paintUnknownTolerance(QPainter& painter, const QColor& ink);
+
+// Over a painted drawing: in each band the key that stands for its colour (0-9, S, G as typed
+// into the decoder), so that the bands read without colour, on a grey printer too.
+void paintBandMarks(QPainter& painter, const BandCode& code);
+
 }  // namespace tq::drawing

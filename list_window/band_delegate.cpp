@@ -35,6 +35,8 @@ void BandDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
                        option.rect.top() + (option.rect.height() - drawing::px(drawing::kDrawingHeight)) / 2);
     painter->setClipRect(QRect(0, 0, drawing::px(drawing::kDrawingWidth), drawing::px(drawing::kDrawingHeight)));
     drawing::paintResistor(*painter, picture, Qt::black, false);
+    if (drawing::toleranceUnknown(bands.value<BandCode>()))
+        drawing::paintUnknownTolerance(*painter, Qt::black);
     painter->restore();
 }
 

@@ -103,13 +103,16 @@ QVariant PartsListModel::displayText(const ValueGroup& group, int column) const
     case Value: return text(group.valueLine);
     case Count: return group.count;
     case References: return text(group.references.empty() ? "–" : "") + joined(group.references);
-    case FourBands: return text(bandsOrReason(group.fourBands));
-    case FiveBands: return text(bandsOrReason(group.fiveBands));
+    case FourBands: return text(bandsToLookFor(group, group.fourBands));
+    case FiveBands: return text(bandsToLookFor(group, group.fiveBands));
     case Smd: return group.smdMarking ? text(*group.smdMarking) : QString();
     case Hints: {
-        QStringList hints{text(seriesHint(group))};
+        // The traps first and short; the series and where the values stand are in the tooltip.
+        if (group.warnings.empty())
+            return text(seriesHint(group));
+        QStringList hints;
         for (const ValueWarning& warning : group.warnings)
-            hints << "Achtung: " + text(warningText(groups_, group, warning));
+            hints << "Achtung: " + text(shortWarningText(groups_, group, warning));
         return hints.join(QStringLiteral("; "));
     }
     default: return {};
@@ -134,6 +137,17 @@ QString spoken(QString text)
 
 }  // namespace
 
+// Everything about the hints, for the tooltip and a screen reader: every warning with the lines
+// it concerns, then the series.
+QString PartsListModel::fullHints(const ValueGroup& group) const
+{
+    QStringList hints;
+    for (const ValueWarning& warning : group.warnings)
+        hints << "Achtung: " + text(warningText(groups_, group, warning));
+    hints << text(seriesHint(group));
+    return hints.join(QStringLiteral("; "));
+}
+
 QString PartsListModel::accessibleText(const ValueGroup& group, int column) const
 {
     switch (column) {
@@ -142,6 +156,7 @@ QString PartsListModel::accessibleText(const ValueGroup& group, int column) cons
                : piecesFound(group) > 0 ? QStringLiteral("%1 von %2 gefunden").arg(piecesFound(group)).arg(group.count)
                                         : QStringLiteral("nicht gefunden");
     case Drawing: return "Farbringe: " + text(coloursToLookFor(group));
+    case Hints: return spoken(fullHints(group));
     case Count: return QStringLiteral("%1 Stück").arg(group.count);
     default: return spoken(displayText(group, column).toString());
     }
@@ -162,7 +177,9 @@ QVariant PartsListModel::data(const QModelIndex& index, int role) const
     case Qt::AccessibleTextRole: return accessibleText(group, column);
     case Qt::ToolTipRole:
         // Rich text, so that a long tooltip wraps instead of running across the screen.
-        return column == Hints || column == Drawing
+        if (column == Hints)
+            return QStringLiteral("<p>%1</p>").arg(fullHints(group).toHtmlEscaped());
+        return column == Drawing
                    ? QVariant(QStringLiteral("<p>%1</p>").arg(accessibleText(group, column).toHtmlEscaped()))
                    : QVariant();
     case Qt::FontRole:

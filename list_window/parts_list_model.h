@@ -58,6 +58,7 @@ signals:
 private:
     QVariant displayText(const ValueGroup& group, int column) const;
     QString accessibleText(const ValueGroup& group, int column) const;
+    QString fullHints(const ValueGroup& group) const;
 
     std::vector<ValueGroup> groups_;
     void setPieces(int row, int pieces);

@@ -292,9 +292,10 @@ long long resistorCount(const std::vector<ValueGroup>& groups)
     return count;
 }
 
-std::string coloursToLookFor(const ValueGroup& group)
+std::string coloursToLookFor(const ValueGroup& group) { return bandsToLookFor(group, group.bandsToLookFor()); }
+
+std::string bandsToLookFor(const ValueGroup& group, const Outcome<BandCode>& code)
 {
-    const Outcome<BandCode>& code = group.bandsToLookFor();
     if (!code)
         return bandsOrReason(code);
     // A wire bridge carries one black band and no tolerance band.
@@ -336,6 +337,21 @@ std::string placesText(const ValueGroup& group)
         lines += (lines.empty() ? "" : ", ") + std::to_string(line);
     const std::string where = (group.lines.size() == 1 ? "Zeile " : "Zeilen ") + lines;
     return text.empty() ? where : text + "; " + where;
+}
+
+std::string shortWarningText(const std::vector<ValueGroup>& groups, const ValueGroup& group,
+                             const ValueWarning& warning)
+{
+    if (warning.kind != ValueWarning::Kind::MirrorTwins && warning.kind != ValueWarning::Kind::Confusable)
+        return warningText(groups, group, warning);
+    const ValueGroup& other = groups[warning.other];
+    const std::string references = referencesText(other);
+    const std::string them = other.valueLine + (references.empty() ? "" : " (" + references + ")");
+    if (warning.kind == ValueWarning::Kind::MirrorTwins)
+        return "Spiegelzwilling: von der anderen Seite " + them;
+    return "Leicht zu verwechseln mit " + them + ": Ring " + std::to_string(warning.band + 1) + " " +
+           std::string(germanColourName(warning.colour)) + " statt " +
+           std::string(germanColourName(warning.otherColour));
 }
 
 std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup& group, const ValueWarning& warning)

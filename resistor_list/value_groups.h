@@ -77,6 +77,8 @@ long long resistorCount(const std::vector<ValueGroup>& groups);
 // The colours to look for, as names: "gelb violett rot gold", "... + Toleranzring" where the
 // tolerance is not known, or why the value has no bands.
 std::string coloursToLookFor(const ValueGroup& group);
+// The same for one of the group's codes (its four or its five bands).
+std::string bandsToLookFor(const ValueGroup& group, const Outcome<BandCode>& code);
 
 // "5 K: kein Normwert; E24 5.1 K (+2 %), E96 4.99 K (−0.2 %)" without the value: the part after
 // the colon, or the series line's names ("E6, E12, E24").
@@ -87,6 +89,11 @@ std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup&
 
 // The group's references, cut after a few: "R1, R2, R3 …"; empty when the list names none.
 std::string referencesText(const ValueGroup& group);
+
+// The same, short, for a table cell: the traps name the other value and its references, not its
+// lines.
+std::string shortWarningText(const std::vector<ValueGroup>& groups, const ValueGroup& group,
+                             const ValueWarning& warning);
 
 // Where a group stands in the list: "R1, R2; Zeilen 4, 9", references cut after a few.
 std::string placesText(const ValueGroup& group);

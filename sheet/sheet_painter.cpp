@@ -113,9 +113,10 @@ QString bandLabel(int colour, int index, int digits)
     return label + QLatin1Char(' ') + QString::fromUtf8(tolerance.data(), static_cast<qsizetype>(tolerance.size()));
 }
 
-// The resistor as the window draws it, each band framed and labelled below it (labels on two
-// staggered lines, so that they never run into each other). A tolerance the list does not give is
-// no colour: its band is left white with a "?", never the body's colour read as yellow.
+// The resistor as the window draws it, each band framed, marked with its colour's key and labelled
+// below it (labels on two staggered lines, so that they never run into each other). A tolerance
+// the list does not give is no colour: its band is left white with a "?", never the body's colour
+// read as yellow.
 void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGroup& group)
 {
     const Outcome<BandCode>& code = group.bandsToLookFor();
@@ -125,26 +126,14 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
     const double scale = kDrawingWidth / drawing::px(drawing::kDrawingWidth);
     const int digits = digitBands(code.value->mode);
     const bool bridge = drawing::isWireBridge(*code.value);
-    const bool toleranceUnknown = !bridge && static_cast<int>(code.value->colours.size()) == digits + 1;
     painter.save();
     painter.translate(s(kDrawingLeft), s(top));
     painter.scale(s(scale), s(scale));
     drawing::paintResistor(painter, picture, kInk, true);
-    const QRect unknown = drawing::bandArea(kBandSlots - 1);
-    if (toleranceUnknown) {
-        painter.setPen(QPen(kInk, 1.0, Qt::DashLine));
-        painter.setBrush(Qt::white);
-        painter.drawRect(unknown);
-    }
+    drawing::paintBandMarks(painter, *code.value);
+    if (drawing::toleranceUnknown(*code.value))
+        drawing::paintUnknownTolerance(painter, kInk);
     painter.restore();
-    if (toleranceUnknown) {
-        QFont mark = bandNameFont();
-        mark.setBold(true);
-        painter.setFont(mark);
-        painter.drawText(s.rect(kDrawingLeft + unknown.x() * scale, top + unknown.y() * scale, unknown.width() * scale,
-                                unknown.height() * scale),
-                         Qt::AlignCenter, QStringLiteral("?"));
-    }
 
     painter.setFont(bandNameFont());
     const double namesTop = top + drawing::px(drawing::kDrawingHeight) * scale + 4.0;
@@ -157,8 +146,7 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
     // The code's bands and the slots they are drawn in: digits, multiplier, tolerance last.
     for (std::size_t index = 0; index < code.value->colours.size(); ++index) {
         const int i = static_cast<int>(index);
-        const int slot = i < digits ? i : (i == digits ? digits : kBandSlots - 1);
-        const QRect band = drawing::bandArea(slot);
+        const QRect band = drawing::bandArea(drawing::slotOfBand(*code.value, i));
         const double centre = kDrawingLeft + band.center().x() * scale;
         const double line = namesTop + (i % 2) * kBandLabelLine;
         painter.drawText(s.rect(centre - 40, line, 80, kBandLabelLine), Qt::AlignHCenter | Qt::AlignTop,

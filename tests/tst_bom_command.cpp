@@ -388,6 +388,15 @@ void TestBomCommand::sheetShowsThePaletteColours()
     // 4.7 K: yellow, violet, red; 2.2 M: red, red, green; the four-band body.
     for (QRgb colour : {0xFFFF00u, 0xC000C0u, 0xFF0000u, 0x00FF00u, 0xFFFFC0u})
         QVERIFY2(seen.value(colour) >= 20, qPrintable(QString::number(colour, 16)));
+
+    // Without colour (a grey printer: red, violet and brown alike) each band still says which it
+    // is, in the band, by the key that enters it; the tolerance the list does not give is a "?".
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString layout = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char* bands : {"4 7 2 +\\?", "2 2 5 +\\?"})
+        QVERIFY2(layout.contains(QRegularExpression(QStringLiteral("\\n +") + bands)), qPrintable(layout));
 }
 
 void TestBomCommand::aSheetIsWrittenWholeOrNotAtAll_data()

@@ -13,6 +13,8 @@
 #include "list_window/parts_list_model.h"
 #include "list_window/qt_texts.h"
 #include "list_window/tick_store.h"
+#include "drawing/resistor_drawing.h"
+#include "drawing/twips.h"
 #include "settings/recent_lists.h"
 
 #include <QAbstractItemModel>
@@ -134,6 +136,7 @@ private slots:
     void progressSurvivesEditsAndCanBeUndone();
     void findsWhatIsSearchedAndWhatIsMissing();
     void theListsOpenedLastAreOffered();
+    void hintsLeadWithTheTrap();
     void aTickThatCannotBeSavedSaysWhy();
     void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
@@ -702,6 +705,40 @@ void TestListWindow::theListsOpenedLastAreOffered()
     QCOMPARE(decoderMenu.first(), "Stückliste öffnen…");
     QCOMPARE(decoderMenu.last(), "kicad_bom.csv");
     QTRY_COMPARE(QFileInfo(lists_->listWindow()->listPath()).fileName(), "kicad_bom.csv");
+}
+
+// A trap is the first thing a row says, short; the series and the lines are in the tooltip. A
+// tolerance the list does not give is a band still to look for.
+void TestListWindow::hintsLeadWithTheTrap()
+{
+    QVERIFY(lists_->openList(fixture("kicad_bom.csv")));
+    const QAbstractItemModel* model = lists_->listWindow()->table()->model();
+    const QModelIndex hints = model->index(2, PartsListModel::Hints);
+    QCOMPARE(model->index(2, PartsListModel::Value).data().toString(), "1 KΩ");
+    QCOMPARE(hints.data().toString(), "Achtung: Leicht zu verwechseln mit 10 KΩ (R1, R2, R5): Ring 3 rot statt orange");
+    QCOMPARE(hints.data(Qt::ToolTipRole).toString(),
+             "<p>Achtung: Leicht zu verwechseln mit 10 KΩ (R1, R2, R5; Zeile 3): Ring 3 rot statt orange; "
+             "Normwert in E6, E12, E24, E48, E96, E192</p>");
+    QCOMPARE(model->index(2, PartsListModel::FourBands).data().toString(), "braun schwarz rot + Toleranzring");
+    // Without a trap the series is the hint.
+    QCOMPARE(model->index(1, PartsListModel::Hints).data().toString(), "Normwert in E12, E24, E192");
+    // The missing band is drawn white with a "?", not in a pale colour.
+    QTableView* table = lists_->listWindow()->table();
+    QVERIFY(QTest::qWaitForWindowExposed(lists_->listWindow()));
+    const QImage cells = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(2, PartsListModel::Drawing));
+    const QRect band = tq::drawing::bandArea(4);
+    const int top = cell.top() + (cell.height() - tq::drawing::px(tq::drawing::kDrawingHeight)) / 2;
+    const QPoint inside(cell.left() + 3 + band.left() + 3, top + band.top() + 4);
+    QCOMPARE(hexColour(cells.pixelColor(inside * cells.devicePixelRatio())), "#FFFFFF");
+
+    QVERIFY(lists_->openList(fixture("kicad_netlist.xml")));
+    model = lists_->listWindow()->table()->model();
+    QVERIFY(model->index(0, PartsListModel::Hints)
+                .data()
+                .toString()
+                .startsWith("Achtung: Spiegelzwilling: von der anderen Seite 10 KΩ 1 % (R"));
+    QCOMPARE(model->index(0, PartsListModel::FiveBands).data().toString(), "braun rot schwarz schwarz braun");
 }
 
 // References in natural order inside a row and between rows; ticked values gather.
