@@ -239,8 +239,11 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
-        SortingSheet content{
-            name.toStdString(), sheetDate(), groups, summaryText(summarise(*list.value, groups)), {}, {}};
+        SortingSheet content;
+        content.listName = name.toStdString();
+        content.date = sheetDate();
+        content.groups = groups;
+        content.summary = summaryText(summarise(*list.value, groups));
         for (const UnreadableRow& row : list.value->unreadable)
             content.unreadable.push_back(unreadableRowText(row));
         content.leftOut = leftOutTexts(*list.value);

@@ -204,6 +204,10 @@ void frmList::createControls()
             recentMenu->addAction(QStringLiteral("(noch keine)"))->setEnabled(false);
     });
     reset->setToolTip(QStringLiteral("Für den nächsten Bausatz; Strg+Z nimmt es zurück"));
+    // The sheet follows "Nur fehlende"; a small kit fits one page.
+    onePage_ = new QCheckBox(QStringLiteral("Blatt auf &einer Seite"), this);
+    onePage_->setObjectName(QStringLiteral("onePage"));
+    onePage_->setToolTip(QStringLiteral("Das Sortierblatt kleiner, damit es auf eine Seite passt"));
     pdf->setToolTip(QStringLiteral("Strg+S"));
     print->setToolTip(QStringLiteral("Strg+P"));
     // The keys people know from every other window; F1 as in the decoder.
@@ -235,12 +239,14 @@ void frmList::createControls()
     buttons->addWidget(reset);
     buttons->addWidget(recent);
     buttons->addStretch();
+    buttons->addWidget(onePage_);
     buttons->addWidget(pdf);
     buttons->addWidget(print);
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
     // The table first: it has the keyboard when the window opens; the choice of bands comes last.
-    setTabOrder(table_, pdf);
+    setTabOrder(table_, onePage_);
+    setTabOrder(onePage_, pdf);
     setTabOrder(pdf, print);
     setTabOrder(print, close);
     setTabOrder(close, reset);
@@ -643,6 +649,10 @@ SortingSheet frmList::sheet() const
     content.summary = summaryText_;
     content.unreadable = unreadableRows_;
     content.leftOut = leftOut_;
+    for (const ValueGroup& group : content.groups)
+        content.found.push_back(model_->isTicked(group));
+    content.missingOnly = missingOnly_->isChecked();
+    content.onePage = onePage_->isChecked();
     return content;
 }
 

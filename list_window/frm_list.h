@@ -118,6 +118,7 @@ private:
     QLineEdit* search_ = nullptr;
     QCheckBox* missingOnly_ = nullptr;
     QCheckBox* spaceMovesOn_ = nullptr;
+    QCheckBox* onePage_ = nullptr;
     QTableView* table_ = nullptr;
     QLabel* unreadable_ = nullptr;
     QScrollArea* unreadableArea_ = nullptr;

@@ -18,6 +18,9 @@ struct SortingSheet {
     std::string summary;                  // what the list came to; empty: counted from the groups
     std::vector<std::string> unreadable;  // rows to look up by hand, "Zeile 9 (R17): …"
     std::vector<std::string> leftOut;     // "Als DNP ausgelassen (2): R5, R9", other parts
+    std::vector<bool> found;              // per group, when known: found values come ticked
+    bool missingOnly = false;             // only the values not yet found
+    bool onePage = false;                 // everything on one page, smaller where it must be
 };
 
 // What writing a sheet made: its files (one per page for PNG) and its pages.

@@ -54,13 +54,20 @@ double drawingBlockHeight()
     return drawing::px(drawing::kDrawingHeight) * scale + 4.0 + 2 * kBandLabelLine;
 }
 
-SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
+namespace {
+
+SheetPages layOutWith(const SortingSheet& sheet, const QPaintDevice& device, double padding, double pageHeight)
 {
     SheetPages pages;
     const double valueHeight = QFontMetricsF(valueFont(), &device).height() * 72.0 / device.logicalDpiY();
-    for (const ValueGroup& group : sheet.groups) {
+    for (std::size_t index = 0; index < sheet.groups.size(); ++index) {
+        const ValueGroup& group = sheet.groups[index];
         SheetRow row;
         row.group = &group;
+        row.found = index < sheet.found.size() && sheet.found[index];
+        row.padding = padding;
+        if (row.found && sheet.missingOnly)
+            continue;
         // A value with a thousand parts would make a row taller than a page: the first ones stand
         // for the rest, which the table and the list window name.
         QStringList references;
@@ -90,14 +97,14 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
                                 .arg(group.warnings.size() - kWarningsShown);
         const double textHeight = valueHeight + 2.0 + wrappedHeight(row.lines, textFont(), device) +
                                   wrappedHeight(row.warnings, textFont(), device);
-        row.height = std::max(drawingBlockHeight(), textHeight) + 2 * kRowPadding;
+        row.height = std::max(drawingBlockHeight(), textHeight) + 2 * padding;
         pages.rows.push_back(std::move(row));
     }
 
     double y = kMargin + kTitleHeight;
     pages.pages.emplace_back();
     for (std::size_t i = 0; i < pages.rows.size(); ++i) {
-        if (y + pages.rows[i].height > kPageHeight - kMargin && !pages.pages.back().empty()) {
+        if (y + pages.rows[i].height > pageHeight - kMargin && !pages.pages.back().empty()) {
             pages.pages.emplace_back();
             y = kMargin;
         }
@@ -112,7 +119,7 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
     if (!pages.unreadable.isEmpty() || !pages.leftOut.isEmpty()) {
         QFont bold = textFont();
         bold.setBold(true);
-        pages.unreadableHeight = 2 * kRowPadding;
+        pages.unreadableHeight = 2 * padding;
         if (!pages.unreadable.isEmpty())
             pages.unreadableHeight += wrappedHeight({QString::fromUtf8(kUnreadableHeading)}, bold, device, kFullWidth) +
                                       wrappedHeight(pages.unreadable, bold, device, kFullWidth);
@@ -120,14 +127,39 @@ SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
             pages.unreadableHeight += 4.0 +
                                       wrappedHeight({QString::fromUtf8(kLeftOutHeading)}, bold, device, kFullWidth) +
                                       wrappedHeight(pages.leftOut, textFont(), device, kFullWidth);
-        if (y + pages.unreadableHeight > kPageHeight - kMargin && !pages.pages.back().empty()) {
+        if (y + pages.unreadableHeight > pageHeight - kMargin && !pages.pages.back().empty()) {
             pages.pages.emplace_back();
             y = kMargin;
         }
         pages.unreadablePage = pages.pages.size() - 1;
         pages.unreadableTop = y;
+        y += pages.unreadableHeight;
     }
+    pages.pageHeight = pageHeight;
+    pages.contentBottom = y;
+    pages.padding = padding;
     return pages;
+}
+
+}  // namespace
+
+SheetPages layOut(const SortingSheet& sheet, const QPaintDevice& device)
+{
+    SheetPages pages = layOutWith(sheet, device, kRowPadding, kPageHeight);
+    if (pages.pages.size() == 1)
+        return pages;
+    SheetPages dense = layOutWith(sheet, device, kDenseRowPadding, kPageHeight);
+    if (sheet.onePage) {
+        // Everything on one tall page, then scaled down to the paper.
+        const SheetPages tall = layOutWith(sheet, device, kDenseRowPadding, 1e9);
+        const double scale = (kPageHeight - 2 * kMargin) / (tall.contentBottom - kMargin);
+        if (scale >= kSmallestScale) {
+            SheetPages one = layOutWith(sheet, device, kDenseRowPadding, kPageHeight / scale);
+            one.scale = scale;
+            return one;
+        }
+    }
+    return dense.pages.size() < pages.pages.size() ? dense : pages;
 }
 
 }  // namespace tq::sheet

@@ -47,9 +47,15 @@ void paintTitle(QPainter& painter, const Scale& s, const SortingSheet& sheet)
     painter.drawText(s.rect(kMargin, kMargin, kPageWidth - 2 * kMargin, 24), Qt::AlignLeft | Qt::AlignTop,
                      "Sortierblatt: " + QString::fromStdString(sheet.listName));
     painter.setFont(textFont());
+    QString what = QStringLiteral("Stand %1 · %2 · gefundene abhaken");
+    if (sheet.missingOnly) {
+        const auto found = static_cast<std::size_t>(std::count(sheet.found.begin(), sheet.found.end(), true));
+        what += QStringLiteral(" · nur die fehlenden %1 von %2 Werten")
+                    .arg(sheet.groups.size() - found)
+                    .arg(sheet.groups.size());
+    }
     painter.drawText(s.rect(kMargin, kMargin + 24, kPageWidth - 2 * kMargin, 14), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Stand %1 · %2 · gefundene abhaken")
-                         .arg(QString::fromStdString(sheet.date), sheet.summary.empty()
+                     what.arg(QString::fromStdString(sheet.date), sheet.summary.empty()
                                                                       ? QStringLiteral("%1 Widerstände in %2 Werten")
                                                                             .arg(resistorCount(sheet.groups))
                                                                             .arg(sheet.groups.size())
@@ -63,7 +69,7 @@ void paintUnreadable(QPainter& painter, const Scale& s, const SheetPages& pages)
     bold.setBold(true);
     painter.setFont(bold);
     painter.setPen(kInk);
-    double y = pages.unreadableTop + kRowPadding;
+    double y = pages.unreadableTop + pages.padding;
     if (!pages.unreadable.isEmpty()) {
         y += drawWrapped(painter, s, y, QString::fromUtf8(kUnreadableHeading), kMargin, kFullWidth);
         for (const QString& row : pages.unreadable)
@@ -77,11 +83,12 @@ void paintUnreadable(QPainter& painter, const Scale& s, const SheetPages& pages)
     }
 }
 
-void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, std::size_t page, std::size_t pages)
+void paintFooter(QPainter& painter, const Scale& s, const SortingSheet& sheet, std::size_t page, std::size_t pages,
+                 double pageHeight)
 {
     painter.setFont(bandNameFont());
     painter.drawText(
-        s.rect(kMargin, kPageHeight - kMargin + 12, kPageWidth - 2 * kMargin, 10), Qt::AlignRight | Qt::AlignTop,
+        s.rect(kMargin, pageHeight - kMargin + 12, kPageWidth - 2 * kMargin, 10), Qt::AlignRight | Qt::AlignTop,
         QStringLiteral("%1 · Seite %2 von %3").arg(QString::fromStdString(sheet.listName)).arg(page + 1).arg(pages));
 }
 
@@ -156,10 +163,17 @@ void paintDrawing(QPainter& painter, const Scale& s, double top, const ValueGrou
 
 void paintRow(QPainter& painter, const Scale& s, double top, const SheetRow& row)
 {
-    const double inner = top + kRowPadding;
+    const double inner = top + row.padding;
     painter.setPen(QPen(kInk, s(0.8)));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(s.rect(kMargin, inner + 2, kTickBoxSize, kTickBoxSize));
+    // Found already: ticked as the builder would have.
+    if (row.found) {
+        painter.setPen(QPen(kInk, s(1.6), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPolyline(QPolygonF{QPointF(s(kMargin + 3), s(inner + 2 + 7)),
+                                       QPointF(s(kMargin + 6), s(inner + 2 + 11)),
+                                       QPointF(s(kMargin + 12), s(inner + 2 + 3))});
+    }
     paintDrawing(painter, s, inner, *row.group);
 
     painter.setPen(kInk);
@@ -187,18 +201,21 @@ void paintPage(QPainter& painter, const SortingSheet& sheet, const SheetPages& p
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(s.rect(0, 0, kPageWidth, kPageHeight), Qt::white);
     painter.setPen(kInk);
+    painter.save();
+    painter.scale(pages.scale, pages.scale);
     double y = kMargin;
     if (page == 0) {
         paintTitle(painter, s, sheet);
         y += kTitleHeight;
     }
-    paintFooter(painter, s, sheet, page, pages.pages.size());
+    paintFooter(painter, s, sheet, page, pages.pages.size(), pages.pageHeight);
     for (std::size_t index : pages.pages[page]) {
         paintRow(painter, s, y, pages.rows[index]);
         y += pages.rows[index].height;
     }
     if ((!pages.unreadable.isEmpty() || !pages.leftOut.isEmpty()) && page == pages.unreadablePage)
         paintUnreadable(painter, s, pages);
+    painter.restore();
 }
 
 }  // namespace tq::sheet

@@ -91,6 +91,7 @@ private slots:
     void writesCsvForSpreadsheets();
     void writesASortingSheet();
     void sheetRowsStayOnTheirPages();
+    void aLoneValueMovesUpOntoTheLastPage();
     void sheetShowsThePaletteColours();
     void aSheetIsWrittenWholeOrNotAtAll_data();
     void aSheetIsWrittenWholeOrNotAtAll();
@@ -368,6 +369,22 @@ void TestBomCommand::sheetRowsStayOnTheirPages()
     }
     QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
     QCOMPARE(values.size(), 60);
+}
+
+// Ten values fill a page and a line: the rows move closer rather than leave one value alone on a
+// second page.
+void TestBomCommand::aLoneValueMovesUpOntoTheLastPage()
+{
+    const QString list = written("ten.csv", kitList(10));
+    QVERIFY(!list.isEmpty());
+    const QString pdf = dir_.filePath("ten.pdf");
+    QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    QVERIFY(text.waitForFinished());
+    const QString layout = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(layout.contains("Seite 1 von 1"), qPrintable(layout));
+    QCOMPARE(layout.count("Stück:"), 10);
 }
 
 void TestBomCommand::sheetShowsThePaletteColours()

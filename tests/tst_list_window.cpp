@@ -155,6 +155,7 @@ private slots:
     void theResistorInHandIsFoundInTheList();
     void theDecodersEntryOutlivesTheListsFocus();
     void savesAndPrintsTheSheet();
+    void theSheetOfWhatIsMissingOnOnePage();
     void escapeClosesTheListOnly();
     void decoderSettingsKeepTheirKeys();
     void everyCellHasAnAccessibleText();
@@ -785,6 +786,8 @@ void TestListWindow::isKeyboardComplete()
     table->setFocus();
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("onePage"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("savePdf"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1116,6 +1119,40 @@ void TestListWindow::savesAndPrintsTheSheet()
         for (const char* value : {"0.1 Ω", "120 Ω", "1 KΩ", "10 KΩ", "R18", "R1, R2, R5"})
             QVERIFY2(text.contains(QString::fromUtf8(value)), qPrintable(pdf + ": " + value));
     }
+}
+
+// "Nur fehlende" gives a sheet of what is still to find; "auf einer Seite" makes a kit of 15
+// values (two pages otherwise) one page.
+void TestListWindow::theSheetOfWhatIsMissingOnOnePage()
+{
+    const QString path = dir_->filePath("fifteen.csv");
+    QFile list(path);
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Reference,Value\n");
+    for (int i = 0; i < 15; ++i)
+        list.write(QStringLiteral("R%1,%2R 1%\n").arg(i + 1).arg(100 + 7 * i).toUtf8());
+    list.close();
+    QVERIFY(lists_->openList(path));
+    frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(0, PartsListModel::Value));
+    QTest::keyClick(table, Qt::Key_Space);
+
+    const QString all = dir_->filePath("all.pdf");
+    QVERIFY(window->savePdf(all));
+    QVERIFY(pdfText(all).contains("Seite 2 von 2"));
+    QVERIFY(pdfText(all).contains("100 Ω 1 %"));
+
+    child<QCheckBox>(window, "missingOnly")->setChecked(true);
+    child<QCheckBox>(window, "onePage")->setChecked(true);
+    const QString missing = dir_->filePath("missing.pdf");
+    QVERIFY(window->savePdf(missing));
+    const QString text = pdfText(missing);
+    QVERIFY2(text.contains("Seite 1 von 1") && !text.contains("Seite 2"), qPrintable(text));
+    QVERIFY(text.contains("nur die fehlenden 14 von 15 Werten"));
+    QVERIFY(!text.contains("100 Ω 1 %"));
+    QVERIFY(text.contains("107 Ω 1 %") && text.contains("198 Ω 1 %"));
 }
 
 void TestListWindow::escapeClosesTheListOnly()
