@@ -5,6 +5,7 @@
 
 #include "list_window/band_delegate.h"
 #include "list_window/list_help.h"
+#include "list_window/list_placement.h"
 #include "list_window/list_sizing.h"
 #include "ui/dropped_files.h"
 #include "resistor_list/entry_in_list.h"
@@ -38,6 +39,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -285,13 +287,21 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     undone_.clear();
     // Sized column by column without fitting the rows each time; once at the end.
     sizingColumns_ = true;
+    for (int column = 0; column < PartsListModel::ColumnCount; ++column)
+        table_->setColumnHidden(column, false);
     table_->resizeColumnsToContents();
     // Long references and reasons wrap, so that the hints stay in view.
     const int widest = fontMetrics().horizontalAdvance(QStringLiteral("R100, R101, R102, R103, R104"));
     for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands})
         table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
     hintsNaturalWidth_ = table_->columnWidth(PartsListModel::Hints);
+    // A hidden column has no width: what they need is kept for when there is room again.
+    static_assert(std::tuple_size_v<decltype(droppableWidths_)> == PartsListModel::ColumnCount);
+    for (int column = 0; column < PartsListModel::ColumnCount; ++column)
+        droppableWidths_[static_cast<std::size_t>(column)] = table_->columnWidth(column);
     sizingColumns_ = false;
+    if (isVisible())
+        dropColumnsForWidth(width());
     fitRowHeights();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
@@ -501,6 +511,8 @@ void frmList::fitRowHeights()
         cells.clear();
         for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
                            PartsListModel::Hints}) {
+            if (table_->isColumnHidden(column))
+                continue;
             const QModelIndex index = sorted_->index(row, column);
             cells.push_back({index.data().toString(), table_->columnWidth(column), index.data(Qt::FontRole).isValid()});
         }
@@ -525,7 +537,7 @@ QSize frmList::firstSize(QSize largest)
     TableMeasures measures;
     measures.fixedWidth = margins.left() + margins.right() + table_->frameWidth() * 2;
     for (int column = 0; column < PartsListModel::ColumnCount; ++column) {
-        if (column != PartsListModel::Hints)
+        if (column != PartsListModel::Hints && !table_->isColumnHidden(column))
             measures.fixedWidth += table_->columnWidth(column);
     }
     measures.hintsNaturalWidth = hintsNaturalWidth_;
@@ -579,6 +591,18 @@ void frmList::showEntry(const BandCode& entered)
     inHand_->setVisible(!found->message.empty());
 }
 
+void frmList::placeBeside(QRect decoderFrame, QSize frame, QRect available)
+{
+    const QSize wanted = fittedSize(firstSize(fittedSize(available.size(), available)), available);
+    const QRect placed = tq::list::placeBeside(wanted + frame, minimumSizeHint() + frame, decoderFrame, available);
+    const QSize size = placed.size() - frame;
+    // Smaller than the list wanted: its hints wrap into the width there is.
+    if (size != wanted)
+        firstSize(size);
+    resize(size);
+    move(placed.topLeft());
+}
+
 void frmList::setNote(const QString& text)
 {
     QString both = text;
@@ -601,6 +625,42 @@ bool frmList::restorePlace()
     const QByteArray geometry = place.value(QStringLiteral("geometry")).toByteArray();
     // Qt keeps a restored window on a screen that is there now.
     return !geometry.isEmpty() && restoreGeometry(geometry);
+}
+
+void frmList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    dropColumnsForWidth(event->size().width());
+}
+
+void frmList::dropColumnsForWidth(int width)
+{
+    const QMargins margins = layout()->contentsMargins();
+    int fixed =
+        margins.left() + margins.right() + table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
+    for (int column : {PartsListModel::Found, PartsListModel::Drawing, PartsListModel::Value, PartsListModel::Count,
+                       PartsListModel::References})
+        fixed += table_->columnWidth(column);
+    const std::vector<std::vector<int>> droppable{{PartsListModel::FourBands, PartsListModel::FiveBands},
+                                                  {PartsListModel::Smd}};
+    std::vector<int> widths;
+    for (const std::vector<int>& columns : droppable) {
+        widths.push_back(0);
+        for (int column : columns)
+            widths.back() += droppableWidths_[static_cast<std::size_t>(column)];
+    }
+    const int hintsMinimum = fontMetrics().averageCharWidth() * 24;
+    const auto dropped = static_cast<std::size_t>(droppedColumns(fixed, widths, hintsMinimum, width));
+    bool changed = false;
+    for (std::size_t group = 0; group < droppable.size(); ++group) {
+        for (int column : droppable[group]) {
+            const bool hide = group < dropped;
+            changed = changed || table_->isColumnHidden(column) != hide;
+            table_->setColumnHidden(column, hide);
+        }
+    }
+    if (changed)
+        fitRowHeights();
 }
 
 void frmList::hideEvent(QHideEvent* event)

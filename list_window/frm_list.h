@@ -14,6 +14,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -57,6 +58,10 @@ public:
     // wrap into more lines), taller than `largest` when the list is; the hints column and the rows
     // are fitted to it at once.
     QSize firstSize(QSize largest);
+    // Sizes and places the window beside the decoder's frame on a screen's `available` part: as
+    // large as the list wants where that fits, smaller (never below what shows every button) where
+    // it does not. `frame` is what the desktop adds around a window.
+    void placeBeside(QRect decoderFrame, QSize frame, QRect available);
     // Puts the window where the user left it, if it was ever closed on a screen still there.
     bool restorePlace();
     QString listPath() const { return path_; }
@@ -84,6 +89,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -108,6 +114,9 @@ private:
     void sortBy(int column);
     void groupAgain();
     void fitRowHeights();
+    // On a window too narrow for every column, the colour names and the SMD code make room for
+    // the hints.
+    void dropColumnsForWidth(int width);
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
@@ -125,6 +134,7 @@ private:
     QString countsText_;
     bool sizingColumns_ = false;
     int hintsNaturalWidth_ = 0;
+    std::array<int, 9> droppableWidths_{};  // each column's width as it was sized for the list
     ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;

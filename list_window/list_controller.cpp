@@ -258,12 +258,11 @@ void ListController::place(frmList* window)
     // Where the user left it last time; else beside the decoder, as large as the list needs.
     if (window->restorePlace() || !decoder_.decoder || !decoder_.decoder->screen())
         return;
-    const QRect available = decoder_.decoder->screen()->availableGeometry();
-    window->resize(fittedSize(window->firstSize(fittedSize(available.size(), available)), available));
     // Placed by its frame, whose title bar and borders are not known before it is shown: they
     // are the decoder's, from the same desktop.
-    const QSize frame = decoder_.decoder->frameGeometry().size() - decoder_.decoder->size();
-    window->move(placeBeside(window->size() + frame, decoder_.decoder->frameGeometry(), available));
+    window->placeBeside(decoder_.decoder->frameGeometry(),
+                        decoder_.decoder->frameGeometry().size() - decoder_.decoder->size(),
+                        decoder_.decoder->screen()->availableGeometry());
 }
 
 bool ListController::openWithNote(const QString& path, const QString& note)

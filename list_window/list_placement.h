@@ -9,11 +9,12 @@
 
 namespace tq::list {
 
-// Where the list window goes beside the decoder: below it, else to its right, above, or left, the
-// first place where it fits on the screen without covering the decoder; where none does, the
-// place that covers least of it. Always wholly on the screen; expects a size no larger than the
-// screen's.
-QPoint placeBeside(QSize window, QRect decoderFrame, QRect available);
+// The list window's frame beside the decoder: on the side of it (below, right, above, left) that
+// holds most of the `wanted` size, made smaller to fit there but never below `minimum`, so that
+// the decoder stays in view and every button on the screen. Where no side holds the minimum (a
+// small screen, a decoder in its middle), the place that covers least of the decoder. Always
+// wholly on the screen.
+QRect placeBeside(QSize wanted, QSize minimum, QRect decoderFrame, QRect available);
 
 // Where a second list window goes: down and right of the one before by `step` (its title bar's
 // height), so that both titles show; kept on the screen.

@@ -74,6 +74,17 @@ void ColumnWidthWatch::checkWidth()
         refit_();
 }
 
+int droppedColumns(int fixedWidth, const std::vector<int>& droppableWidths, int hintsMinimum, int available)
+{
+    int width = fixedWidth + hintsMinimum;
+    for (int width_ : droppableWidths)
+        width += width_;
+    int dropped = 0;
+    while (width > available && dropped < static_cast<int>(droppableWidths.size()))
+        width -= droppableWidths[static_cast<std::size_t>(dropped++)];
+    return dropped;
+}
+
 }  // namespace tq::list
 
 #include "moc_list_sizing.cpp"

@@ -30,6 +30,11 @@ struct TableMeasures {
     int around = 0;  // everything in the window above and below the table
 };
 
+// How many of the columns that can go must go, in their order, so that the hints keep
+// `hintsMinimum` of a table `available` wide: `fixedWidth` is every other column's. On a small
+// screen the colour names go first (the drawing shows the bands), then the SMD code.
+int droppedColumns(int fixedWidth, const std::vector<int>& droppableWidths, int hintsMinimum, int available);
+
 struct FirstSize {
     QSize size;
     int hintsWidth = 0;  // the hints column's width at that size

@@ -20,26 +20,34 @@ void TestListPlacement::placesBesideTheDecoder_data()
 {
     QTest::addColumn<QRect>("decoder");
     QTest::addColumn<QSize>("window");
-    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("place");
 
     const QSize list(800, 400);
-    QTest::newRow("below-at-the-top") << QRect(100, 50, 420, 120) << list << QPoint(100, 178);
-    QTest::newRow("right-when-low") << QRect(100, 800, 420, 120) << list << QPoint(528, 600);
-    QTest::newRow("above-in-the-corner") << QRect(1300, 850, 300, 150) << list << QPoint(800, 442);
-    QTest::newRow("left-when-tall") << QRect(900, 0, 700, 1000) << QSize(600, 900) << QPoint(292, 0);
-    // No room anywhere: on the screen, covering as little of the decoder as it can.
-    QTest::newRow("screen-sized") << QRect(600, 400, 400, 200) << QSize(1600, 1000) << QPoint(0, 0);
+    const QSize small(300, 200);
+    QTest::newRow("below-at-the-top") << QRect(100, 50, 420, 120) << list << small << QRect(100, 178, 800, 400);
+    QTest::newRow("right-when-low") << QRect(100, 800, 420, 120) << list << small << QRect(528, 600, 800, 400);
+    QTest::newRow("above-in-the-corner") << QRect(1300, 850, 300, 150) << list << small << QRect(800, 442, 800, 400);
+    QTest::newRow("left-when-tall") << QRect(900, 0, 700, 1000) << QSize(600, 900) << small << QRect(292, 0, 600, 900);
+    // Too large for any side: made smaller where most of it fits, the decoder in view.
+    QTest::newRow("screen-sized") << QRect(600, 400, 400, 200) << QSize(1600, 1000) << small
+                                  << QRect(0, 608, 1600, 392);
+    // No side holds even the smallest window: on the screen, covering as little of the decoder as
+    // it can.
+    QTest::newRow("no-room") << QRect(600, 400, 400, 200) << QSize(1600, 1000) << QSize(700, 700)
+                             << QRect(0, 0, 1600, 1000);
 }
 
 void TestListPlacement::placesBesideTheDecoder()
 {
     QFETCH(QRect, decoder);
     QFETCH(QSize, window);
-    QFETCH(QPoint, place);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, place);
     const QRect screen(0, 0, 1600, 1000);
-    const QPoint placed = tq::list::placeBeside(window, decoder, screen);
+    const QRect placed = tq::list::placeBeside(window, minimum, decoder, screen);
     QCOMPARE(placed, place);
-    QVERIFY(screen.contains(QRect(placed, window)));
+    QVERIFY(screen.contains(placed));
 }
 
 void TestListPlacement::fitsTheScreen()

@@ -144,6 +144,7 @@ private slots:
     void manyUnreadableRowsKeepTheTable();
     void aValueWithoutBandsLeavesNoOldOneShown();
     void opensAsLargeAsTheListAndWhereItWasLeft();
+    void aNarrowWindowKeepsTheHintsInView();
     void rowsFollowTheHintsWidth();
     void drawsEveryValueOnTheBandsOfTheBag();
     void qtDialogsSpeakGerman();
@@ -866,6 +867,39 @@ void TestListWindow::aValueWithoutBandsLeavesNoOldOneShown()
 
 // First as large as the list needs (within the screen); then where the user left it, kept beside
 // the ticks, never in the decoder's settings.
+// On a window too narrow for every column (a small screen, scale 2) the colour names make room
+// for the hints rather than the table scrolling sideways.
+void TestListWindow::aNarrowWindowKeepsTheHintsInView()
+{
+    QFile list(dir_->filePath("sixty.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Reference,Value\n");
+    for (int i = 0; i < 60; ++i)
+        list.write(QStringLiteral("\"R%1,R%2,R%3,R%4\",%5R 1%\n")
+                       .arg(4 * i + 1)
+                       .arg(4 * i + 2)
+                       .arg(4 * i + 3)
+                       .arg(4 * i + 4)
+                       .arg(100 + 7 * i)
+                       .toUtf8());
+    list.close();
+    QVERIFY(lists_->openList(list.fileName()));
+    frmList* window = lists_->listWindow();
+    QTableView* table = window->table();
+    const auto sideways = [table] {
+        QCoreApplication::processEvents();
+        int columns = 0;
+        for (int column = 0; column < PartsListModel::ColumnCount; ++column)
+            columns += table->isColumnHidden(column) ? 0 : table->columnWidth(column);
+        return columns - table->viewport()->width();
+    };
+    window->resize(700, 500);
+    QTRY_VERIFY2(sideways() <= 0, qPrintable(QString::number(sideways())));
+    QVERIFY(table->isColumnHidden(PartsListModel::FourBands) && table->isColumnHidden(PartsListModel::FiveBands));
+    QVERIFY(!table->isColumnHidden(PartsListModel::Hints) && !table->isColumnHidden(PartsListModel::Value));
+    QVERIFY(window->minimumSizeHint().width() <= 700);
+}
+
 void TestListWindow::opensAsLargeAsTheListAndWhereItWasLeft()
 {
     // Eight values: taller than the smallest window, yet within the test's screen (800×600), so

@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -33,6 +34,8 @@ private slots:
     void aChosenValueIsDrawnAndTicksSurviveARestart();
     void ctrlOOpensTheChosenFile();
     void theDecodersEntryStaysWhenTheListTakesTheFocus();
+    void theListFitsEveryScreenBesideTheDecoder_data();
+    void theListFitsEveryScreenBesideTheDecoder();
     void aSecondStartHandsItsListToTheRunningProgram();
     void sigtermWhileAListIsReadEndsTheProgram();
 
@@ -204,6 +207,70 @@ void TestX11List::theDecodersEntryStaysWhenTheListTakesTheFocus()
         QTest::qWait(500);
         QCOMPARE(drawnBands(decoder), bands);
     }
+    QVERIFY(quit(decoder));
+}
+
+void TestX11List::theListFitsEveryScreenBesideTheDecoder_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("1366x768") << QSize(1366, 768) << "1";
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << "1";
+    QTest::newRow("1920x1080 at scale 2") << QSize(1920, 1080) << "2";
+}
+
+// A list of 60 values on a screen of its own size: the list window's frame lies on the screen, its
+// buttons with it, beside the decoder and not over it.
+void TestX11List::theListFitsEveryScreenBesideTheDecoder()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, scale);
+    XvfbServer xvfb;
+    QVERIFY(xvfb.start(screen.width(), screen.height()));
+    QFile list(home_->filePath("sixty.csv"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Reference,Value\n");
+    for (int i = 0; i < 60; ++i)
+        list.write(QStringLiteral("\"R%1,R%2,R%3\",%4R 1%\n")
+                       .arg(3 * i + 1)
+                       .arg(3 * i + 2)
+                       .arg(3 * i + 3)
+                       .arg(100 + 7 * i)
+                       .toUtf8());
+    list.close();
+
+    // The program and xdotool on that screen; this test stays on its own.
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", xvfb.display());
+    const auto restore = qScopeGuard([&display] { qputenv("DISPLAY", display); });
+    QProcessEnvironment env = environment();
+    env.insert("DISPLAY", QString::fromLatin1(xvfb.display()));
+    env.insert("QT_SCALE_FACTOR", scale);
+    program_ = std::make_unique<QProcess>();
+    program_->setProcessEnvironment(env);
+    program_->setProcessChannelMode(QProcess::ForwardedChannels);
+    program_->start(QStringLiteral(TQ_PROGRAM_PATH), {list.fileName()});
+    QVERIFY(program_->waitForStarted());
+    const QString decoder = run({"search", "--sync", "--onlyvisible", "--name", "Tarvo Quarnel"}).section('\n', 0, 0);
+    const QString window = run({"search", "--sync", "--onlyvisible", "--name", "^Stückliste – sixty.csv$"});
+    QVERIFY(!decoder.isEmpty() && !window.isEmpty());
+    QTest::qWait(500);
+    const Geometry decoderFrame = windowGeometry(decoder);
+    const Geometry listFrame = windowGeometry(window);
+    QVERIFY(decoderFrame.ok && listFrame.ok);
+    const QString where = QStringLiteral("list %1,%2 %3x%4, decoder %5,%6 %7x%8")
+                              .arg(listFrame.rect.x())
+                              .arg(listFrame.rect.y())
+                              .arg(listFrame.rect.width())
+                              .arg(listFrame.rect.height())
+                              .arg(decoderFrame.rect.x())
+                              .arg(decoderFrame.rect.y())
+                              .arg(decoderFrame.rect.width())
+                              .arg(decoderFrame.rect.height());
+    QVERIFY2(QRect(QPoint(0, 0), screen).contains(listFrame.rect), qPrintable(where));
+    QVERIFY2(!listFrame.rect.intersects(decoderFrame.rect), qPrintable(where));
+    // As large as the screen beside the decoder allows: half the screen at least.
+    QVERIFY2(listFrame.rect.height() * 2 >= screen.height() - decoderFrame.rect.bottom(), qPrintable(where));
     QVERIFY(quit(decoder));
 }
 
