@@ -950,9 +950,14 @@ void TestListWindow::rowsFollowTheHintsWidth()
             QRect(0, 0, table->columnWidth(PartsListModel::Hints) - 8, 100000), Qt::TextWordWrap, hint);
         return table->rowHeight(row) >= needed.height();
     };
+    // Again once the window has its new width: a narrow window leaves out the colour names, a wide
+    // one brings them back, and the hints start elsewhere.
     const auto hintsWidthTo = [window, table](int width) {
-        const int viewport = table->horizontalHeader()->sectionPosition(PartsListModel::Hints) + width;
-        window->resize(window->width() + viewport - table->viewport()->width(), window->height());
+        for (int tries = 0; tries < 3 && table->columnWidth(PartsListModel::Hints) != width; ++tries) {
+            const int viewport = table->horizontalHeader()->sectionPosition(PartsListModel::Hints) + width;
+            window->resize(window->width() + viewport - table->viewport()->width(), window->height());
+            QCoreApplication::processEvents();
+        }
     };
     hintsWidthTo(900);
     QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 900);
