@@ -8,6 +8,8 @@
 #include "modules/module_loader.h"
 #include "bom/natural_order.h"
 #include "bom/parts_list.h"
+#include "list_store/tick_store.h"
+#include "resistor_list/row_corrections.h"
 #include "version/prog_ver.h"
 #include "core/quoted_text.h"
 #include "cli/reports.h"
@@ -233,9 +235,12 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
         std::fputs("tarvo-quarnel: Stückliste eingeben oder einfügen, Ende mit Strg+D\n", stderr);
         std::fflush(stderr);
     }
-    const auto list = bom::readPartsListFile(path);
+    auto list = bom::readPartsListFile(path);
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
+    // Values the user typed in the list window for rows that could not be read, said on stderr.
+    if (path != QLatin1String("-"))
+        applyCorrections(*list.value, list::TickStore().corrections(QFileInfo(path).absoluteFilePath()));
     const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {

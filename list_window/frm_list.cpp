@@ -7,10 +7,12 @@
 #include "list_window/list_help.h"
 #include "list_window/list_placement.h"
 #include "list_window/list_sizing.h"
+#include "list_window/row_value_dialog.h"
 #include "ui/dropped_files.h"
 #include "resistor_list/entry_in_list.h"
 #include "resistor_list/list_search.h"
 #include "resistor_list/list_summary.h"
+#include "resistor_list/row_corrections.h"
 #include "ui/look.h"
 #include "bom/natural_order.h"
 #include "list_window/natural_sort_proxy.h"
@@ -189,6 +191,13 @@ void frmList::createControls()
     auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
     auto* close = createButton(this, "close", QStringLiteral("S&chließen"));
     auto* reset = createButton(this, "resetTicks", QStringLiteral("Häkchen &zurücksetzen"));
+    // Rows the list could not read: their values typed here, kept beside the ticks, never in the file.
+    typeValue_ = createButton(this, "typeValue", QStringLiteral("Wert &eintragen…"));
+    typeValue_->setToolTip(
+        QStringLiteral("Den Wert einer Zeile eintragen, die nicht gelesen werden konnte; die Datei "
+                       "bleibt, wie sie ist"));
+    typeValue_->hide();
+    connect(typeValue_, &QPushButton::clicked, this, &frmList::typeRowValue);
     // The lists opened last, read when the menu opens: another window may have added one.
     auto* recent = createButton(this, "recent", QStringLiteral("Zuletzt &geöffnet"));
     auto* recentMenu = new QMenu(recent);
@@ -240,6 +249,7 @@ void frmList::createControls()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addWidget(recent);
+    buttons->addWidget(typeValue_);
     buttons->addStretch();
     buttons->addWidget(onePage_);
     buttons->addWidget(pdf);
@@ -253,7 +263,8 @@ void frmList::createControls()
     setTabOrder(print, close);
     setTabOrder(close, reset);
     setTabOrder(reset, recent);
-    setTabOrder(recent, bands_);
+    setTabOrder(recent, typeValue_);
+    setTabOrder(typeValue_, bands_);
     setTabOrder(bands_, search_);
     setTabOrder(search_, missingOnly_);
     setTabOrder(missingOnly_, spaceMovesOn_);
@@ -278,6 +289,33 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
 {
     path_ = QFileInfo(path).absoluteFilePath();
     hash_ = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
+    listAsRead_ = list;
+    showCorrected();
+    setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
+}
+
+void frmList::typeRowValue()
+{
+    const auto typed = askForRowValue(this, listAsRead_.unreadable, ticks_.corrections(path_));
+    if (!typed)
+        return;
+    if (const auto kept = ticks_.setCorrection(path_, *typed); !kept) {
+        QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(kept.error));
+        return;
+    }
+    const int row = table_->currentIndex().row();
+    showCorrected();
+    if (row >= 0 && row < sorted_->rowCount())
+        table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
+}
+
+void frmList::showCorrected()
+{
+    PartsList list = listAsRead_;
+    const int corrected = applyCorrections(list, ticks_.corrections(path_));
+    typeValue_->setVisible(!listAsRead_.unreadable.empty());
+    typeValue_->setText(corrected > 0 ? QStringLiteral("Werte &eintragen (%1 eingetragen)…").arg(corrected)
+                                      : QStringLiteral("Wert &eintragen…"));
     resistors_ = list.resistors;
     std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors, chosenBands(bands_->currentIndex()));
     const ListSummary summary = summarise(list, groups);
@@ -303,7 +341,6 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     if (isVisible())
         dropColumnsForWidth(width());
     fitRowHeights();
-    setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
 
     countsText_ = QString::fromStdString(countsText(summary));
     if (!summary.unreadableLines.empty())

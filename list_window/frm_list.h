@@ -10,7 +10,7 @@
 #include "list_window/band_code_metatype.h"
 #include "bom/parts_list.h"
 #include "resistor_list/sorting_sheet.h"
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 
 #include <QWidget>
 
@@ -110,6 +110,9 @@ private:
     // Ticks made for an earlier content of the list, carried over by value; says how many.
     FoundPieces carriedOver(const ListTicks& ticks, const std::vector<ValueGroup>& groups);
     void showSummary();
+    // The list as read with the values the user typed for its unreadable rows.
+    void showCorrected();
+    void typeRowValue();
     void filterRows();
     void sortBy(int column);
     void groupAgain();
@@ -146,6 +149,8 @@ private:
     bool followingEntry_ = false;  // a row is chosen for what the decoder shows
     QComboBox* bands_ = nullptr;
     std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
+    PartsList listAsRead_;                   // before the values typed for its rows
+    QPushButton* typeValue_ = nullptr;
     QString path_;
     QByteArray hash_;
     std::string summaryText_;  // for the sheet

@@ -5,7 +5,7 @@
 
 #include "modules/decoder_hooks.h"
 #include "bom/parts_list.h"
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 #include "settings/recent_lists.h"
 
 #include <QObject>

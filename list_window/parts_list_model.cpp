@@ -108,9 +108,11 @@ QVariant PartsListModel::displayText(const ValueGroup& group, int column) const
     case Smd: return group.smdMarking ? text(*group.smdMarking) : QString();
     case Hints: {
         // The traps first and short; the series and where the values stand are in the tooltip.
+        const QString byHand = group.byHand ? QStringLiteral("Wert von Hand eingetragen; ") : QString();
         if (group.warnings.empty())
-            return text(seriesHint(group));
-        QStringList hints;
+            return byHand + text(seriesHint(group));
+        QStringList hints{byHand.chopped(2)};
+        hints.removeAll(QString());
         for (const ValueWarning& warning : group.warnings)
             hints << "Achtung: " + text(shortWarningText(groups_, group, warning));
         return hints.join(QStringLiteral("; "));

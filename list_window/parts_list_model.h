@@ -4,7 +4,7 @@
 #pragma once
 
 #include "list_window/band_code_metatype.h"
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 #include "resistor_list/value_groups.h"
 
 #include <QAbstractTableModel>

@@ -19,7 +19,8 @@ struct ListedResistor {
     Decimal ohms;
     std::optional<Decimal> tolerancePercent;
     bool surfaceMount = false;
-    int line = 0;  // where the row starts in the file, from 1
+    int line = 0;         // where the row starts in the file, from 1
+    bool byHand = false;  // its value typed by the user for a row that could not be read
 };
 
 // A resistor row whose value could not be read, and why.

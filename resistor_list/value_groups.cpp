@@ -230,6 +230,7 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
         if (group.lines.empty() || group.lines.back() != resistor.line)
             group.lines.push_back(resistor.line);
         group.surfaceMount = group.surfaceMount || resistor.surfaceMount;
+        group.byHand = group.byHand || resistor.byHand;
         if (resistor.withoutReference > 0) {
             group.withoutReference += resistor.withoutReference;
             group.withoutReferenceLines.push_back(resistor.line);

@@ -38,6 +38,7 @@ struct ValueGroup {
     int count = 0;
     std::vector<int> lines;
     bool surfaceMount = false;
+    bool byHand = false;       // a value typed by the user for a row that could not be read
     int withoutReference = 0;  // counted from a quantity that no reference names
     std::vector<int> withoutReferenceLines;
 

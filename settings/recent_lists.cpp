@@ -3,9 +3,10 @@
 
 #include "settings/recent_lists.h"
 
+#include "settings/data_folder.h"
+
 #include <QFileInfo>
 #include <QSettings>
-#include <QStandardPaths>
 
 namespace tq::settings {
 
@@ -15,11 +16,7 @@ const QString kKey = QStringLiteral("recent");
 
 }  // namespace
 
-RecentLists::RecentLists()
-    : RecentLists(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                  QStringLiteral("/list-window.ini"))
-{
-}
+RecentLists::RecentLists() : RecentLists(dataFolder() + QStringLiteral("/list-window.ini")) {}
 
 RecentLists::RecentLists(QString file) : file_(std::move(file)) {}
 

@@ -13,7 +13,7 @@ namespace tq::settings {
 // window, so that a list is one step away after the program was ended.
 class RecentLists {
 public:
-    // The file in the user's data folder (QStandardPaths::AppLocalDataLocation).
+    // The file in the program's data folder.
     RecentLists();
     explicit RecentLists(QString file);
 

@@ -89,6 +89,8 @@ SheetPages layOutWith(const SortingSheet& sheet, const QPaintDevice& device, dou
         if (group.smdMarking)
             row.lines << "SMD-Aufdruck: " + text(*group.smdMarking);
         row.lines << text(seriesHint(group));
+        if (group.byHand)
+            row.lines << QStringLiteral("Wert von Hand eingetragen, nicht aus der Liste gelesen");
         // A handful of warnings say what to watch out for; more would push the row off the page.
         for (std::size_t w = 0; w < group.warnings.size() && w < kWarningsShown; ++w)
             row.warnings << "Achtung: " + text(warningText(sheet.groups, group, group.warnings[w]));

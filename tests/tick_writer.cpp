@@ -3,7 +3,7 @@
 // A second program that ticks: tick_writer FILE LIST COUNT PREFIX ticks PREFIX1 ... PREFIX<COUNT>
 // of LIST one change at a time, as a user in another window would.
 // tick_writer --hold LOCK takes the lock file LOCK, says "held" and waits to be ended.
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 
 #include <QCoreApplication>
 #include <QLockFile>

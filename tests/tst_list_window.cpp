@@ -12,9 +12,10 @@
 #include "list_window/list_placement.h"
 #include "list_window/parts_list_model.h"
 #include "list_window/qt_texts.h"
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 #include "drawing/resistor_drawing.h"
 #include "drawing/twips.h"
+#include "settings/data_folder.h"
 #include "settings/recent_lists.h"
 
 #include <QAbstractItemModel>
@@ -42,7 +43,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -137,6 +137,7 @@ private slots:
     void findsWhatIsSearchedAndWhatIsMissing();
     void theListsOpenedLastAreOffered();
     void hintsLeadWithTheTrap();
+    void anUnreadableRowIsMendedBesideTheList();
     void aTickThatCannotBeSavedSaysWhy();
     void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
@@ -690,8 +691,7 @@ void TestListWindow::theListsOpenedLastAreOffered()
     QCOMPARE(QFileInfo(lists_->listWindow()->listPath()).fileName(), "eagle.csv");
 
     // The decoder reads them from the user's data folder.
-    tq::settings::RecentLists(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) +
-                              "/list-window.ini")
+    tq::settings::RecentLists(tq::settings::dataFolder() + "/list-window.ini")
         .add(QFileInfo(fixture("kicad_bom.csv")).absoluteFilePath());
     QStringList decoderMenu;
     QTimer::singleShot(0, this, [&decoderMenu] {
@@ -707,6 +707,73 @@ void TestListWindow::theListsOpenedLastAreOffered()
     QCOMPARE(decoderMenu.first(), "Stückliste öffnen…");
     QCOMPARE(decoderMenu.last(), "kicad_bom.csv");
     QTRY_COMPARE(QFileInfo(lists_->listWindow()->listPath()).fileName(), "kicad_bom.csv");
+}
+
+// A row the list could not read gets its value typed in the window: checked before it is kept,
+// kept beside the ticks and never in the file, shown as typed, and used by the sheet and by
+// `--bom` of the same user.
+void TestListWindow::anUnreadableRowIsMendedBesideTheList()
+{
+    const QString path = dir_->filePath("mend.csv");
+    QVERIFY(QFile::copy(fixture("kicad_bom.csv"), path));
+    const QByteArray before = sha256Of(path);
+    TickStore store(tq::settings::dataFolder() + "/ticks.json");
+    const auto lists = wiredTo(*decoder_, store);
+    QVERIFY(lists->openList(path));
+    frmList* window = lists->listWindow();
+    auto* typeValue = child<QPushButton>(window, "typeValue");
+    QVERIFY(!typeValue->isHidden());
+    QStringList refused;
+    QTimer::singleShot(0, this, [&refused] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        QCOMPARE(child<QComboBox>(dialog, "row")->currentText(),
+                 "Zeile 9 (R17), Spalte 2 „Value“: „0.2pF“ ist kein Widerstandswert");
+        auto* value = child<QLineEdit>(dialog, "value");
+        auto* ok = child<QDialogButtonBox>(dialog, "")->button(QDialogButtonBox::Ok);
+        value->setText("82 Farad");
+        ok->click();
+        refused << child<QLabel>(dialog, "why")->text();
+        value->setText("82");
+        ok->click();
+    });
+    typeValue->click();
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(!refused.first().isEmpty());
+    const QTableView* table = window->table();
+    QVERIFY(column(table, PartsListModel::Value).contains("82 Ω"));
+    const int row = static_cast<int>(column(table, PartsListModel::Value).indexOf("82 Ω"));
+    QCOMPARE(table->model()->index(row, PartsListModel::References).data().toString(), "R17");
+    QVERIFY(
+        table->model()->index(row, PartsListModel::Hints).data().toString().startsWith("Wert von Hand eingetragen"));
+    QVERIFY(child<QWidget>(window, "unreadableArea")->isHidden());
+    QCOMPARE(sha256Of(path), before);
+    QVERIFY(pdfText([&] {
+                const QString pdf = dir_->filePath("mended.pdf");
+                return window->savePdf(pdf) ? pdf : QString();
+            }())
+                .contains("Wert von Hand eingetragen"));
+
+    // The command line of the same user reads it too, and says so.
+    QProcess bom;
+    bom.start(QStringLiteral(TQ_PROGRAM_PATH), {"--bom", path});
+    QVERIFY(bom.waitForFinished(20000));
+    const QString out = QString::fromUtf8(bom.readAllStandardOutput());
+    const QString err = QString::fromUtf8(bom.readAllStandardError());
+    QVERIFY2(out.contains("82 Ω") && out.contains("R17"), qPrintable(out));
+    QVERIFY2(err.contains("Zeile 9: Wert von Hand eingetragen: „82“ (unlesbar war: „0.2pF“ ist kein Widerstandswert)"),
+             qPrintable(err));
+
+    // Changed in the file, the row is no longer the one the value was typed for.
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray text = file.readAll().replace("0.2pF", "0.3pF");
+    file.resize(0);
+    file.write(text);
+    file.close();
+    QVERIFY(lists->openList(path));
+    QVERIFY(!column(table, PartsListModel::Value).contains("82 Ω"));
+    QVERIFY(!child<QWidget>(window, "unreadableArea")->isHidden());
 }
 
 // A trap is the first thing a row says, short; the series and the lines are in the tooltip. A
@@ -962,8 +1029,8 @@ void TestListWindow::rowsFollowTheHintsWidth()
     hintsWidthTo(900);
     QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 900);
     const int wide = table->rowHeight(2);
-    hintsWidthTo(150);
-    QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 150);
+    hintsWidthTo(200);
+    QTRY_COMPARE(table->columnWidth(PartsListModel::Hints), 200);
     QTRY_VERIFY(table->rowHeight(2) > wide);
     // (Taller rows may bring the scroll bar, which narrows the hints again.)
     QTRY_VERIFY(hintsFit(2));

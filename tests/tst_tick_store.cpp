@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The ticks file shared by every running program: no program's change is lost to another's, and a
 // damaged file is kept aside instead of being overwritten.
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,6 +24,7 @@ private slots:
     void programsTickingAtOnceLoseNothing();
     void onlyTheChangeIsWritten();
     void piecesAndEarlierContentComeBack();
+    void correctionsFollowThePathBesideTheTicks();
     void aDamagedFileIsKeptAside_data();
     void aDamagedFileIsKeptAside();
     void aFileThatCannotBeReadIsKept_data();
@@ -88,6 +89,25 @@ void TestTickStore::piecesAndEarlierContentComeBack()
     QVERIFY(store.setFound("/l.csv", "old", {}, true));
     QVERIFY(store.ticksOf("/l.csv", "old").found.isEmpty());
     QVERIFY(!store.ticksOf("/l.csv", "old").fromEarlierContent);
+}
+
+// Values typed for a list's rows: kept per path whatever its content, untouched by ticking, one row
+// replaced or forgotten at a time.
+void TestTickStore::correctionsFollowThePathBesideTheTicks()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    TickStore store(dir.filePath("ticks.json"));
+    QVERIFY(store.setCorrection("/l.csv", {9, "0.2pF", "82"}));
+    QVERIFY(store.setCorrection("/l.csv", {12, "75 or 82", "75"}));
+    QVERIFY(store.setCorrection("/other.csv", {9, "0.2pF", "1k"}));
+    QVERIFY(store.setTick("/l.csv", "a", "82|", true));
+    QCOMPARE(store.corrections("/l.csv"), (std::vector<tq::RowCorrection>{{9, "0.2pF", "82"}, {12, "75 or 82", "75"}}));
+    QVERIFY(store.setCorrection("/l.csv", {9, "0.2pF", "68"}));
+    QVERIFY(store.setCorrection("/l.csv", {12, "75 or 82", ""}));
+    QCOMPARE(store.corrections("/l.csv"), (std::vector<tq::RowCorrection>{{9, "0.2pF", "68"}}));
+    QCOMPARE(store.corrections("/other.csv"), (std::vector<tq::RowCorrection>{{9, "0.2pF", "1k"}}));
+    QCOMPARE(store.ticked("/l.csv", "a"), (QSet<QString>{"82|"}));
 }
 
 // Two windows on the same list: each change leaves the other window's ticks as they are.

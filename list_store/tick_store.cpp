@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "list_window/tick_store.h"
+#include "list_store/tick_store.h"
 
 #include "settings/damaged_copies.h"
+#include "settings/data_folder.h"
 #include "files/lock_failure.h"
 #include "core/quoted_text.h"
 #include "files/whole_file.h"
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -35,7 +35,8 @@ constexpr int kStaleLockMs = 10000;
 struct Read {
     enum class State { Lists, Damaged, Unreadable } state = State::Lists;
     QJsonArray lists;
-    std::string why;  // why an unreadable file cannot be read
+    QJsonArray corrections;  // per list path: the values typed for rows that could not be read
+    std::string why;         // why an unreadable file cannot be read
 };
 
 Read readLists(const QString& file)
@@ -45,29 +46,36 @@ Read readLists(const QString& file)
     if (!info.exists() && !info.isSymLink())
         return {};
     if (info.isSymLink() || !info.isFile())
-        return {Read::State::Unreadable, {}, "es ist keine gewöhnliche Datei"};
+        return {Read::State::Unreadable, {}, {}, "es ist keine gewöhnliche Datei"};
     QFile in(file);
     if (!in.open(QIODevice::ReadOnly))
-        return {Read::State::Unreadable, {}, info.isReadable() ? "sie lässt sich nicht öffnen" : "keine Leserechte"};
+        return {
+            Read::State::Unreadable, {}, {}, info.isReadable() ? "sie lässt sich nicht öffnen" : "keine Leserechte"};
     if (in.size() > kLargestFile)
-        return {Read::State::Damaged, {}, {}};
+        return {Read::State::Damaged, {}, {}, {}};
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
-        return {Read::State::Unreadable, {}, "Fehler beim Lesen"};
+        return {Read::State::Unreadable, {}, {}, "Fehler beim Lesen"};
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject() ||
         !document.object().value(QLatin1String("lists")).isArray())
-        return {Read::State::Damaged, {}, {}};
-    return {Read::State::Lists, document.object().value(QLatin1String("lists")).toArray(), {}};
+        return {Read::State::Damaged, {}, {}, {}};
+    return {Read::State::Lists,
+            document.object().value(QLatin1String("lists")).toArray(),
+            document.object().value(QLatin1String("corrections")).toArray(),
+            {}};
 }
 
 // The file's text for these lists, the oldest left out until it is no larger than the reader
 // takes; empty when even the newest list alone is larger.
-QByteArray textOf(QJsonArray lists)
+QByteArray textOf(QJsonArray lists, const QJsonArray& corrections)
 {
-    const auto compact = [](const QJsonArray& array) {
-        return QJsonDocument(QJsonObject{{QStringLiteral("lists"), array}}).toJson(QJsonDocument::Compact);
+    const auto compact = [&corrections](const QJsonArray& array) {
+        QJsonObject file{{QStringLiteral("lists"), array}};
+        if (!corrections.isEmpty())
+            file.insert(QStringLiteral("corrections"), corrections);
+        return QJsonDocument(file).toJson(QJsonDocument::Compact);
     };
     QByteArray text = compact(lists);
     if (text.size() <= kLargestFile)
@@ -111,6 +119,32 @@ FoundPieces foundIn(const QJsonValue& entry)
     return found;
 }
 
+// A list's corrections: the rows' line, what their cell read, and the value typed; entries that
+// are not whole are left out.
+std::vector<RowCorrection> correctionsIn(const QJsonValue& entry)
+{
+    std::vector<RowCorrection> rows;
+    for (const QJsonValue& value : entry.toObject().value(QLatin1String("rows")).toArray()) {
+        const QJsonObject row = value.toObject();
+        RowCorrection correction{row.value(QLatin1String("line")).toInt(0),
+                                 row.value(QLatin1String("cell")).toString().toStdString(),
+                                 row.value(QLatin1String("value")).toString().toStdString()};
+        if (correction.line > 0 && !correction.value.empty())
+            rows.push_back(std::move(correction));
+    }
+    return rows;
+}
+
+QJsonObject correctionsEntry(const QString& path, const std::vector<RowCorrection>& rows)
+{
+    QJsonArray array;
+    for (const RowCorrection& row : rows)
+        array.append(QJsonObject{{QStringLiteral("line"), row.line},
+                                 {QStringLiteral("cell"), QString::fromStdString(row.cell)},
+                                 {QStringLiteral("value"), QString::fromStdString(row.value)}});
+    return QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("rows"), array}};
+}
+
 QJsonObject entryOf(const QString& path, const QByteArray& hash, const FoundPieces& found)
 {
     QStringList whole;
@@ -132,10 +166,7 @@ QJsonObject entryOf(const QString& path, const QByteArray& hash, const FoundPiec
 
 }  // namespace
 
-TickStore::TickStore()
-    : TickStore(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/ticks.json"))
-{
-}
+TickStore::TickStore() : TickStore(settings::dataFolder() + QStringLiteral("/ticks.json")) {}
 
 TickStore::TickStore(QString file) : file_(std::move(file)) {}
 
@@ -176,13 +207,74 @@ Outcome<void> TickStore::setTick(const QString& listPath, const QByteArray& cont
 Outcome<void> TickStore::setFound(const QString& listPath, const QByteArray& contentHash, const FoundPieces& changes,
                                   bool replace)
 {
+    return changeFile("Die Häkchen", [&](QJsonArray& lists, QJsonArray&) {
+        FoundPieces found;
+        QJsonArray others;
+        for (const QJsonValue& entry : lists) {
+            if (sameList(entry, listPath, contentHash)) {
+                if (!replace)
+                    found.insert(foundIn(entry));
+            } else if (entry.isObject()) {
+                others.append(entry);
+            }
+        }
+        for (auto it = changes.begin(); it != changes.end(); ++it) {
+            if (it.value() == kWhole || it.value() > 0)
+                found.insert(it.key(), it.value());
+            else
+                found.remove(it.key());
+        }
+        others.prepend(entryOf(listPath, contentHash, found));
+        while (others.size() > kListsKept)
+            others.removeLast();
+        lists = others;
+    });
+}
+
+std::vector<RowCorrection> TickStore::corrections(const QString& listPath) const
+{
+    for (const QJsonValue& entry : readLists(file_).corrections) {
+        if (samePath(entry, listPath))
+            return correctionsIn(entry);
+    }
+    return {};
+}
+
+Outcome<void> TickStore::setCorrection(const QString& listPath, const RowCorrection& correction)
+{
+    return changeFile("Die Korrekturen", [&](QJsonArray&, QJsonArray& corrections) {
+        std::vector<RowCorrection> rows;
+        QJsonArray others;
+        for (const QJsonValue& entry : corrections) {
+            if (samePath(entry, listPath))
+                rows = correctionsIn(entry);
+            else if (entry.isObject())
+                others.append(entry);
+        }
+        std::erase_if(rows, [&correction](const RowCorrection& row) {
+            return row.line == correction.line && row.cell == correction.cell;
+        });
+        if (!correction.value.empty())
+            rows.push_back(correction);
+        if (!rows.empty())
+            others.prepend(correctionsEntry(listPath, rows));
+        while (others.size() > kListsKept)
+            others.removeLast();
+        corrections = others;
+    });
+}
+
+// One locked read, change and whole write; `what` names what is kept ("Die Häkchen").
+Outcome<void> TickStore::changeFile(const char* what,
+                                    const std::function<void(QJsonArray& lists, QJsonArray& corrections)>& change)
+{
     using Result = Outcome<void>;
     if (!QDir().mkpath(QFileInfo(file_).path()))
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
     const QString name = QFileInfo(file_).fileName();
-    const auto cannotSave = [&name](const std::string& why) {
-        return Result::failure("Die Häkchen lassen sich nicht speichern: " + quotedName(name.toStdString()) + " " +
-                               why);
+    const std::string notSaved = std::string(what) + " lassen sich nicht speichern: ";
+    const auto cannotSave = [&](const std::string& why) {
+        return Result::failure(notSaved + quotedName(name.toStdString()) + " " + why);
     };
     const QString lockPath = file_ + QStringLiteral(".lock");
     QLockFile lock(lockPath);
@@ -190,7 +282,7 @@ Outcome<void> TickStore::setFound(const QString& listPath, const QByteArray& con
     // A folder in the lock's place is no program holding it: nothing to wait for.
     const QFileInfo lockInfo(lockPath);
     if ((lockInfo.exists() && !lockInfo.isFile()) || !lock.tryLock(kLockWaitMs))
-        return Result::failure("Die Häkchen lassen sich nicht speichern: " + files::whyNotLocked(lock, lockPath));
+        return Result::failure(notSaved + files::whyNotLocked(lock, lockPath));
 
     Read read = readLists(file_);
     if (read.state == Read::State::Unreadable)
@@ -199,27 +291,8 @@ Outcome<void> TickStore::setFound(const QString& listPath, const QByteArray& con
         // Kept for whoever wants to look; the other lists' ticks are in it.
         settings::moveDamagedFileAside(file_);
     }
-    FoundPieces found;
-    QJsonArray lists;
-    for (const QJsonValue& entry : read.lists) {
-        if (sameList(entry, listPath, contentHash)) {
-            if (!replace)
-                found.insert(foundIn(entry));
-        } else if (entry.isObject()) {
-            lists.append(entry);
-        }
-    }
-    for (auto it = changes.begin(); it != changes.end(); ++it) {
-        if (it.value() == kWhole || it.value() > 0)
-            found.insert(it.key(), it.value());
-        else
-            found.remove(it.key());
-    }
-    lists.prepend(entryOf(listPath, contentHash, found));
-    while (lists.size() > kListsKept)
-        lists.removeLast();
-
-    const QByteArray text = textOf(lists);
+    change(read.lists, read.corrections);
+    const QByteArray text = textOf(read.lists, read.corrections);
     if (text.isEmpty())
         return cannotSave("würde größer als 4 MB, so viele Haken hat keine Liste");
     if (auto written = files::writeWholeFile(file_, text); !written)

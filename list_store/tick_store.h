@@ -4,11 +4,16 @@
 #pragma once
 
 #include "core/outcome.h"
+#include "resistor_list/row_corrections.h"
 
 #include <QByteArray>
 #include <QHash>
 #include <QSet>
+#include <QJsonArray>
 #include <QString>
+
+#include <functional>
+#include <vector>
 
 namespace tq::list {
 
@@ -34,7 +39,7 @@ struct ListTicks {
 
 class TickStore {
 public:
-    // The file in the user's data folder (QStandardPaths::AppLocalDataLocation).
+    // The file in the program's data folder.
     TickStore();
     explicit TickStore(QString file);
 
@@ -50,9 +55,18 @@ public:
     [[nodiscard]] Outcome<void> setFound(const QString& listPath, const QByteArray& contentHash,
                                          const FoundPieces& changes, bool replace = false);
 
+    // The values the user typed for rows of the list that could not be read; they follow the
+    // list's path, and each applies while its row reads as it did.
+    std::vector<RowCorrection> corrections(const QString& listPath) const;
+    // Keeps (an empty value: forgets) the value typed for one row.
+    [[nodiscard]] Outcome<void> setCorrection(const QString& listPath, const RowCorrection& correction);
+
     QString fileName() const { return file_; }
 
 private:
+    [[nodiscard]] Outcome<void> changeFile(
+        const char* what, const std::function<void(QJsonArray& lists, QJsonArray& corrections)>& change);
+
     QString file_;
 };
 
