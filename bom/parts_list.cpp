@@ -17,6 +17,7 @@
 #include "core/number_text.h"
 #include "core/quoted_text.h"
 #include "bom/reading_stop.h"
+#include "bom/value_column_choice.h"
 #include "bom/reference_cell.h"
 #include "bom/spreadsheet.h"
 #include "core/value_notation.h"
@@ -39,6 +40,8 @@ namespace {
 struct TableReading {
     std::vector<RawPart> parts;
     std::vector<std::string> notes;
+    std::vector<std::string> columnNames;  // the table's header
+    int valueColumn = -1;
 };
 
 // How well a reading explains the rows that name resistors: the measure of which layout reads a
@@ -85,7 +88,30 @@ std::optional<TableColumns> columnsOf(std::vector<CsvRow>& rows)
     auto columns = findHeader(rows);
     if (columns && joinSpilledReferences(rows, *columns))
         columns = findHeader(rows);
+    // The value column the user chose for this list, where the header names it.
+    const QString chosen = chosenValueColumn();
+    if (columns && !chosen.isEmpty()) {
+        const QStringList& header = rows[static_cast<std::size_t>(columns->headerIndex)].cells;
+        for (int c = 0; c < header.size(); ++c) {
+            if (header[c].trimmed() == chosen && c != columns->references) {
+                columns->value = c;
+                columns->otherValue = -1;
+                columns->valueColumnUnclear = false;
+                columns->valueByContent = false;
+                columns->valueFromDescription = false;
+                break;
+            }
+        }
+    }
     return columns;
+}
+
+// The header's names, for the user to choose the value column from.
+void nameColumns(TableReading& reading, const std::vector<CsvRow>& rows, const TableColumns& columns)
+{
+    for (const QString& cell : rows[static_cast<std::size_t>(columns.headerIndex)].cells)
+        reading.columnNames.push_back(cell.trimmed().toStdString());
+    reading.valueColumn = columns.value;
 }
 
 // Lines that name a resistor and its value as free text ("R5 10k") beside the table a file was
@@ -165,6 +191,7 @@ Outcome<TableReading> tableParts(const QByteArray& text)
             continue;
         TableReading reading;
         reading.parts = partsBelowHeader(rows, *columns);
+        nameColumns(reading, rows, *columns);
         const int readable = explainedResistorRows(reading.parts);
         if (best && (readable < bestReadable || (readable == bestReadable && columns->cellCount <= bestCells)))
             continue;
@@ -321,6 +348,7 @@ std::optional<TableReading> readingOf(std::vector<CsvRow>& rows)
         return std::nullopt;
     TableReading reading;
     reading.parts = partsBelowHeader(rows, *columns);
+    nameColumns(reading, rows, *columns);
     return reading;
 }
 
@@ -377,16 +405,23 @@ Outcome<TableReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const char*
             all.notes.push_back("Blatt " + quotedText(read->name.toStdString()) + " gelesen");
         for (const RawPart& part : read->reading.parts)
             all.parts.push_back(part);
+        if (all.columnNames.empty()) {
+            all.columnNames = read->reading.columnNames;
+            all.valueColumn = read->reading.valueColumn;
+        }
     }
     return Result::success(std::move(all));
 }
 
 // What the parts of a list come to: resistors, parts left out and why, rows that cannot be read.
-Outcome<PartsList> listOf(std::vector<RawPart> parts, std::vector<std::string> notes)
+Outcome<PartsList> listOf(TableReading read)
 {
     using Result = Outcome<PartsList>;
+    std::vector<RawPart> parts = std::move(read.parts);
     PartsList list;
-    list.notes = std::move(notes);
+    list.notes = std::move(read.notes);
+    list.columnNames = std::move(read.columnNames);
+    list.valueColumn = read.valueColumn;
     // A row that cannot be read, and why; the column and cell only where the value was read.
     const auto cannotRead = [&list](int line, std::vector<std::string> references, std::string reason) {
         list.unreadable.push_back({line, std::move(references), std::move(reason), {}, {}});
@@ -488,13 +523,13 @@ Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
                                                 : readKicadLegacySchematic(text, name, sheets);
         if (!schematic)
             return Result::failure(schematic.error);
-        return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes)});
+        return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes), {}, -1});
     }
     if (isInteractiveBom(text)) {
         auto parts = readInteractiveBom(text);
         if (!parts)
             return Result::failure(parts.error);
-        return Result::success({std::move(*parts.value), {}});
+        return Result::success({std::move(*parts.value), {}, {}, -1});
     }
     if (isHtml(text) && !isEagleXml(text) && !isKicadXml(text))
         return sheetParts(htmlTables(text), "Keine Tabelle der Webseite ist eine Stückliste mit Widerständen");
@@ -502,13 +537,13 @@ Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
         auto parts = readEagleXml(text);
         if (!parts)
             return Result::failure(parts.error);
-        return Result::success({std::move(*parts.value), {}});
+        return Result::success({std::move(*parts.value), {}, {}, -1});
     }
     if (isKicadXml(text)) {
         auto components = readKicadXml(text);
         if (!components)
             return Result::failure(components.error);
-        return Result::success({std::move(*components.value), {}});
+        return Result::success({std::move(*components.value), {}, {}, -1});
     }
     return tableParts(text);
 }
@@ -538,7 +573,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
         auto read = sheetParts(readSpreadsheet(bytes), "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen");
         if (!read)
             return Result::failure(stopWanted() ? kCancelled : read.error);
-        return listOf(std::move(read.value->parts), std::move(read.value->notes));
+        return listOf(std::move(*read.value));
     }
     const auto text = listText(bytes);
     if (!text)
@@ -552,7 +587,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
         return Result::failure(stopWanted() ? kCancelled : read.error);
     if (stopWanted())
         return Result::failure(kCancelled);
-    return listOf(std::move(read.value->parts), std::move(read.value->notes));
+    return listOf(std::move(*read.value));
 }
 
 Outcome<PartsList> readPartsListFile(const QString& path)

@@ -8,6 +8,7 @@
 #include "modules/module_loader.h"
 #include "bom/natural_order.h"
 #include "bom/parts_list.h"
+#include "bom/value_column_choice.h"
 #include "list_store/tick_store.h"
 #include "resistor_list/row_corrections.h"
 #include "version/prog_ver.h"
@@ -235,12 +236,16 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
         std::fputs("tarvo-quarnel: Stückliste eingeben oder einfügen, Ende mit Strg+D\n", stderr);
         std::fflush(stderr);
     }
+    // What the user chose in the list window for this list: its value column, and values typed
+    // for rows that could not be read (said on stderr).
+    const list::TickStore kept;
+    const QString absolute = path == QLatin1String("-") ? QString() : QFileInfo(path).absoluteFilePath();
+    const bom::ValueColumnChoice column(absolute.isEmpty() ? QString() : kept.valueColumn(absolute));
     auto list = bom::readPartsListFile(path);
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
-    // Values the user typed in the list window for rows that could not be read, said on stderr.
-    if (path != QLatin1String("-"))
-        applyCorrections(*list.value, list::TickStore().corrections(QFileInfo(path).absoluteFilePath()));
+    if (!absolute.isEmpty())
+        applyCorrections(*list.value, kept.corrections(absolute));
     const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {

@@ -135,14 +135,17 @@ std::vector<RowCorrection> correctionsIn(const QJsonValue& entry)
     return rows;
 }
 
-QJsonObject correctionsEntry(const QString& path, const std::vector<RowCorrection>& rows)
+QJsonObject correctionsEntry(const QString& path, const std::vector<RowCorrection>& rows, const QString& column)
 {
     QJsonArray array;
     for (const RowCorrection& row : rows)
         array.append(QJsonObject{{QStringLiteral("line"), row.line},
                                  {QStringLiteral("cell"), QString::fromStdString(row.cell)},
                                  {QStringLiteral("value"), QString::fromStdString(row.value)}});
-    return QJsonObject{{QStringLiteral("path"), path}, {QStringLiteral("rows"), array}};
+    QJsonObject entry{{QStringLiteral("path"), path}, {QStringLiteral("rows"), array}};
+    if (!column.isEmpty())
+        entry.insert(QStringLiteral("valueColumn"), column);
+    return entry;
 }
 
 QJsonObject entryOf(const QString& path, const QByteArray& hash, const FoundPieces& found)
@@ -242,22 +245,47 @@ std::vector<RowCorrection> TickStore::corrections(const QString& listPath) const
 
 Outcome<void> TickStore::setCorrection(const QString& listPath, const RowCorrection& correction)
 {
-    return changeFile("Die Korrekturen", [&](QJsonArray&, QJsonArray& corrections) {
-        std::vector<RowCorrection> rows;
-        QJsonArray others;
-        for (const QJsonValue& entry : corrections) {
-            if (samePath(entry, listPath))
-                rows = correctionsIn(entry);
-            else if (entry.isObject())
-                others.append(entry);
-        }
+    return changeCorrections(listPath, [&correction](std::vector<RowCorrection>& rows, QString&) {
         std::erase_if(rows, [&correction](const RowCorrection& row) {
             return row.line == correction.line && row.cell == correction.cell;
         });
         if (!correction.value.empty())
             rows.push_back(correction);
-        if (!rows.empty())
-            others.prepend(correctionsEntry(listPath, rows));
+    });
+}
+
+QString TickStore::valueColumn(const QString& listPath) const
+{
+    for (const QJsonValue& entry : readLists(file_).corrections) {
+        if (samePath(entry, listPath))
+            return entry.toObject().value(QLatin1String("valueColumn")).toString();
+    }
+    return {};
+}
+
+Outcome<void> TickStore::setValueColumn(const QString& listPath, const QString& column)
+{
+    return changeCorrections(listPath, [&column](std::vector<RowCorrection>&, QString& chosen) { chosen = column; });
+}
+
+Outcome<void> TickStore::changeCorrections(const QString& listPath,
+                                           const std::function<void(std::vector<RowCorrection>&, QString&)>& change)
+{
+    return changeFile("Die Korrekturen", [&](QJsonArray&, QJsonArray& corrections) {
+        std::vector<RowCorrection> rows;
+        QString column;
+        QJsonArray others;
+        for (const QJsonValue& entry : corrections) {
+            if (samePath(entry, listPath)) {
+                rows = correctionsIn(entry);
+                column = entry.toObject().value(QLatin1String("valueColumn")).toString();
+            } else if (entry.isObject()) {
+                others.append(entry);
+            }
+        }
+        change(rows, column);
+        if (!rows.empty() || !column.isEmpty())
+            others.prepend(correctionsEntry(listPath, rows, column));
         while (others.size() > kListsKept)
             others.removeLast();
         corrections = others;

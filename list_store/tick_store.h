@@ -61,9 +61,17 @@ public:
     // Keeps (an empty value: forgets) the value typed for one row.
     [[nodiscard]] Outcome<void> setCorrection(const QString& listPath, const RowCorrection& correction);
 
+    // The column the user chose to read the list's values from, by its header's name; empty: the
+    // reader's choice.
+    QString valueColumn(const QString& listPath) const;
+    [[nodiscard]] Outcome<void> setValueColumn(const QString& listPath, const QString& column);
+
     QString fileName() const { return file_; }
 
 private:
+    [[nodiscard]] Outcome<void> changeCorrections(
+        const QString& listPath,
+        const std::function<void(std::vector<RowCorrection>& rows, QString& valueColumn)>& change);
     [[nodiscard]] Outcome<void> changeFile(
         const char* what, const std::function<void(QJsonArray& lists, QJsonArray& corrections)>& change);
 

@@ -11,6 +11,7 @@
 #include "ui/dropped_files.h"
 #include "resistor_list/entry_in_list.h"
 #include "resistor_list/list_search.h"
+#include "core/quoted_text.h"
 #include "resistor_list/list_summary.h"
 #include "resistor_list/row_corrections.h"
 #include "ui/look.h"
@@ -196,8 +197,20 @@ void frmList::createControls()
     typeValue_->setToolTip(
         QStringLiteral("Den Wert einer Zeile eintragen, die nicht gelesen werden konnte; die Datei "
                        "bleibt, wie sie ist"));
-    typeValue_->hide();
     connect(typeValue_, &QPushButton::clicked, this, &frmList::typeRowValue);
+    valueColumn_ = new QComboBox(this);
+    valueColumn_->setObjectName(QStringLiteral("valueColumn"));
+    valueColumn_->setAccessibleName(QStringLiteral("Wertspalte"));
+    valueColumn_->setToolTip(
+        QStringLiteral("Die Spalte, aus der die Werte gelesen werden; die Datei bleibt, wie sie ist"));
+    connect(valueColumn_, &QComboBox::activated, this, &frmList::chooseValueColumn);
+    mending_ = new QWidget(this);
+    auto* mending = new QHBoxLayout(mending_);
+    mending->setContentsMargins(0, 0, 0, 0);
+    mending->addWidget(typeValue_);
+    mending->addWidget(valueColumn_);
+    mending->addStretch();
+    mending_->hide();
     // The lists opened last, read when the menu opens: another window may have added one.
     auto* recent = createButton(this, "recent", QStringLiteral("Zuletzt &geöffnet"));
     auto* recentMenu = new QMenu(recent);
@@ -249,7 +262,6 @@ void frmList::createControls()
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addWidget(recent);
-    buttons->addWidget(typeValue_);
     buttons->addStretch();
     buttons->addWidget(onePage_);
     buttons->addWidget(pdf);
@@ -263,8 +275,7 @@ void frmList::createControls()
     setTabOrder(print, close);
     setTabOrder(close, reset);
     setTabOrder(reset, recent);
-    setTabOrder(recent, typeValue_);
-    setTabOrder(typeValue_, bands_);
+    setTabOrder(recent, bands_);
     setTabOrder(bands_, search_);
     setTabOrder(search_, missingOnly_);
     setTabOrder(missingOnly_, spaceMovesOn_);
@@ -282,6 +293,7 @@ void frmList::createControls()
     layout->addWidget(inHand_);
     layout->addWidget(table_, 1);
     layout->addWidget(unreadableArea_);
+    layout->addWidget(mending_);
     layout->addLayout(buttons);
 }
 
@@ -309,11 +321,35 @@ void frmList::typeRowValue()
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
 }
 
+// The list is read again from the column chosen (the first entry: as the reader chooses).
+void frmList::chooseValueColumn(int index)
+{
+    if (const auto kept = ticks_.setValueColumn(path_, valueColumn_->itemData(index).toString()); !kept) {
+        QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(kept.error));
+        return;
+    }
+    emit listWanted(path_);
+}
+
 void frmList::showCorrected()
 {
     PartsList list = listAsRead_;
     const int corrected = applyCorrections(list, ticks_.corrections(path_));
-    typeValue_->setVisible(!listAsRead_.unreadable.empty());
+    // The column choice where the list is a table; both where rows could not be read or a choice
+    // was made before.
+    const QString chosen = ticks_.valueColumn(path_);
+    valueColumn_->clear();
+    valueColumn_->addItem(QStringLiteral("Wertspalte: wie gelesen"));
+    for (std::size_t c = 0; c < listAsRead_.columnNames.size(); ++c) {
+        const QString name = QString::fromStdString(listAsRead_.columnNames[c]);
+        valueColumn_->addItem(
+            QStringLiteral("Wertspalte: %1").arg(QString::fromStdString(quotedText(listAsRead_.columnNames[c]))), name);
+        if (!chosen.isEmpty() && name == chosen && static_cast<int>(c) == listAsRead_.valueColumn)
+            valueColumn_->setCurrentIndex(valueColumn_->count() - 1);
+    }
+    valueColumn_->setVisible(!listAsRead_.columnNames.empty());
+    mending_->setVisible(!listAsRead_.unreadable.empty() || !chosen.isEmpty());
+    typeValue_->setEnabled(!listAsRead_.unreadable.empty());
     typeValue_->setText(corrected > 0 ? QStringLiteral("Werte &eintragen (%1 eingetragen)…").arg(corrected)
                                       : QStringLiteral("Wert &eintragen…"));
     resistors_ = list.resistors;
@@ -590,6 +626,8 @@ QSize frmList::firstSize(QSize largest)
                       margins.bottom();
     if (!unreadableArea_->isHidden())
         measures.around += unreadableArea_->maximumHeight();
+    if (!mending_->isHidden())
+        measures.around += mending_->sizeHint().height() + spacing;
     if (!note_->isHidden())
         measures.around += note_->sizeHint().height() + spacing;
 

@@ -113,6 +113,7 @@ private:
     // The list as read with the values the user typed for its unreadable rows.
     void showCorrected();
     void typeRowValue();
+    void chooseValueColumn(int index);
     void filterRows();
     void sortBy(int column);
     void groupAgain();
@@ -151,6 +152,8 @@ private:
     std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
     PartsList listAsRead_;                   // before the values typed for its rows
     QPushButton* typeValue_ = nullptr;
+    QComboBox* valueColumn_ = nullptr;
+    QWidget* mending_ = nullptr;  // the ways to mend rows that could not be read
     QString path_;
     QByteArray hash_;
     std::string summaryText_;  // for the sheet

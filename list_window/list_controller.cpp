@@ -7,6 +7,7 @@
 #include "list_window/list_placement.h"
 #include "bom/list_formats.h"
 #include "bom/parts_list.h"
+#include "bom/value_column_choice.h"
 #include "core/quoted_text.h"
 #include "bom/text_file.h"
 
@@ -160,7 +161,12 @@ ListController::ReadList ListController::readAside(const QString& path)
 {
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::optional<ReadList>>();
-    QThread* thread = QThread::create([reader = readList, path, stop, result] { *result = reader(path, *stop); });
+    // With the value column the user chose for this list, on the thread that reads it.
+    QThread* thread = QThread::create(
+        [reader = readList, path, stop, result, column = ticks_.valueColumn(QFileInfo(path).absoluteFilePath())] {
+            const bom::ValueColumnChoice choice(column);
+            *result = reader(path, *stop);
+        });
     thread->start();
     if (!thread->wait(kQuickReadMs)) {
         QEventLoop loop;

@@ -46,6 +46,10 @@ struct PartsList {
     std::vector<std::string> otherReferences;
     // How the list was read where a reader should check it: columns taken by what they hold.
     std::vector<std::string> notes;
+    // A table's header, and the column its values were read from (-1: none), for the user to
+    // choose another; empty for lists that are no table (schematics, free text).
+    std::vector<std::string> columnNames;
+    int valueColumn = -1;
 };
 
 }  // namespace tq

@@ -138,6 +138,7 @@ private slots:
     void theListsOpenedLastAreOffered();
     void hintsLeadWithTheTrap();
     void anUnreadableRowIsMendedBesideTheList();
+    void theValueColumnCanBeChosen();
     void aTickThatCannotBeSavedSaysWhy();
     void theWindowsPlaceIsNeverWrittenThroughALink();
     void sortsAsPeopleCount();
@@ -774,6 +775,42 @@ void TestListWindow::anUnreadableRowIsMendedBesideTheList()
     QVERIFY(lists->openList(path));
     QVERIFY(!column(table, PartsListModel::Value).contains("82 Ω"));
     QVERIFY(!child<QWidget>(window, "unreadableArea")->isHidden());
+}
+
+// Two value columns that differ: the user says which one the board is built with, for the window
+// and the command line, and can hand the choice back to the reader.
+void TestListWindow::theValueColumnCanBeChosen()
+{
+    const QString path = dir_->filePath("variants.csv");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("Reference,Value_A,Value_B\nR1,10k,10k\nR2,22k,47k\nR3,1k,1k\n");
+    file.close();
+    TickStore store(tq::settings::dataFolder() + "/ticks.json");
+    const auto lists = wiredTo(*decoder_, store);
+    QVERIFY(lists->openList(path));
+    frmList* window = lists->listWindow();
+    const QTableView* table = window->table();
+    QCOMPARE(column(table, PartsListModel::Value), (QStringList{"1 KΩ", "10 KΩ"}));
+    auto* choice = child<QComboBox>(window, "valueColumn");
+    QVERIFY(choice->isVisibleTo(window));
+    const int valueB = choice->findData("Value_B");
+    QVERIFY(valueB > 0);
+    choice->setCurrentIndex(valueB);
+    emit choice->activated(valueB);
+    QTRY_COMPARE(column(lists->listWindow()->table(), PartsListModel::Value), (QStringList{"1 KΩ", "10 KΩ", "47 KΩ"}));
+    QCOMPARE(child<QComboBox>(window, "valueColumn")->currentData().toString(), "Value_B");
+    QVERIFY(child<QWidget>(window, "unreadableArea")->isHidden());
+
+    QProcess bom;
+    bom.start(QStringLiteral(TQ_PROGRAM_PATH), {"--bom", path});
+    QVERIFY(bom.waitForFinished(20000));
+    const QString out = QString::fromUtf8(bom.readAllStandardOutput());
+    QVERIFY2(out.contains("47 KΩ") && !out.contains("22 KΩ"), qPrintable(out));
+
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    QTRY_COMPARE(column(lists->listWindow()->table(), PartsListModel::Value), (QStringList{"1 KΩ", "10 KΩ"}));
 }
 
 // A trap is the first thing a row says, short; the series and the lines are in the tooltip. A
