@@ -48,11 +48,12 @@ Run tarvo(const QStringList& args, const QByteArray& input = {}, const QStringLi
 
 const QString kLongName = QStringLiteral("Stückliste der Blinkschaltung für den Bastelabend.csv");
 
-// A PDF's text as poppler reads it, laid out as on the page; empty when it cannot be read.
-QString pdfText(const QString& pdf)
+// A PDF's text as poppler reads it, laid out as on the page ("-bbox": every word's box); empty
+// when it cannot be read.
+QString pdfText(const QString& pdf, const char* how = "-layout")
 {
     QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
+    text.start("pdftotext", {how, pdf, "-"});
     return text.waitForFinished() ? QString::fromUtf8(text.readAllStandardOutput()) : QString();
 }
 
@@ -344,10 +345,7 @@ void TestBomCommand::sheetRowsStayOnTheirPages()
 
     // Every word's box, page by page (pdftotext -bbox): inside the page's margins, and every
     // value on exactly one page.
-    QProcess boxes;
-    boxes.start("pdftotext", {"-bbox", pdf, "-"});
-    QVERIFY(boxes.waitForFinished());
-    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QString html = pdfText(pdf, "-bbox");
     const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\">(.*?)</page>"),
                                   QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpression word(QStringLiteral(
@@ -379,10 +377,7 @@ void TestBomCommand::aLoneValueMovesUpOntoTheLastPage()
     QVERIFY(!list.isEmpty());
     const QString pdf = dir_.filePath("ten.pdf");
     QCOMPARE(tarvo({"--bom", list, "--sheet", pdf}).exitCode, 0);
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString layout = QString::fromUtf8(text.readAllStandardOutput());
+    const QString layout = pdfText(pdf);
     QVERIFY2(layout.contains("Seite 1 von 1"), qPrintable(layout));
     QCOMPARE(layout.count("Stück:"), 10);
 }
@@ -408,10 +403,7 @@ void TestBomCommand::sheetShowsThePaletteColours()
 
     // Without colour (a grey printer: red, violet and brown alike) each band still says which it
     // is, in the band, by the key that enters it; the tolerance the list does not give is a "?".
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    QVERIFY(text.waitForFinished());
-    const QString layout = QString::fromUtf8(text.readAllStandardOutput());
+    const QString layout = pdfText(pdf);
     for (const char* bands : {"4 7 2 +\\?", "2 2 5 +\\?"})
         QVERIFY2(layout.contains(QRegularExpression(QStringLiteral("\\n +") + bands)), qPrintable(layout));
 }

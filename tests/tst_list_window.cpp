@@ -108,6 +108,28 @@ QString pdfText(const QString& pdf)
     return QString::fromUtf8(text.readAllStandardOutput());
 }
 
+// Writes a list's text to `path` (replacing what was there); returns the path.
+QString writeList(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A list of `values` resistors of 1 %, 100 Ω on in steps of 7 Ω, each with `references` of its own.
+QByteArray numberedValues(int values, int references = 1)
+{
+    QByteArray text("Reference,Value\n");
+    for (int i = 0; i < values; ++i) {
+        QStringList named;
+        for (int r = 1; r <= references; ++r)
+            named << QStringLiteral("R%1").arg(references * i + r);
+        text += QStringLiteral("\"%1\",%2R 1%\n").arg(named.join(',')).arg(100 + 7 * i).toUtf8();
+    }
+    return text;
+}
+
 QByteArray sha256Of(const QString& path)
 {
     QFile file(path);
@@ -549,13 +571,7 @@ void TestListWindow::ticksOfAnotherProgramStay()
 // and opened again keeps its ticks by value and says how many it dropped.
 void TestListWindow::progressSurvivesEditsAndCanBeUndone()
 {
-    const QString path = dir_->filePath("kit.csv");
-    const auto write = [&path](const QByteArray& rows) {
-        QFile list(path);
-        QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        list.write("Reference,Value\n" + rows);
-    };
-    write("R1,100\nR2,1k\nR3 R4 R5,10k\n");
+    const QString path = writeList(dir_->filePath("kit.csv"), "Reference,Value\nR1,100\nR2,1k\nR3 R4 R5,10k\n");
     QVERIFY(lists_->openList(path));
     frmList* window = lists_->listWindow();
     QTableView* table = window->table();
@@ -598,7 +614,7 @@ void TestListWindow::progressSurvivesEditsAndCanBeUndone()
     QTest::keyClick(table, Qt::Key_Z, Qt::ControlModifier);
 
     // R2 corrected from 1k to 1.2k: the other two values keep what was found.
-    write("R1,100\nR2,1.2k\nR3 R4 R5,10k\n");
+    writeList(path, "Reference,Value\nR1,100\nR2,1.2k\nR3 R4 R5,10k\n");
     QVERIFY(lists_->openList(path));
     QCOMPARE(column(table, PartsListModel::Value), (QStringList{"100 Ω", "1.2 KΩ", "10 KΩ"}));
     QCOMPARE(found(0), int(Qt::Checked));
@@ -767,11 +783,8 @@ void TestListWindow::anUnreadableRowIsMendedBesideTheList()
 
     // Changed in the file, the row is no longer the one the value was typed for.
     QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QByteArray text = file.readAll().replace("0.2pF", "0.3pF");
-    file.resize(0);
-    file.write(text);
-    file.close();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    writeList(path, file.readAll().replace("0.2pF", "0.3pF"));
     QVERIFY(lists->openList(path));
     QVERIFY(!column(table, PartsListModel::Value).contains("82 Ω"));
     QVERIFY(!child<QWidget>(window, "unreadableArea")->isHidden());
@@ -781,11 +794,8 @@ void TestListWindow::anUnreadableRowIsMendedBesideTheList()
 // and the command line, and can hand the choice back to the reader.
 void TestListWindow::theValueColumnCanBeChosen()
 {
-    const QString path = dir_->filePath("variants.csv");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("Reference,Value_A,Value_B\nR1,10k,10k\nR2,22k,47k\nR3,1k,1k\n");
-    file.close();
+    const QString path =
+        writeList(dir_->filePath("variants.csv"), "Reference,Value_A,Value_B\nR1,10k,10k\nR2,22k,47k\nR3,1k,1k\n");
     TickStore store(tq::settings::dataFolder() + "/ticks.json");
     const auto lists = wiredTo(*decoder_, store);
     QVERIFY(lists->openList(path));
@@ -975,19 +985,8 @@ void TestListWindow::aValueWithoutBandsLeavesNoOldOneShown()
 // for the hints rather than the table scrolling sideways.
 void TestListWindow::aNarrowWindowKeepsTheHintsInView()
 {
-    QFile list(dir_->filePath("sixty.csv"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("Reference,Value\n");
-    for (int i = 0; i < 60; ++i)
-        list.write(QStringLiteral("\"R%1,R%2,R%3,R%4\",%5R 1%\n")
-                       .arg(4 * i + 1)
-                       .arg(4 * i + 2)
-                       .arg(4 * i + 3)
-                       .arg(4 * i + 4)
-                       .arg(100 + 7 * i)
-                       .toUtf8());
-    list.close();
-    QVERIFY(lists_->openList(list.fileName()));
+    const QString list = writeList(dir_->filePath("sixty.csv"), numberedValues(60, 4));
+    QVERIFY(lists_->openList(list));
     frmList* window = lists_->listWindow();
     QTableView* table = window->table();
     const auto sideways = [table] {
@@ -1192,11 +1191,7 @@ void TestListWindow::theResistorInHandIsFoundInTheList()
     QFETCH(QString, typed);
     QFETCH(QString, row);
     QFETCH(QString, message);
-    const QString path = dir_->filePath("hand.csv");
-    QFile list(path);
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("Reference,Value\nR1,120 1%\nR2,1k\nR3,4k7 5%\n");
-    list.close();
+    const QString path = writeList(dir_->filePath("hand.csv"), "Reference,Value\nR1,120 1%\nR2,1k\nR3,4k7 5%\n");
     QVERIFY(lists_->openList(path));
     frmList* window = lists_->listWindow();
     QTableView* table = window->table();
@@ -1268,13 +1263,7 @@ void TestListWindow::savesAndPrintsTheSheet()
 // values (two pages otherwise) one page.
 void TestListWindow::theSheetOfWhatIsMissingOnOnePage()
 {
-    const QString path = dir_->filePath("fifteen.csv");
-    QFile list(path);
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("Reference,Value\n");
-    for (int i = 0; i < 15; ++i)
-        list.write(QStringLiteral("R%1,%2R 1%\n").arg(i + 1).arg(100 + 7 * i).toUtf8());
-    list.close();
+    const QString path = writeList(dir_->filePath("fifteen.csv"), numberedValues(15));
     QVERIFY(lists_->openList(path));
     frmList* window = lists_->listWindow();
     QTableView* table = window->table();
