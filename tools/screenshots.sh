@@ -8,6 +8,8 @@
 #   docs/sorting-sheet.png the top of the example kit's sorting sheet
 #   docs/list-window-scale2.png      the list window at twice the size (QT_SCALE_FACTOR=2)
 #   docs/sorting-sheet-grey.png      a whole sheet page as a black-and-white printer sees it
+#   docs/screen-1366x768.png         a laptop's whole screen with both windows
+#   docs/screen-1920x1080-scale2.png the same on a full-HD screen at twice the size
 # Usage: tools/screenshots.sh [OUT_DIR [BUILD_DIR]]   (default: docs and build; the tests write
 # them elsewhere to compare them with those in docs)
 # Needs a build (./build.sh test or run makes one) and the xvfb, xdotool and poppler-utils packages.
@@ -57,7 +59,7 @@ xdotool key Escape
 wait "$app"
 
 # The example kit in the list window, 10 K 1 % chosen, as it first opens (no place remembered).
-# Usage: grab_list PICTURE
+# Usage: grab_list PICTURE [whole]   (whole: the whole screen rather than the list window)
 grab_list() {
     rm -rf "$work/data"
     XDG_CONFIG_HOME="$work" XDG_DATA_HOME="$work/data" QT_QPA_PLATFORM=xcb "$build/start/tarvo-quarnel" \
@@ -68,7 +70,7 @@ grab_list() {
     xdotool windowfocus --sync "$list"
     xdotool key --delay 50 Down Down Down Down space
     sleep 0.5
-    "$build/tools/x11-grab" "$1" "$list"
+    if [ "${2:-}" = whole ]; then "$build/tools/x11-grab" "$1"; else "$build/tools/x11-grab" "$1" "$list"; fi
     xdotool windowfocus --sync "$main"
     xdotool key Escape
     wait "$app"
@@ -77,10 +79,15 @@ grab_list "$out/list-window.png"
 # Twice the size, on a screen twice as large.
 start_x 2200x1800x24
 QT_SCALE_FACTOR=2 grab_list "$out/list-window-scale2.png"
+# Small screens: the list beside the decoder, every button on the screen.
+start_x 1366x768x24
+grab_list "$out/screen-1366x768.png" whole
+start_x 1920x1080x24
+QT_SCALE_FACTOR=2 grab_list "$out/screen-1920x1080-scale2.png" whole
 
 # The top of the example kit's sorting sheet.
 "$build/start/tarvo-quarnel" --bom docs/example-kit.csv --sheet "$work/sheet.pdf" >/dev/null
 pdftoppm -r 80 -png -f 1 -l 1 -x 0 -y 0 -W 661 -H 520 -singlefile "$work/sheet.pdf" "$out/sorting-sheet"
 pdftoppm -r 60 -gray -png -f 1 -l 1 -singlefile "$work/sheet.pdf" "$out/sorting-sheet-grey"
-echo "wrote main-window.png, info-window.png, list-window.png, list-window-scale2.png, sorting-sheet.png" \
-    "and sorting-sheet-grey.png in $out"
+echo "wrote main-window.png, info-window.png, list-window.png, list-window-scale2.png, sorting-sheet.png," \
+    "sorting-sheet-grey.png, screen-1366x768.png and screen-1920x1080-scale2.png in $out"
