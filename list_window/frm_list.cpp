@@ -43,6 +43,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -126,7 +127,6 @@ void frmList::createControls()
     search_->setObjectName(QStringLiteral("search"));
     search_->setPlaceholderText(QStringLiteral("Wert oder Referenz suchen (Strg+F)"));
     search_->setAccessibleName(QStringLiteral("Suchen"));
-    search_->setClearButtonEnabled(true);
     search_->installEventFilter(this);
     connect(search_, &QLineEdit::textChanged, this, &frmList::filterRows);
     missingOnly_ = new QCheckBox(QStringLiteral("Nur &fehlende"), this);
@@ -152,11 +152,18 @@ void frmList::createControls()
     table_->verticalHeader()->setDefaultSectionSize(delegate->sizeHint({}, {}).height());
     // Rows grow for wrapped references and hints, never below the drawing's height.
     table_->verticalHeader()->setMinimumSectionSize(delegate->sizeHint({}, {}).height());
-    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, &frmList::fitRowHeights);
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRowHeights(); });
     // The hints column stretches with the window without saying so: the rows follow once the
     // header has taken its new width.
     hintsWatch_ = new ColumnWidthWatch(table_->horizontalHeader(), PartsListModel::Hints, [this] { fitRowHeights(); });
-    connect(sorted_, &QAbstractItemModel::layoutChanged, this, &frmList::fitRowHeights);
+    // The rows shown, or their order, changed: their heights are fitted afresh.
+    connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] {
+        ++rowsChanged_;
+        fitRowHeights();
+    });
+    connect(sorted_, &QAbstractItemModel::modelReset, this, [this] { ++rowsChanged_; });
+    connect(sorted_, &QAbstractItemModel::rowsInserted, this, [this] { ++rowsChanged_; });
+    connect(sorted_, &QAbstractItemModel::rowsRemoved, this, [this] { ++rowsChanged_; });
     table_->horizontalHeader()->setStretchLastSection(true);
     // Hints and warnings wrap within the drawing's row height.
     table_->setWordWrap(true);
@@ -571,11 +578,23 @@ void frmList::groupAgain()
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
 }
 
-void frmList::fitRowHeights()
+void frmList::fitRowHeights(FitWhen when)
 {
-    if (sizingColumns_)
+    // A hidden window's widths change many times while it is filled and placed: its rows are
+    // fitted once, as it is shown.
+    if (sizingColumns_ || (when == FitWhen::Shown && !isVisible()))
         return;
     hintsWatch_->fitted();
+    // Asked for by every column and window resize while the window settles: the rows are fitted
+    // again only when what they depend on changed.
+    FittedFor now{{}, sorted_->rowCount(), rowsChanged_};
+    const int wrapping[] = {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
+                            PartsListModel::Hints};
+    for (std::size_t i = 0; i < now.widths.size(); ++i)
+        now.widths[i] = table_->isColumnHidden(wrapping[i]) ? -1 : table_->columnWidth(wrapping[i]);
+    if (now == fittedFor_)
+        return;
+    fittedFor_ = now;
     // Measured for the columns that wrap only: asking every cell for its size made opening 500
     // values take four times as long.
     const int minimum = table_->verticalHeader()->minimumSectionSize();
@@ -635,6 +654,7 @@ QSize frmList::firstSize(QSize largest)
         // Set now, so that the rows take their heights before the window is first drawn.
         if (table_->columnWidth(PartsListModel::Hints) != hints)
             table_->setColumnWidth(PartsListModel::Hints, hints);
+        fitRowHeights(FitWhen::EvenHidden);
         int height = 0;
         for (int row = 0; row < sorted_->rowCount() && height <= limit; ++row)
             height += table_->rowHeight(row);
@@ -700,6 +720,12 @@ bool frmList::restorePlace()
     const QByteArray geometry = place.value(QStringLiteral("geometry")).toByteArray();
     // Qt keeps a restored window on a screen that is there now.
     return !geometry.isEmpty() && restoreGeometry(geometry);
+}
+
+void frmList::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    fitRowHeights();
 }
 
 void frmList::resizeEvent(QResizeEvent* event)

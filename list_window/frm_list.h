@@ -90,6 +90,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
 private:
@@ -117,7 +118,8 @@ private:
     void filterRows();
     void sortBy(int column);
     void groupAgain();
-    void fitRowHeights();
+    enum class FitWhen { Shown, EvenHidden };
+    void fitRowHeights(FitWhen when = FitWhen::Shown);
     // On a window too narrow for every column, the colour names and the SMD code make room for
     // the hints.
     void dropColumnsForWidth(int width);
@@ -138,6 +140,16 @@ private:
     QString countsText_;
     bool sizingColumns_ = false;
     int hintsNaturalWidth_ = 0;
+    // What the rows' heights were last fitted for: the wrapping columns' widths (-1: hidden), the
+    // rows, and a count of changes to the rows shown.
+    struct FittedFor {
+        std::array<int, 4> widths{};
+        int rows = -1;
+        unsigned rowsChanged = 0;
+        bool operator==(const FittedFor&) const = default;
+    };
+    FittedFor fittedFor_;
+    unsigned rowsChanged_ = 0;
     std::array<int, 9> droppableWidths_{};  // each column's width as it was sized for the list
     ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
