@@ -33,6 +33,9 @@ long long coveredArea(QRect a, QRect b)
 QRect placeBeside(QSize wanted, QSize minimum, QRect decoderFrame, QRect available)
 {
     const QRect decoder = decoderFrame.intersected(available);
+    // The decoder on another screen: this one is the list's alone.
+    if (decoder.isEmpty())
+        return keptInside(QRect(available.topLeft(), wanted.boundedTo(available.size())), available);
     // The screen beside the decoder, each side on its own, and where the window starts there: at
     // the decoder's edge, slid along it as far as it must to stay in its side.
     const std::array<QRect, 4> sides{

@@ -34,6 +34,7 @@ void TestListPlacement::placesBesideTheDecoder_data()
                                   << QRect(0, 608, 1600, 392);
     // No side holds even the smallest window: on the screen, covering as little of the decoder as
     // it can.
+    QTest::newRow("decoder-on-another-screen") << QRect(1700, 100, 400, 200) << list << small << QRect(0, 0, 800, 400);
     QTest::newRow("no-room") << QRect(600, 400, 400, 200) << QSize(1600, 1000) << QSize(700, 700)
                              << QRect(0, 0, 1600, 1000);
 }
