@@ -124,6 +124,16 @@ double combinedOhms(Circuit circuit, double a, double b, double c)
     return a;
 }
 
+WorstCase worstCase(Circuit circuit, const std::array<double, 3>& ohms, const std::array<double, 3>& tolerances,
+                    double target)
+{
+    const auto at = [&](double sign) {
+        return combinedOhms(circuit, ohms[0] * (1 + sign * tolerances[0]), ohms[1] * (1 + sign * tolerances[1]),
+                            ohms[2] * (1 + sign * tolerances[2]));
+    };
+    return {(at(-1) - target) / target, (at(+1) - target) / target};
+}
+
 std::vector<Combination> closestCombinations(const std::vector<StockedValue>& stock, double target, int mostParts)
 {
     const Sorted sorted = sortedStock(stock);

@@ -43,6 +43,16 @@ struct Combination {
 // The value a circuit of these parts makes.
 double combinedOhms(Circuit circuit, double a, double b, double c);
 
+// How far a circuit's value can lie from `target` when each part is off by as much as its own
+// tolerance allows (fractions: 0.05 for 5 %): every circuit here grows with each of its parts, so
+// the extremes are all parts at their lowest and all at their highest.
+struct WorstCase {
+    double low = 0;   // deviation with every part at its lowest
+    double high = 0;  // and at its highest
+};
+WorstCase worstCase(Circuit circuit, const std::array<double, 3>& ohms, const std::array<double, 3>& tolerances,
+                    double target);
+
 // For every circuit of at most `mostParts` parts, the combination of stocked parts closest to
 // `target` (above zero) that the pieces allow (a value used twice needs two pieces), or none where
 // the stock has too few pieces for that circuit. Exhaustive, yet not by trying every triple: the

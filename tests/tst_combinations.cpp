@@ -94,6 +94,7 @@ private slots:
     void findsWhatABruteForceFindsOnRandomStocks();
     void findsWhatABruteForceFindsInAWholeSeries();
     void theBestIsTheFewestPartsWithinTolerance();
+    void theWorstCaseTakesEveryPartToItsLimits();
 };
 
 void TestCombinations::findsWhatABruteForceFindsOnRandomStocks()
@@ -146,6 +147,33 @@ void TestCombinations::theBestIsTheFewestPartsWithinTolerance()
     for (const Combination& way : five)
         QVERIFY(!(way.circuit == Circuit::Parallel2 && way.ohms == 5000.0));
     QVERIFY(!tq::closestCombinations({}, 100, 3).size());
+}
+
+// Every corner of the parts' tolerance box lies between the two extremes, and the extremes are
+// corners (checked on every circuit with parts of different tolerances).
+void TestCombinations::theWorstCaseTakesEveryPartToItsLimits()
+{
+    const std::array<double, 3> ohms{1000, 2200, 470};
+    const std::array<double, 3> tolerances{0.01, 0.05, 0.1};
+    const double target = 900;
+    for (Circuit circuit : kCircuits) {
+        const tq::WorstCase worst = tq::worstCase(circuit, ohms, tolerances, target);
+        double lowest = 1e300, highest = -1e300;
+        for (int corner = 0; corner < 8; ++corner) {
+            std::array<double, 3> at{};
+            for (std::size_t i = 0; i < 3; ++i)
+                at[i] = ohms[i] * (1 + ((corner >> i) & 1 ? tolerances[i] : -tolerances[i]));
+            const double deviation = (tq::combinedOhms(circuit, at[0], at[1], at[2]) - target) / target;
+            lowest = std::min(lowest, deviation);
+            highest = std::max(highest, deviation);
+        }
+        QVERIFY(std::abs(worst.low - lowest) < 1e-12);
+        QVERIFY(std::abs(worst.high - highest) < 1e-12);
+    }
+    // 4.7 K 5 % + 47 Ω 1 % for 4747 Ω: -4.96 % to +4.96 %.
+    const tq::WorstCase sum = tq::worstCase(Circuit::Series2, {4700, 47, 0}, {0.05, 0.01, 0}, 4747);
+    QCOMPARE(qRound(sum.low * 10000), -496);
+    QCOMPARE(qRound(sum.high * 10000), 496);
 }
 
 QTEST_APPLESS_MAIN(TestCombinations)
