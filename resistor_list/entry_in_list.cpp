@@ -3,8 +3,6 @@
 
 #include "resistor_list/entry_in_list.h"
 
-#include "core/band_decoding.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,16 +38,6 @@ std::string named(const ValueGroup& group)
     return references.empty() ? group.valueLine : group.valueLine + ", " + references;
 }
 
-std::string enteredText(const BandCode& entered)
-{
-    const DecodedBands decoded = decodeBands(entered);
-    const bool withTolerance = entered.colours.size() > static_cast<std::size_t>(digitBands(entered.mode)) + 1;
-    std::string text = valueLine(decoded.valueText, withTolerance ? decoded.toleranceText : "");
-    while (!text.empty() && text.back() == ' ')
-        text.pop_back();
-    return text;
-}
-
 std::optional<std::size_t> nearest(const std::vector<ValueGroup>& groups, const Decimal& ohms)
 {
     std::optional<std::size_t> best;
@@ -82,7 +70,7 @@ std::optional<EntryInList> findEntry(const std::vector<ValueGroup>& groups, cons
         if (match == Match::ValueOnly && !sameValue)
             sameValue = i;
     }
-    const std::string notHere = enteredText(entered) + ": nicht in dieser Liste; ";
+    const std::string notHere = bandsValueLine(entered) + ": nicht in dieser Liste; ";
     if (sameValue)
         return EntryInList{std::nullopt, notHere + "die Liste hat " + named(groups[*sameValue])};
     if (const auto backwards = readBackwards(entered)) {
@@ -93,7 +81,7 @@ std::optional<EntryInList> findEntry(const std::vector<ValueGroup>& groups, cons
     }
     if (const auto close = nearest(groups, *ohms))
         return EntryInList{std::nullopt, notHere + "nächster Wert: " + named(groups[*close])};
-    return EntryInList{std::nullopt, enteredText(entered) + ": nicht in dieser Liste"};
+    return EntryInList{std::nullopt, bandsValueLine(entered) + ": nicht in dieser Liste"};
 }
 
 }  // namespace tq

@@ -65,18 +65,25 @@ Outcome<BandCode> bandsFor(const Decimal& ohms, const std::optional<Decimal>& to
     return code;
 }
 
-std::string valueLineOf(const ValueGroup& group)
+// The value line of a value's text as the window writes it and a tolerance text.
+std::string listedValueLine(std::string value, std::string_view toleranceText)
 {
-    const Outcome<BandCode>& code = group.bandsToLookFor();
-    std::string value = code ? decodeBands(BandCode{code.value->mode,
-                                                    {code.value->colours.begin(),
-                                                     code.value->colours.begin() + digitBands(code.value->mode) + 1}})
-                                   .valueText
-                             : valueText(group.ohms);
     // In a list ".47 Ω" stands beside "47 Ω": a missed dot is a part a hundred times off.
     if (value.starts_with('.'))
         value.insert(0, "0");
-    return trimmed(valueLine(value, group.tolerancePercent ? percentText(*group.tolerancePercent) : ""));
+    return trimmed(valueLine(value, toleranceText));
+}
+
+std::string valueLineOf(const ValueGroup& group)
+{
+    const Outcome<BandCode>& code = group.bandsToLookFor();
+    return listedValueLine(code
+                               ? decodeBands(BandCode{code.value->mode,
+                                                      {code.value->colours.begin(),
+                                                       code.value->colours.begin() + digitBands(code.value->mode) + 1}})
+                                     .valueText
+                               : valueText(group.ohms),
+                           group.tolerancePercent ? percentText(*group.tolerancePercent) : "");
 }
 
 std::string codeKey(const BandCode& code)
@@ -318,6 +325,13 @@ std::string seriesHint(const ValueGroup& group)
         return "Normwert in " + names;
     }
     return "kein Normwert; " + nearestText("E24", group.nearestE24) + ", " + nearestText("E96", group.nearestE96);
+}
+
+std::string bandsValueLine(const BandCode& code)
+{
+    const DecodedBands decoded = decodeBands(code);
+    const bool withTolerance = code.colours.size() > static_cast<std::size_t>(digitBands(code.mode)) + 1;
+    return listedValueLine(decoded.valueText, withTolerance ? decoded.toleranceText : "");
 }
 
 std::string referencesText(const ValueGroup& group)

@@ -88,6 +88,10 @@ std::string seriesHint(const ValueGroup& group);
 // The German text of a warning on `group`, naming the other value and where it stands.
 std::string warningText(const std::vector<ValueGroup>& groups, const ValueGroup& group, const ValueWarning& warning);
 
+// The value line of bands as entered (digits and multiplier, perhaps a tolerance band), written as
+// a list's values are: "4.7 KΩ 5 %", "0.47 Ω" ("4.7 KΩ" while the tolerance band is to come).
+std::string bandsValueLine(const BandCode& code);
+
 // The group's references, cut after a few: "R1, R2, R3 …"; empty when the list names none.
 std::string referencesText(const ValueGroup& group);
 
