@@ -601,8 +601,7 @@ void frmList::fitRowHeights(FitWhen when)
     std::vector<WrappedCell> cells;
     for (int row = 0; row < sorted_->rowCount(); ++row) {
         cells.clear();
-        for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
-                           PartsListModel::Hints}) {
+        for (int column : wrapping) {
             if (table_->isColumnHidden(column))
                 continue;
             const QModelIndex index = sorted_->index(row, column);
