@@ -60,21 +60,22 @@ void keepCloser(std::optional<Combination>& best, Circuit circuit, std::array<st
 
 // With the other parts fixed (sorted positions in `fixed`), the part whose value makes `make(x)`
 // closest to the target: the value is monotone in that part, so the nearest allowed positions
-// on either side of where it would lie are the only ones to try.
+// on either side of where it would lie are the only ones to try. `cursor` is where the last look-up
+// of the same sweep ended: the ideal part moves one way as the sweep goes on, so walking from
+// there costs little over the whole sweep (two pointers instead of a binary search each time).
 template <typename Make>
 void closestThird(const Sorted& sorted, std::initializer_list<std::size_t> fixed, double ideal, Make make,
-                  double target, Circuit circuit, std::optional<Combination>& best)
+                  double target, Circuit circuit, std::optional<Combination>& best, std::size_t& cursor)
 {
-    const auto at =
-        static_cast<std::size_t>(std::lower_bound(sorted.ohms.begin(), sorted.ohms.end(), ideal) - sorted.ohms.begin());
+    std::size_t at = std::min(cursor, sorted.ohms.size());
+    while (at > 0 && sorted.ohms[at - 1] >= ideal)
+        --at;
+    while (at < sorted.ohms.size() && sorted.ohms[at] < ideal)
+        ++at;
+    cursor = at;
+    // The fixed parts were checked by the caller: only `p` among them can run out.
     const auto allowed = [&](std::size_t p) {
-        std::vector<std::size_t> all(fixed);
-        all.push_back(p);
-        for (std::size_t q : all) {
-            if (std::count(all.begin(), all.end(), q) > sorted.pieces[q])
-                return false;
-        }
-        return true;
+        return 1 + std::count(fixed.begin(), fixed.end(), p) <= sorted.pieces[p];
     };
     const auto consider = [&](std::size_t p) {
         std::array<std::size_t, 3> parts{};
@@ -147,26 +148,28 @@ std::vector<Combination> closestCombinations(const std::vector<StockedValue>& st
         return found;
 
     std::optional<Combination> single;
+    std::size_t singleCursor = n;
     closestThird(
-        sorted, {}, target, [](double x) { return x; }, target, Circuit::Single, single);
+        sorted, {}, target, [](double x) { return x; }, target, Circuit::Single, single, singleCursor);
     add(single);
     if (mostParts < 2)
         return found;
 
     std::optional<Combination> series2, parallel2;
+    std::size_t series2Cursor = n, parallel2Cursor = n;
     for (std::size_t a = 0; a < n; ++a) {
         const double x = sorted.ohms[a];
         closestThird(
-            sorted, {a}, target - x, [x](double y) { return x + y; }, target, Circuit::Series2, series2);
+            sorted, {a}, target - x, [x](double y) { return x + y; }, target, Circuit::Series2, series2, series2Cursor);
         // a ∥ y = target: y = 1 / (1/target − 1/a), only for a above the target.
         if (x > target)
             closestThird(
                 sorted, {a}, 1.0 / (1.0 / target - 1.0 / x), [x](double y) { return parallel(x, y); }, target,
-                Circuit::Parallel2, parallel2);
+                Circuit::Parallel2, parallel2, parallel2Cursor);
         else
             closestThird(
                 sorted, {a}, sorted.ohms.back() + 1, [x](double y) { return parallel(x, y); }, target,
-                Circuit::Parallel2, parallel2);
+                Circuit::Parallel2, parallel2, parallel2Cursor);
     }
     add(series2);
     add(parallel2);
@@ -175,6 +178,8 @@ std::vector<Combination> closestCombinations(const std::vector<StockedValue>& st
 
     std::optional<Combination> series3, parallel3, seriesInParallel, parallelInSeries;
     for (std::size_t a = 0; a < n; ++a) {
+        // As b grows, every third part's ideal value falls.
+        std::size_t series3Cursor = n, parallel3Cursor = n, seriesInParallelCursor = n, parallelInSeriesCursor = n;
         for (std::size_t b = a; b < n; ++b) {
             if (!enoughPieces(sorted, {a, b}))
                 continue;
@@ -182,20 +187,21 @@ std::vector<Combination> closestCombinations(const std::vector<StockedValue>& st
             const double y = sorted.ohms[b];
             closestThird(
                 sorted, {a, b}, target - x - y, [x, y](double z) { return x + y + z; }, target, Circuit::Series3,
-                series3);
+                series3, series3Cursor);
             const double pair = 1.0 / (1.0 / x + 1.0 / y);
             closestThird(
                 sorted, {a, b}, pair > target ? 1.0 / (1.0 / target - 1.0 / pair) : sorted.ohms.back() + 1,
-                [x, y](double z) { return 1.0 / (1.0 / x + 1.0 / y + 1.0 / z); }, target, Circuit::Parallel3,
-                parallel3);
+                [x, y](double z) { return 1.0 / (1.0 / x + 1.0 / y + 1.0 / z); }, target, Circuit::Parallel3, parallel3,
+                parallel3Cursor);
             // The pair in series, parallel to the third; the pair in parallel, in series with it.
             const double sum = x + y;
             closestThird(
                 sorted, {a, b}, sum > target ? 1.0 / (1.0 / target - 1.0 / sum) : sorted.ohms.back() + 1,
-                [sum](double z) { return parallel(sum, z); }, target, Circuit::SeriesInParallel, seriesInParallel);
+                [sum](double z) { return parallel(sum, z); }, target, Circuit::SeriesInParallel, seriesInParallel,
+                seriesInParallelCursor);
             closestThird(
                 sorted, {a, b}, target - pair, [pair](double z) { return pair + z; }, target, Circuit::ParallelInSeries,
-                parallelInSeries);
+                parallelInSeries, parallelInSeriesCursor);
         }
     }
     add(series3);
