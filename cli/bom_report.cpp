@@ -3,11 +3,11 @@
 
 #include "cli/bom_report.h"
 
+#include "cli/csv_record.h"
+
 #include "resistor_list/list_summary.h"
 #include "core/palette.h"
 #include "core/utf8.h"
-
-#include <csv.h>
 
 #include <algorithm>
 #include <array>
@@ -68,18 +68,6 @@ std::vector<std::string> hintsOf(const std::vector<ValueGroup>& groups, const Va
     return hints;
 }
 
-// One CSV record; libcsv quotes every cell.
-std::string csvRecord(const std::vector<std::string>& cells)
-{
-    std::string record;
-    for (const std::string& cell : cells) {
-        std::string quoted(cell.size() * 2 + 2, '\0');
-        quoted.resize(csv_write(quoted.data(), quoted.size(), cell.data(), cell.size()));
-        record += (record.empty() ? "" : ",") + quoted;
-    }
-    return record + "\r\n";
-}
-
 }  // namespace
 
 std::string bomSummary(const std::vector<ValueGroup>& groups, const PartsList& list)
@@ -87,10 +75,14 @@ std::string bomSummary(const std::vector<ValueGroup>& groups, const PartsList& l
     return summaryText(summarise(list, groups));
 }
 
-std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& list, bool colour)
+std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& list, bool colour,
+                     const std::vector<GroupSupply>* supplies)
 {
-    std::vector<std::array<std::string, 5>> rows{{"Wert", "Anzahl", "Farben", "Referenzen", "Hinweise"}};
-    for (const ValueGroup& group : groups) {
+    std::vector<std::vector<std::string>> rows{{"Wert", "Anzahl", "Farben", "Referenzen", "Hinweise"}};
+    if (supplies)
+        rows.front().insert(rows.front().begin() + 2, "Vorrat");
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const ValueGroup& group = groups[g];
         std::string colours = coloursToLookFor(group);
         if (colour && group.bandsToLookFor()) {
             std::string blocks;
@@ -100,16 +92,21 @@ std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& lis
         }
         rows.push_back({group.valueLine, std::to_string(group.count), colours, joined(group.references, ", "),
                         joined(hintsOf(groups, group, true), "; ")});
+        if (supplies)
+            rows.back().insert(rows.back().begin() + 2, (*supplies)[g].text);
     }
-    std::array<std::size_t, 4> widths{};
+    // Every column padded but the last (the hints), the count set right.
+    std::vector<std::size_t> widths(rows.front().size() - 1);
     for (const auto& row : rows) {
         for (std::size_t c = 0; c < widths.size(); ++c)
             widths[c] = std::max(widths[c], displayWidth(row[c]));
     }
     std::string table;
     for (const auto& row : rows) {
-        std::string line = padded(row[0], widths[0]) + "  " + padded(row[1], widths[1], true) + "  " +
-                           padded(row[2], widths[2]) + "  " + padded(row[3], widths[3]) + "  " + row[4];
+        std::string line;
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            line += padded(row[c], widths[c], c == 1) + "  ";
+        line += row.back();
         while (!line.empty() && line.back() == ' ')
             line.pop_back();
         table += line + "\n";
@@ -117,11 +114,15 @@ std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& lis
     return table + bomSummary(groups, list) + "\n";
 }
 
-std::string bomCsv(const std::vector<ValueGroup>& groups)
+std::string bomCsv(const std::vector<ValueGroup>& groups, const std::vector<GroupSupply>* supplies)
 {
-    std::string csv = csvRecord({"Referenzen", "Anzahl", "Ohm", "Toleranz", "Wert", "4 Ringe", "5 Ringe", "Ringe",
-                                 "SMD", "Normreihen", "Hinweise"});
-    for (const ValueGroup& group : groups) {
+    std::vector<std::string> header{"Referenzen", "Anzahl", "Ohm", "Toleranz",   "Wert",    "4 Ringe",
+                                    "5 Ringe",    "Ringe",  "SMD", "Normreihen", "Hinweise"};
+    if (supplies)
+        header.insert(header.end(), {"Vorrat", "Aus dem Vorrat", "Kaufen", "Teile aus dem Vorrat"});
+    std::string csv = csvRecord(header);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        const ValueGroup& group = groups[g];
         std::vector<std::string> series;
         for (std::string_view name : group.series)
             series.emplace_back(name);
@@ -129,11 +130,23 @@ std::string bomCsv(const std::vector<ValueGroup>& groups)
         std::vector<std::string> hints = hintsOf(groups, group, false);
         if (!group.series.empty())
             hints.erase(hints.begin());
-        csv += csvRecord({joined(group.references, ","), std::to_string(group.count), group.ohms.toString(),
-                          group.tolerancePercent ? group.tolerancePercent->toString() : "", group.valueLine,
-                          bandsOrReason(group.fourBands), bandsOrReason(group.fiveBands),
-                          group.lookFor == Mode::FourBand ? "4" : "5", group.smdMarking.value_or(""),
-                          joined(series, ", "), joined(hints, "; ")});
+        std::vector<std::string> cells{joined(group.references, ","),
+                                       std::to_string(group.count),
+                                       group.ohms.toString(),
+                                       group.tolerancePercent ? group.tolerancePercent->toString() : "",
+                                       group.valueLine,
+                                       bandsOrReason(group.fourBands),
+                                       bandsOrReason(group.fiveBands),
+                                       group.lookFor == Mode::FourBand ? "4" : "5",
+                                       group.smdMarking.value_or(""),
+                                       joined(series, ", "),
+                                       joined(hints, "; ")};
+        if (supplies) {
+            const GroupSupply& supply = (*supplies)[g];
+            cells.insert(cells.end(), {supply.text, std::to_string(group.count - supply.toBuy),
+                                       std::to_string(supply.toBuy), joined(wayLines(supply), "; ")});
+        }
+        csv += csvRecord(cells);
     }
     return csv;
 }

@@ -16,6 +16,10 @@
 #include "cli/reports.h"
 #include "resistor_list/sorting_sheet.h"
 #include "core/temperature_coefficient.h"
+#include "cli/combine_report.h"
+#include "cli/stock_report.h"
+#include "resistor_list/stock_supply.h"
+#include "stock/stock_source.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -36,7 +40,10 @@ constexpr char kProgram[] = "tarvo-quarnel";
 
 constexpr char kHelp[] = R"(Aufruf: tarvo-quarnel [--decode FARBE... [--bands 4|5|6]
                       | --encode WERT... [--bands 4|5|6] [--tk PPM]
-                      | --bom DATEI [--bands 4|5] [--csv] [--sheet BLATT.pdf|.svg|.png]]
+                      | --bom DATEI [--bands 4|5] [--stock VORRAT]
+                                   [--csv | --sheet BLATT.pdf|.svg|.png | --shopping-list]
+                      | --combine WERT [--tolerance P] [--parts 1|2|3]
+                                       [--stock VORRAT | --series E3…E192] [--csv]]
 
 Ohne Option öffnet sich das Fenster: Farbringe anklicken oder tippen, Wert und
 Toleranz ablesen. Mit einer Datei (tarvo-quarnel DATEI) öffnet sich dazu die
@@ -57,9 +64,27 @@ Stückliste in einem zweiten Fenster; Strg+O öffnet dort eine.
   --bom DATEI         eine Stückliste lesen (KiCad-CSV oder -XML, CSV/TSV aus
                       Tabellen und Bestückern; - für die Eingabe): je Wert die
                       Farben, Anzahl, Referenzen, SMD-Aufdruck und Fallen
-  --csv               mit --bom: dasselbe als CSV für Tabellen und Skripte
+  --csv               mit --bom und --combine: dasselbe als CSV für Tabellen
+                      und Skripte
   --sheet BLATT       mit --bom: ein Sortierblatt zum Ausdrucken (.pdf, .svg
                       oder .png)
+  --stock VORRAT      mit --bom: je Wert, was der Vorrat hergibt: aus der
+                      Schublade, ein Nachbarwert oder eine Kombination aus 2
+                      oder 3 Teilen innerhalb der Toleranz, sonst kaufen; mit
+                      --combine: nur aus dem Vorrat. VORRAT ist ein Bausatz
+                      (kit-30, e12, e24, e96), eine Vorratsdatei (Wert,Anzahl
+                      [,Toleranz]) oder irgendeine Stückliste
+  --shopping-list     mit --bom: die Einkaufsliste als CSV (Anzahl, Ohm,
+                      Toleranz, ...): was der Vorrat nicht hergibt, ohne
+                      --stock alles
+  --combine WERT      einen Wert aus 1 bis 3 Widerständen in Reihe oder
+                      parallel bilden: die besten Wege, die wenigsten Teile
+                      innerhalb der Toleranz zuerst, mit den Farben der Teile
+  --tolerance P       mit --combine: erlaubte Abweichung (sonst die Toleranz
+                      beim Wert oder 1 %)
+  --parts 1|2|3       mit --combine: höchstens so viele Teile (sonst 3)
+  --series E3…E192    mit --combine: ohne --stock die Werte dieser Normreihe
+                      von 1 Ω bis 10 MΩ (sonst E24)
   -h, --help          diese Hilfe zeigen
   -v, --version       Programmname und Version zeigen
 
@@ -75,12 +100,15 @@ Beispiele:
   tarvo-quarnel --encode 4k7 5%
   tarvo-quarnel --encode 4k7 1% --bands 6 --tk 50
   tarvo-quarnel --bom bausatz.csv --sheet sortierblatt.pdf
+  tarvo-quarnel --bom bausatz.csv --stock kit-30 --shopping-list
+  tarvo-quarnel --combine 4k97 --tolerance 0.5% --stock kit-30
 
 Exit-Status: 0 bei Erfolg; 1 wenn das Fenster nicht starten kann, die Ausgabe
 sich nicht schreiben lässt (auch über der Grenze von ulimit -f) oder eine
 Stückliste unlesbare Zeilen, eine Referenz unter zwei Werten oder keinen
 Widerstand hat; 2 bei falscher Eingabe, einer unbrauchbaren Datei oder einem
-Sortierblatt, das sich nicht schreiben lässt.
+unbrauchbaren Vorrat, einem Sortierblatt, das sich nicht schreiben lässt, oder
+einem Wert, den --combine nicht innerhalb der Toleranz bilden kann.
 )";
 
 CommandResult refused(const std::string& message) { return {2, {}, std::string(kProgram) + ": " + message + "\n"}; }
@@ -109,8 +137,10 @@ struct OptionName {
     bool takesValue;
 };
 constexpr OptionName kOptions[] = {
-    {"decode", false}, {"encode", false}, {"bands", true}, {"tk", true}, {"bom", true},      {"csv", false},
-    {"sheet", true},   {"h", false},      {"help", false}, {"v", false}, {"version", false},
+    {"decode", false}, {"encode", false},  {"bands", true},          {"tk", true},      {"bom", true},
+    {"csv", false},    {"sheet", true},    {"stock", true},          {"combine", true}, {"tolerance", true},
+    {"parts", true},   {"series", true},   {"shopping-list", false}, {"h", false},      {"help", false},
+    {"v", false},      {"version", false},
 };
 
 const OptionName* optionNamed(const QString& name)
@@ -180,6 +210,36 @@ std::optional<int> readPpm(QString text)
     return ok && plainDigits ? std::optional<int>(ppm) : std::nullopt;
 }
 
+// "1", "1%", "±0,5 %" as a fraction, above 0 and at most 50 %.
+std::optional<double> readTolerance(const QString& text)
+{
+    QString number = text.trimmed();
+    if (number.startsWith(QStringLiteral("±")))
+        number = number.mid(1);
+    if (number.endsWith(QLatin1Char('%')))
+        number.chop(1);
+    const auto percent = parseDecimal(number.trimmed().toStdString());
+    if (!percent || percent->isZero() || percent->toDouble() > 50)
+        return std::nullopt;
+    return percent->toDouble() / 100;
+}
+
+// What an option that needs a value says when it stands last without one.
+std::optional<std::string> missingValueMessage(const QString& option)
+{
+    if (option == QLatin1String("stock"))
+        return "--stock braucht einen Vorrat: einen Bausatz (kit-30, e12, e24, e96) oder eine Datei";
+    if (option == QLatin1String("combine"))
+        return std::string("--combine braucht einen Wert, etwa 4k97");
+    if (option == QLatin1String("tolerance"))
+        return std::string("--tolerance braucht Prozent, etwa 1 oder 0,5 %");
+    if (option == QLatin1String("parts"))
+        return std::string("--parts braucht einen Wert: 1, 2 oder 3");
+    if (option == QLatin1String("series"))
+        return std::string("--series braucht eine Normreihe: E3 bis E192");
+    return std::nullopt;
+}
+
 // Colour blocks only for a person at a terminal who has not asked for none (no-color.org).
 bool colourTerminal() { return isatty(STDOUT_FILENO) && qEnvironmentVariable("NO_COLOR").isEmpty(); }
 
@@ -228,7 +288,26 @@ std::string otherPartsSeen(const PartsList& list)
     return text + ")";
 }
 
-CommandResult runBom(const QString& path, bool csv, const std::optional<QString>& sheetPath, std::optional<Mode> bands)
+// A stock named with --stock, read.
+struct NamedStock {
+    std::string name;  // "„kit-30“"
+    stock::LoadedStock stock;
+};
+
+Outcome<NamedStock> namedStock(const QString& fileOrKit)
+{
+    auto loaded = stock::loadStock(fileOrKit);
+    if (!loaded)
+        return Outcome<NamedStock>::failure("--stock: " + loaded.error);
+    const QString shown = builtInKit(fileOrKit.toStdString()) ? fileOrKit : QFileInfo(fileOrKit).fileName();
+    return Outcome<NamedStock>::success({quotedName(shown.toStdString()), std::move(*loaded.value)});
+}
+
+// What --bom writes to standard output.
+enum class BomOutput { Table, Csv, Sheet, ShoppingList };
+
+CommandResult runBom(const QString& path, BomOutput output, const std::optional<QString>& sheetPath,
+                     std::optional<Mode> bands, const std::optional<NamedStock>& stock)
 {
     const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
     // At a terminal the program would wait without a word; say how the input ends, as filters do.
@@ -247,6 +326,10 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     if (!absolute.isEmpty())
         applyCorrections(*list.value, kept.corrections(absolute));
     const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
+    std::vector<GroupSupply> supplies;
+    if (stock)
+        supplies = supplyGroups(groups, stock->stock.drawers);
+    const std::vector<GroupSupply>* served = stock ? &supplies : nullptr;
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
         SortingSheet content;
@@ -257,15 +340,24 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
         for (const UnreadableRow& row : list.value->unreadable)
             content.unreadable.push_back(unreadableRowText(row));
         content.leftOut = leftOutTexts(*list.value);
+        for (const GroupSupply& supply : supplies)
+            content.supply.push_back({supply.text, wayLines(supply)});
         written = writeSheet(content, *sheetPath);
         if (!written)
             return refused(written.error);
     }
     CommandResult result;
     // Writing a sheet says what was written in one line; the table is for reading at the terminal.
-    result.out = sheetPath ? sheetLine(*written.value, groups.size())
-                 : csv     ? bomCsv(groups)
-                           : bomTable(groups, *list.value, colourTerminal());
+    switch (output) {
+    case BomOutput::Sheet: result.out = sheetLine(*written.value, groups.size()); break;
+    case BomOutput::Csv: result.out = bomCsv(groups, served); break;
+    case BomOutput::ShoppingList: result.out = shoppingCsv(groups, served); break;
+    case BomOutput::Table:
+        result.out = bomTable(groups, *list.value, colourTerminal(), served);
+        if (stock)
+            result.out += substituteLines(groups, supplies) + stockSummary(stock->name, supplies) + "\n";
+        break;
+    }
     const std::string where = std::string(kProgram) + ": " + quotedName(name.toStdString()) + ": ";
     for (const std::string& note : list.value->notes)
         result.err += where + note + "\n";
@@ -286,8 +378,14 @@ CommandResult runBom(const QString& path, bool csv, const std::optional<QString>
     if (noResistor)
         result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
     // The table ends with the summary; CSV keeps to its records, so the summary goes here.
-    if (csv)
+    if (output != BomOutput::Table && output != BomOutput::Sheet)
         result.err += where + summaryText(summarise(*list.value, groups)) + "\n";
+    if (stock) {
+        for (const std::string& note : stock->stock.notes)
+            result.err += std::string(kProgram) + ": Vorrat " + stock->name + ": " + note + "\n";
+        if (output != BomOutput::Table)
+            result.err += std::string(kProgram) + ": " + stockSummary(stock->name, supplies) + "\n";
+    }
     result.exitCode = list.value->unreadable.empty() && !noResistor && !referenceTwice ? 0 : 1;
     return result;
 }
@@ -312,7 +410,14 @@ CommandResult runCommandLine(const QStringList& arguments)
     const QCommandLineOption sheet(QStringLiteral("sheet"), QString(), QStringLiteral("file"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
-    parser.addOptions({decode, encode, bands, tk, bom, csv, sheet, help, version});
+    const QCommandLineOption stock(QStringLiteral("stock"), QString(), QStringLiteral("stock"));
+    const QCommandLineOption combine(QStringLiteral("combine"), QString(), QStringLiteral("value"));
+    const QCommandLineOption tolerance(QStringLiteral("tolerance"), QString(), QStringLiteral("percent"));
+    const QCommandLineOption parts(QStringLiteral("parts"), QString(), QStringLiteral("1|2|3"));
+    const QCommandLineOption series(QStringLiteral("series"), QString(), QStringLiteral("series"));
+    const QCommandLineOption shoppingList(QStringLiteral("shopping-list"));
+    parser.addOptions({decode, encode, bands, tk, bom, csv, sheet, help, version, stock, combine, tolerance, parts,
+                       series, shoppingList});
 
     if (!parser.parse(*checked.value)) {
         // Every word was checked above: only the value of the very last option can be missing.
@@ -322,6 +427,8 @@ CommandResult runCommandLine(const QStringList& arguments)
             return refused("--bands braucht einen Wert: 4, 5 oder 6");
         if (option == QLatin1String("tk"))
             return refused("--tk braucht einen Wert in ppm/K: " + knownTemperatureCoefficients());
+        if (const auto missing = missingValueMessage(option))
+            return refused(*missing);
         return refused(option == QLatin1String("sheet") ? "--sheet braucht eine Datei (.pdf, .svg oder .png)"
                                                         : "--bom braucht eine Datei (oder - für die Eingabe)");
     }
@@ -329,10 +436,64 @@ CommandResult runCommandLine(const QStringList& arguments)
         return {0, kHelp, {}};
     if (parser.isSet(version))
         return {0, std::string(kProgram) + " " + ProgVer() + "\n", {}};
-    if (parser.isSet(decode) + parser.isSet(encode) + parser.isSet(bom) > 1)
-        return refused("--decode, --encode und --bom gehen nicht zusammen" + seeHelp());
-    if ((parser.isSet(csv) || parser.isSet(sheet)) && !parser.isSet(bom))
-        return refused(std::string(parser.isSet(csv) ? "--csv" : "--sheet") + " gilt nur mit --bom");
+    if (parser.isSet(decode) + parser.isSet(encode) + parser.isSet(bom) + parser.isSet(combine) > 1)
+        return refused("--decode, --encode, --bom und --combine gehen nicht zusammen" + seeHelp());
+    if (parser.isSet(csv) && !parser.isSet(bom) && !parser.isSet(combine))
+        return refused("--csv gilt nur mit --bom oder --combine");
+    if (parser.isSet(sheet) && !parser.isSet(bom))
+        return refused("--sheet gilt nur mit --bom");
+    if (parser.isSet(shoppingList) && !parser.isSet(bom))
+        return refused("--shopping-list gilt nur mit --bom");
+    if (parser.isSet(stock) && !parser.isSet(bom) && !parser.isSet(combine))
+        return refused("--stock gilt nur mit --bom oder --combine");
+    for (const QCommandLineOption* option : {&tolerance, &parts, &series}) {
+        if (parser.isSet(*option) && !parser.isSet(combine))
+            return refused("--" + option->names().first().toStdString() + " gilt nur mit --combine");
+    }
+    std::optional<NamedStock> namedStockChosen;
+    if (parser.isSet(stock)) {
+        if (parser.value(stock).isEmpty())
+            return refused(*missingValueMessage(QStringLiteral("stock")));
+        auto loaded = namedStock(parser.value(stock));
+        if (!loaded)
+            return refused(loaded.error);
+        namedStockChosen = std::move(*loaded.value);
+    }
+    if (parser.isSet(combine)) {
+        if (!parser.positionalArguments().isEmpty())
+            return refused("Unbekanntes Argument " + quoted(parser.positionalArguments().first()) + seeHelp());
+        if (parser.isSet(bands) || parser.isSet(tk))
+            return refused(std::string(parser.isSet(bands) ? "--bands" : "--tk") + " gilt nicht mit --combine");
+        if (parser.isSet(series) && parser.isSet(stock))
+            return refused(
+                "--series und --stock gehen nicht zusammen: die Teile kommen aus dem einen oder dem anderen");
+        std::optional<double> within;
+        if (parser.isSet(tolerance)) {
+            within = readTolerance(parser.value(tolerance));
+            if (!within)
+                return refused("--tolerance nimmt Prozent über 0 bis 50 (etwa 1 oder 0,5 %), nicht " +
+                               quoted(parser.value(tolerance)));
+        }
+        int mostParts = 3;
+        if (parser.isSet(parts)) {
+            const QString count = parser.value(parts);
+            if (count != QLatin1String("1") && count != QLatin1String("2") && count != QLatin1String("3"))
+                return refused("--parts nimmt 1, 2 oder 3, nicht " + quoted(count));
+            mostParts = count.toInt();
+        }
+        CombineSource source;
+        if (namedStockChosen) {
+            source = {namedStockChosen->stock.drawers, "dem Vorrat " + namedStockChosen->name};
+        } else {
+            const QString name = parser.isSet(series) ? parser.value(series) : QStringLiteral("E24");
+            const auto fromSeries = seriesSource(name.toStdString());
+            if (!fromSeries)
+                return refused("--series nimmt E3, E6, E12, E24, E48, E96 oder E192, nicht " + quoted(name));
+            source = *fromSeries;
+        }
+        return fromReport(
+            combineReport(parser.value(combine).toStdString(), within, mostParts, source, parser.isSet(csv)));
+    }
     if (parser.isSet(bom)) {
         if (!parser.positionalArguments().isEmpty())
             return refused("Unbekanntes Argument " + quoted(parser.positionalArguments().first()) + seeHelp());
@@ -350,8 +511,15 @@ CommandResult runCommandLine(const QStringList& arguments)
                 return refused("--bands nimmt mit --bom 4 oder 5, nicht " + quoted(count));
             listBands = count == QLatin1String("4") ? Mode::FourBand : Mode::FiveBand;
         }
-        return runBom(parser.value(bom), parser.isSet(csv),
-                      parser.isSet(sheet) ? std::optional<QString>(parser.value(sheet)) : std::nullopt, listBands);
+        if (parser.isSet(csv) + parser.isSet(sheet) + parser.isSet(shoppingList) > 1)
+            return refused("--csv, --sheet und --shopping-list gehen nicht zusammen: jedes ist eine eigene Ausgabe");
+        const BomOutput output = parser.isSet(csv)            ? BomOutput::Csv
+                                 : parser.isSet(sheet)        ? BomOutput::Sheet
+                                 : parser.isSet(shoppingList) ? BomOutput::ShoppingList
+                                                              : BomOutput::Table;
+        return runBom(parser.value(bom), output,
+                      parser.isSet(sheet) ? std::optional<QString>(parser.value(sheet)) : std::nullopt, listBands,
+                      namedStockChosen);
     }
     if (parser.isSet(bands) && !parser.isSet(encode) && !parser.isSet(decode))
         return refused("--bands gilt nur mit --decode oder --encode");

@@ -19,8 +19,15 @@ struct SortingSheet {
     std::vector<std::string> unreadable;  // rows to look up by hand, "Zeile 9 (R17): …"
     std::vector<std::string> leftOut;     // "Als DNP ausgelassen (2): R5, R9", other parts
     std::vector<bool> found;              // per group, when known: found values come ticked
-    bool missingOnly = false;             // only the values not yet found
-    bool onePage = false;                 // everything on one page, smaller where it must be
+    // Per group, when a stock was given: what it does for the value ("im Vorrat: 20 Stück") and,
+    // where it is not the value's own drawer, each way with the bands of its parts.
+    struct Supply {
+        std::string text;
+        std::vector<std::string> ways;
+    };
+    std::vector<Supply> supply;
+    bool missingOnly = false;  // only the values not yet found
+    bool onePage = false;      // everything on one page, smaller where it must be
 };
 
 // What writing a sheet made: its files (one per page for PNG) and its pages.

@@ -618,7 +618,7 @@ void TestBomCommand::refusesWhatCannotBeUsed_data()
     QTest::newRow("tk-with-bom") << QStringList{"--bom", fixture("eagle.csv"), "--tk", "50"}
                                  << "tarvo-quarnel: --tk gilt nicht mit --bom";
     QTest::newRow("bom-and-decode") << QStringList{"--bom", "x.csv", "--decode", "rot"}
-                                    << "tarvo-quarnel: --decode, --encode und --bom gehen nicht zusammen";
+                                    << "tarvo-quarnel: --decode, --encode, --bom und --combine gehen nicht zusammen";
 }
 
 void TestBomCommand::refusesWhatCannotBeUsed()

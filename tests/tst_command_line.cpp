@@ -210,7 +210,7 @@ void TestCommandLine::printsAndExits_data()
     refused("bands-without-value", {"--encode", "4k7", "--bands"}, "--bands braucht einen Wert: 4, 5 oder 6");
     refused("bands-alone", {"--bands", "4"}, "--bands gilt nur mit --decode oder --encode");
     refused("decode-and-encode", {"--decode", "--encode", "4k7"},
-            "--decode, --encode und --bom gehen nicht zusammen; Hilfe: tarvo-quarnel --help");
+            "--decode, --encode, --bom und --combine gehen nicht zusammen; Hilfe: tarvo-quarnel --help");
     refused("unknown-option", {"--farbe", "gelb"}, "Unbekannte Option „--farbe“; Hilfe: tarvo-quarnel --help");
     refused("stray-arguments", {"gelb", "rot"}, "Unbekanntes Argument „gelb“; Hilfe: tarvo-quarnel --help");
 }
@@ -237,8 +237,9 @@ void TestCommandLine::helpNamesEveryOption()
         QCOMPARE(result.err, QString());
         QVERIFY(result.out.startsWith(QStringLiteral("Aufruf: tarvo-quarnel")));
         for (const char* named :
-             {"--decode FARBE", "--encode WERT", "--bands 4|5|6", "--tk PPM", "-h, --help", "-v, --version"})
-            QVERIFY2(result.out.contains(QString::fromLatin1(named)), named);
+             {"--decode FARBE", "--encode WERT", "--bands 4|5|6", "--tk PPM", "--stock VORRAT", "--shopping-list",
+              "--combine WERT", "--tolerance P", "--parts 1|2|3", "--series E3…E192", "-h, --help", "-v, --version"})
+            QVERIFY2(result.out.contains(QString::fromUtf8(named)), named);
     }
 }
 
