@@ -341,7 +341,7 @@ CommandResult runBom(const QString& path, BomOutput output, const std::optional<
             content.unreadable.push_back(unreadableRowText(row));
         content.leftOut = leftOutTexts(*list.value);
         for (const GroupSupply& supply : supplies)
-            content.supply.push_back({supply.text, wayLines(supply)});
+            content.supply.push_back({supply.text, supplyDetails(supply)});
         written = writeSheet(content, *sheetPath);
         if (!written)
             return refused(written.error);

@@ -19,8 +19,8 @@ struct SortingSheet {
     std::vector<std::string> unreadable;  // rows to look up by hand, "Zeile 9 (R17): …"
     std::vector<std::string> leftOut;     // "Als DNP ausgelassen (2): R5, R9", other parts
     std::vector<bool> found;              // per group, when known: found values come ticked
-    // Per group, when a stock was given: what it does for the value ("im Vorrat: 20 Stück") and,
-    // where it is not the value's own drawer, each way with the bands of its parts.
+    // Per group, when a stock was given: what it does for the value ("im Vorrat: 20 Stück") and the
+    // parts to take with their bands.
     struct Supply {
         std::string text;
         std::vector<std::string> ways;

@@ -25,6 +25,14 @@ WayToServe substituteWay(const Substitute& substitute, const std::vector<StockDr
     return way;
 }
 
+std::string partsLine(const WayToServe& way)
+{
+    std::string line;
+    for (std::size_t p = 0; p < way.parts.size(); ++p)
+        line += (p == 0 ? "" : "; ") + way.parts[p].valueLine + " " + way.parts[p].colours;
+    return line;
+}
+
 }  // namespace
 
 std::vector<GroupSupply> supplyGroups(const std::vector<ValueGroup>& groups, const std::vector<StockDrawer>& stock,
@@ -81,15 +89,20 @@ std::vector<GroupSupply> supplyGroups(const std::vector<ValueGroup>& groups, con
 std::vector<std::string> wayLines(const GroupSupply& supply)
 {
     std::vector<std::string> lines;
-    for (const WayToServe& way : supply.ways) {
-        std::string line = std::to_string(way.units) + " × " + way.text + ": ";
-        for (std::size_t p = 0; p < way.parts.size(); ++p)
-            line += (p == 0 ? "" : "; ") + way.parts[p].valueLine + " " + way.parts[p].colours;
-        lines.push_back(line);
-    }
+    for (const WayToServe& way : supply.ways)
+        lines.push_back(std::to_string(way.units) + " × " + way.text + ": " + partsLine(way));
     if (supply.toBuy > 0)
         lines.push_back(std::to_string(supply.toBuy) + " × kaufen");
     return lines;
+}
+
+std::vector<std::string> supplyDetails(const GroupSupply& supply)
+{
+    if (supply.state == GroupSupply::State::InStock || supply.ways.empty())
+        return {};
+    if (supply.ways.size() == 1 && supply.toBuy == 0)
+        return {"Teile: " + partsLine(supply.ways.front())};
+    return wayLines(supply);
 }
 
 }  // namespace tq

@@ -44,4 +44,9 @@ std::vector<GroupSupply> supplyGroups(const std::vector<ValueGroup>& groups, con
 // 4.75 KΩ 1 % gelb violett grün braun braun", then "1 × kaufen".
 std::vector<std::string> wayLines(const GroupSupply& supply);
 
+// What a reader needs beside the supply's text: nothing for a value wholly from its own drawer, the
+// parts with their bands ("Teile: 4.7 KΩ gelb violett rot gold; 2.2 KΩ rot rot rot gold") where one
+// way serves it all, else wayLines().
+std::vector<std::string> supplyDetails(const GroupSupply& supply);
+
 }  // namespace tq

@@ -91,6 +91,14 @@ SheetPages layOutWith(const SortingSheet& sheet, const QPaintDevice& device, dou
         row.lines << text(seriesHint(group));
         if (group.byHand)
             row.lines << QStringLiteral("Wert von Hand eingetragen, nicht aus der Liste gelesen");
+        // Which drawer, or which parts to combine, with their bands.
+        if (index < sheet.supply.size()) {
+            const SortingSheet::Supply& supply = sheet.supply[index];
+            row.lines << (supply.text.starts_with("im Vorrat") ? QString() : QStringLiteral("Vorrat: ")) +
+                             text(supply.text);
+            for (const std::string& way : supply.ways)
+                row.lines << text(way);
+        }
         // A handful of warnings say what to watch out for; more would push the row off the page.
         for (std::size_t w = 0; w < group.warnings.size() && w < kWarningsShown; ++w)
             row.warnings << "Achtung: " + text(warningText(sheet.groups, group, group.warnings[w]));

@@ -92,6 +92,7 @@ private slots:
     void writesCsvForSpreadsheets();
     void writesASortingSheet();
     void sheetRowsStayOnTheirPages();
+    void sheetSaysWhatTheStockGives();
     void aLoneValueMovesUpOntoTheLastPage();
     void sheetShowsThePaletteColours();
     void aSheetIsWrittenWholeOrNotAtAll_data();
@@ -334,6 +335,20 @@ void TestBomCommand::writesASortingSheet()
         QVERIFY(QFile(file).size() > 1000);
     }
     QVERIFY(QImage(dir_.filePath("sheet.png")).width() > 1000);
+}
+
+void TestBomCommand::sheetSaysWhatTheStockGives()
+{
+    const QString list = written("stocked.csv", "Reference,Value\nR1,4k7\nR2,5k 1%\nR3,33k 1%\n");
+    const QString stock = written("stock.csv", "Wert,Anzahl,Toleranz\n4k7,20,1\n10k,2,1\n");
+    const QString pdf = dir_.filePath("stocked.pdf");
+    const Run result = tarvo({"--bom", list, "--stock", stock, "--sheet", pdf});
+    QCOMPARE(result.exitCode, 0);
+    const QString text = pdfText(pdf, "-raw");
+    for (const char* line :
+         {"im Vorrat: 20 Stück", "Vorrat: 10 KΩ ∥ 10 KΩ = 5 KΩ (±0 %; schlimmstenfalls −1 % bis +1 %)",
+          "Teile: 10 KΩ 1 % braun schwarz schwarz rot braun; 10 KΩ 1 % braun", "Vorrat: kaufen"})
+        QVERIFY2(text.contains(QString::fromUtf8(line)), qPrintable(text));
 }
 
 void TestBomCommand::sheetRowsStayOnTheirPages()
