@@ -3,7 +3,7 @@
 
 #include "cli/bom_report.h"
 
-#include "cli/csv_record.h"
+#include "files/csv_record.h"
 
 #include "resistor_list/list_summary.h"
 #include "core/palette.h"
@@ -120,7 +120,7 @@ std::string bomCsv(const std::vector<ValueGroup>& groups, const std::vector<Grou
                                     "5 Ringe",    "Ringe",  "SMD", "Normreihen", "Hinweise"};
     if (supplies)
         header.insert(header.end(), {"Vorrat", "Aus dem Vorrat", "Kaufen", "Teile aus dem Vorrat"});
-    std::string csv = csvRecord(header);
+    std::string csv = files::csvRecord(header);
     for (std::size_t g = 0; g < groups.size(); ++g) {
         const ValueGroup& group = groups[g];
         std::vector<std::string> series;
@@ -146,7 +146,7 @@ std::string bomCsv(const std::vector<ValueGroup>& groups, const std::vector<Grou
             cells.insert(cells.end(), {supply.text, std::to_string(group.count - supply.toBuy),
                                        std::to_string(supply.toBuy), joined(wayLines(supply), "; ")});
         }
-        csv += csvRecord(cells);
+        csv += files::csvRecord(cells);
     }
     return csv;
 }

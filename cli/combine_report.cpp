@@ -3,7 +3,7 @@
 
 #include "cli/combine_report.h"
 
-#include "cli/csv_record.h"
+#include "files/csv_record.h"
 #include "core/combinations.h"
 #include "core/quoted_text.h"
 #include "core/standard_series.h"
@@ -139,8 +139,8 @@ Outcome<std::string> combineReport(const std::string& valueText, std::optional<d
     if (ways.size() > kWaysShown)
         ways.resize(kWaysShown);
 
-    std::string out = csv ? csvRecord({"Ohm", "Teile", "Schaltung", "Abweichung", "Schlimmstenfalls von",
-                                       "Schlimmstenfalls bis", "Farben"})
+    std::string out = csv ? files::csvRecord({"Ohm", "Teile", "Schaltung", "Abweichung", "Schlimmstenfalls von",
+                                              "Schlimmstenfalls bis", "Farben"})
                           : targetLine + " aus " + source.name + ", höchstens " + std::to_string(mostParts) +
                                 (mostParts == 1 ? " Teil:\n" : " Teile:\n");
     int number = 0;
@@ -159,9 +159,9 @@ Outcome<std::string> combineReport(const std::string& valueText, std::optional<d
             std::string joined;
             for (const std::string& line : colours)
                 joined += (joined.empty() ? "" : "; ") + line;
-            out += csvRecord({twelveDigits(way.ohms), std::to_string(partsOf(way.circuit)),
-                              circuitText(way, source.drawers), percentNumber(way.deviation), percentNumber(worst.low),
-                              percentNumber(worst.high), joined});
+            out += files::csvRecord({twelveDigits(way.ohms), std::to_string(partsOf(way.circuit)),
+                                     circuitText(way, source.drawers), percentNumber(way.deviation),
+                                     percentNumber(worst.low), percentNumber(worst.high), joined});
             continue;
         }
         out += std::to_string(++number) + ". " + combinationLine(way, source.drawers, ohms, true) + "\n";

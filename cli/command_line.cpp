@@ -19,6 +19,7 @@
 #include "cli/combine_report.h"
 #include "cli/stock_report.h"
 #include "resistor_list/stock_supply.h"
+#include "stock/shopping_list.h"
 #include "stock/stock_source.h"
 
 #include <QCommandLineParser>
@@ -351,7 +352,7 @@ CommandResult runBom(const QString& path, BomOutput output, const std::optional<
     switch (output) {
     case BomOutput::Sheet: result.out = sheetLine(*written.value, groups.size()); break;
     case BomOutput::Csv: result.out = bomCsv(groups, served); break;
-    case BomOutput::ShoppingList: result.out = shoppingCsv(groups, served); break;
+    case BomOutput::ShoppingList: result.out = stock::shoppingCsv(groups, served); break;
     case BomOutput::Table:
         result.out = bomTable(groups, *list.value, colourTerminal(), served);
         if (stock)

@@ -13,11 +13,6 @@
 
 namespace tq::cli {
 
-// What to order: one CSV record per value the stock cannot serve (all values without a stock):
-// Anzahl, Ohm, Toleranz as --csv writes them, then Wert, Ringe to look for, SMD where the list
-// says, Referenzen.
-std::string shoppingCsv(const std::vector<ValueGroup>& groups, const std::vector<GroupSupply>* supplies);
-
 // "Vorrat „kit-30“: 12 Werte aus der Schublade, 3 mit Ersatz, 2 zu kaufen (5 Stück)"
 std::string stockSummary(const std::string& stockName, const std::vector<GroupSupply>& supplies);
 

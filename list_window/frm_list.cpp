@@ -8,6 +8,7 @@
 #include "list_window/list_placement.h"
 #include "list_window/list_sizing.h"
 #include "list_window/row_value_dialog.h"
+#include "list_window/stock_link.h"
 #include "ui/dropped_files.h"
 #include "resistor_list/entry_in_list.h"
 #include "resistor_list/list_search.h"
@@ -165,6 +166,8 @@ void frmList::createControls()
     connect(sorted_, &QAbstractItemModel::rowsInserted, this, [this] { ++rowsChanged_; });
     connect(sorted_, &QAbstractItemModel::rowsRemoved, this, [this] { ++rowsChanged_; });
     table_->horizontalHeader()->setStretchLastSection(true);
+    // What the stock gives stands before the hints, which stretch as the last column.
+    table_->horizontalHeader()->moveSection(PartsListModel::Stock, PartsListModel::Hints);
     // Hints and warnings wrap within the drawing's row height.
     table_->setWordWrap(true);
     table_->installEventFilter(this);
@@ -266,6 +269,9 @@ void frmList::createControls()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(reset, &QPushButton::clicked, this, &frmList::resetTicks);
 
+    stock_ = new StockLink(stockStore_, *model_, *this);
+    connect(stock_, &StockLink::planChanged, this, &frmList::showStockPlan);
+
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(reset);
     buttons->addWidget(recent);
@@ -286,6 +292,7 @@ void frmList::createControls()
     setTabOrder(bands_, search_);
     setTabOrder(search_, missingOnly_);
     setTabOrder(missingOnly_, spaceMovesOn_);
+    setTabOrder(spaceMovesOn_, stock_->button());
     table_->setFocus();
     auto* top = new QHBoxLayout;
     top->addWidget(summary_, 1);
@@ -295,6 +302,7 @@ void frmList::createControls()
     finding->addWidget(search_, 1);
     finding->addWidget(missingOnly_);
     finding->addWidget(spaceMovesOn_);
+    finding->addWidget(stock_->button());
     layout->addLayout(finding);
     layout->addWidget(note_);
     layout->addWidget(inHand_);
@@ -311,6 +319,32 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     listAsRead_ = list;
     showCorrected();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
+    setProperty("listPath", path_);
+}
+
+void frmList::limitStockWidth()
+{
+    // Long combinations wrap, so that the hints stay in view.
+    const int widest = fontMetrics().averageCharWidth() * 44;
+    if (table_->columnWidth(PartsListModel::Stock) > widest)
+        table_->setColumnWidth(PartsListModel::Stock, widest);
+}
+
+void frmList::showStockPlan()
+{
+    const bool hide = !stock_->comparing();
+    if (table_->isColumnHidden(PartsListModel::Stock) != hide) {
+        table_->setColumnHidden(PartsListModel::Stock, hide);
+        if (!hide) {
+            table_->resizeColumnToContents(PartsListModel::Stock);
+            limitStockWidth();
+        }
+        droppableWidths_[PartsListModel::Stock] = table_->columnWidth(PartsListModel::Stock);
+    }
+    ++rowsChanged_;
+    fitRowHeights();
+    if (!stock_->problem().isEmpty())
+        summary_->setToolTip(stock_->problem());
 }
 
 void frmList::typeRowValue()
@@ -364,13 +398,15 @@ void frmList::showCorrected()
     const ListSummary summary = summarise(list, groups);
     const FoundPieces found = carriedOver(ticks_.ticksOf(path_, hash_), groups);
     model_->setGroups(std::move(groups), found);
+    stock_->foundKnown(found);
     done_.clear();
     undone_.clear();
     // Sized column by column without fitting the rows each time; once at the end.
     sizingColumns_ = true;
     for (int column = 0; column < PartsListModel::ColumnCount; ++column)
-        table_->setColumnHidden(column, false);
+        table_->setColumnHidden(column, column == PartsListModel::Stock && !stock_->comparing());
     table_->resizeColumnsToContents();
+    limitStockWidth();
     // Long references and reasons wrap, so that the hints stay in view.
     const int widest = fontMetrics().horizontalAdvance(QStringLiteral("R100, R101, R102, R103, R104"));
     for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands})
@@ -564,6 +600,7 @@ void frmList::resetTicks()
 void frmList::storeFound(const FoundPieces& changes, bool replace)
 {
     showSummary();
+    stock_->foundChangedHere(model_->found());
     // Why, in the store's words: a ticks file left unreadable by a run as root is the user's to mend.
     if (const auto stored = ticks_.setFound(path_, hash_, changes, replace); !stored)
         summary_->setText(summary_->text() + QStringLiteral(" – ") + QString::fromStdString(stored.error));
@@ -589,7 +626,7 @@ void frmList::fitRowHeights(FitWhen when)
     // again only when what they depend on changed.
     FittedFor now{{}, sorted_->rowCount(), rowsChanged_};
     const int wrapping[] = {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
-                            PartsListModel::Hints};
+                            PartsListModel::Stock, PartsListModel::Hints};
     for (std::size_t i = 0; i < now.widths.size(); ++i)
         now.widths[i] = table_->isColumnHidden(wrapping[i]) ? -1 : table_->columnWidth(wrapping[i]);
     if (now == fittedFor_)
@@ -739,8 +776,10 @@ void frmList::dropColumnsForWidth(int width)
     int fixed =
         margins.left() + margins.right() + table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
     for (int column : {PartsListModel::Found, PartsListModel::Drawing, PartsListModel::Value, PartsListModel::Count,
-                       PartsListModel::References})
-        fixed += table_->columnWidth(column);
+                       PartsListModel::References, PartsListModel::Stock}) {
+        if (!table_->isColumnHidden(column))
+            fixed += table_->columnWidth(column);
+    }
     const std::vector<std::vector<int>> droppable{{PartsListModel::FourBands, PartsListModel::FiveBands},
                                                   {PartsListModel::Smd}};
     std::vector<int> widths;
@@ -793,8 +832,10 @@ void frmList::changeEvent(QEvent* event)
 {
     // Another program may have ticked values of the same list meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty()) {
-        if (const ListTicks ticks = ticks_.ticksOf(path_, hash_); !ticks.fromEarlierContent)
+        if (const ListTicks ticks = ticks_.ticksOf(path_, hash_); !ticks.fromEarlierContent) {
             model_->setFound(ticks.found);
+            stock_->foundKnown(ticks.found);
+        }
         showSummary();
     }
     QWidget::changeEvent(event);
@@ -811,6 +852,9 @@ SortingSheet frmList::sheet() const
     content.leftOut = leftOut_;
     for (const ValueGroup& group : content.groups)
         content.found.push_back(model_->isTicked(group));
+    // Compared with the stock: which drawer or which parts, for what is still to be found.
+    for (const GroupSupply& supply : model_->supplies())
+        content.supply.push_back({supply.text, supplyDetails(supply)});
     content.missingOnly = missingOnly_->isChecked();
     content.onePage = onePage_->isChecked();
     return content;

@@ -11,6 +11,7 @@
 #include "bom/parts_list.h"
 #include "resistor_list/sorting_sheet.h"
 #include "list_store/tick_store.h"
+#include "stock/stock_store.h"
 
 #include <QWidget>
 
@@ -33,6 +34,7 @@ namespace tq::list {
 class ColumnWidthWatch;
 class NaturalSortProxy;
 class PartsListModel;
+class StockLink;
 
 class frmList : public QWidget {
     Q_OBJECT
@@ -126,8 +128,13 @@ private:
     QString placeFile() const;
     std::optional<BandCode> bandsOfRow(int viewRow) const;
     SortingSheet sheet() const;
+    // The column of what the stock gives: shown while the list is compared with the stock.
+    void showStockPlan();
+    void limitStockWidth();
 
     TickStore& ticks_;
+    stock::StockStore stockStore_;
+    StockLink* stock_ = nullptr;
     PartsListModel* model_ = nullptr;
     NaturalSortProxy* sorted_ = nullptr;
     QLineEdit* search_ = nullptr;
@@ -143,14 +150,14 @@ private:
     // What the rows' heights were last fitted for: the wrapping columns' widths (-1: hidden), the
     // rows, and a count of changes to the rows shown.
     struct FittedFor {
-        std::array<int, 4> widths{};
+        std::array<int, 5> widths{};
         int rows = -1;
         unsigned rowsChanged = 0;
         bool operator==(const FittedFor&) const = default;
     };
     FittedFor fittedFor_;
     unsigned rowsChanged_ = 0;
-    std::array<int, 9> droppableWidths_{};  // each column's width as it was sized for the list
+    std::array<int, 10> droppableWidths_{};  // each column's width as it was sized for the list
     ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;

@@ -23,6 +23,7 @@ constexpr const char* kKeys[][2] = {
     {"Strg+1 … Strg+9", "nach der Spalte sortieren, noch einmal: umgekehrt"},
     {"Strg+S / Strg+P", "Sortierblatt als PDF speichern / drucken"},
     {"Strg+O", "weitere Stückliste öffnen (in einem eigenen Fenster)"},
+    {"Strg+Umschalt+V", "Vorrat bearbeiten: die eigenen Schubladen mit ihren Stückzahlen"},
     {"Esc", "Fenster schließen; die Häkchen bleiben"},
 };
 
@@ -41,6 +42,11 @@ QString helpText()
                "<p><b>Häkchen</b> werden für jede Liste gespeichert und bleiben nach dem Beenden; wurde die Liste "
                "geändert, werden sie nach dem Wert übernommen. „Häkchen zurücksetzen“ beginnt den nächsten "
                "Bausatz.</p>"
+               "<p><b>Vorrat:</b> Mit dem Vorrat abgeglichen sagt die Spalte „Vorrat“ je Wert, was die "
+               "Schubladen hergeben: den Wert selbst, einen Nachbarwert oder eine Kombination aus 2 oder 3 "
+               "Teilen innerhalb der Toleranz (mit den Ringen jedes Teils), sonst „kaufen“; die Einkaufsliste "
+               "sammelt, was fehlt. Auf Wunsch nehmen Häkchen die Teile aus dem Vorrat, Strg+Z legt sie "
+               "zurück.</p>"
                "<p><b>Sortierblatt:</b> jeder Wert mit seinen Ringen zum Ausdrucken; „Nur fehlende“ zeigt auch "
                "hier nur, was noch zu suchen ist.</p>"
                "<table>") +

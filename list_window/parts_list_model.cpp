@@ -34,7 +34,27 @@ void PartsListModel::setGroups(std::vector<ValueGroup> groups, const FoundPieces
     beginResetModel();
     groups_ = std::move(groups);
     found_ = found;
+    supplies_.clear();
     endResetModel();
+}
+
+void PartsListModel::setSupplies(std::vector<GroupSupply> supplies)
+{
+    supplies_ = supplies.size() == groups_.size() ? std::move(supplies) : std::vector<GroupSupply>{};
+    if (!groups_.empty())
+        emit dataChanged(index(0, Stock), index(rowCount() - 1, Stock));
+}
+
+// The stock's word on a value, with the parts to take and their bands on lines of their own.
+QString PartsListModel::supplyText(std::size_t row) const
+{
+    if (row >= supplies_.size())
+        return {};
+    const GroupSupply& supply = supplies_[row];
+    QStringList lines{text(supply.text)};
+    for (const std::string& line : supplyDetails(supply))
+        lines << text(line);
+    return lines.join(QLatin1Char('\n'));
 }
 
 int PartsListModel::piecesFound(const ValueGroup& group) const
@@ -106,6 +126,7 @@ QVariant PartsListModel::displayText(const ValueGroup& group, int column) const
     case FourBands: return text(bandsToLookFor(group, group.fourBands));
     case FiveBands: return text(bandsToLookFor(group, group.fiveBands));
     case Smd: return group.smdMarking ? text(*group.smdMarking) : QString();
+    case Stock: return supplyText(static_cast<std::size_t>(&group - groups_.data()));
     case Hints: {
         // The traps first and short; the series and where the values stand are in the tooltip.
         const QString byHand = group.byHand ? QStringLiteral("Wert von Hand eingetragen; ") : QString();
@@ -160,6 +181,9 @@ QString PartsListModel::accessibleText(const ValueGroup& group, int column) cons
     case Drawing: return "Farbringe: " + text(coloursToLookFor(group));
     case Hints: return spoken(fullHints(group));
     case Count: return QStringLiteral("%1 Stück").arg(group.count);
+    case Stock:
+        return supplies_.empty() ? QStringLiteral("nicht mit dem Vorrat abgeglichen")
+                                 : spoken(displayText(group, column).toString());
     default: return spoken(displayText(group, column).toString());
     }
 }
@@ -231,8 +255,8 @@ QVariant PartsListModel::headerData(int section, Qt::Orientation orientation, in
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
-    static const char* const kHeaders[ColumnCount] = {"Gefunden", "Ringe",   "Wert", "Anzahl",  "Referenzen",
-                                                      "4 Ringe",  "5 Ringe", "SMD",  "Hinweise"};
+    static const char* const kHeaders[ColumnCount] = {"Gefunden", "Ringe",   "Wert", "Anzahl",   "Referenzen",
+                                                      "4 Ringe",  "5 Ringe", "SMD",  "Hinweise", "Vorrat"};
     return QString::fromUtf8(kHeaders[section]);
 }
 

@@ -5,6 +5,7 @@
 
 #include "list_window/band_code_metatype.h"
 #include "list_store/tick_store.h"
+#include "resistor_list/stock_supply.h"
 #include "resistor_list/value_groups.h"
 
 #include <QAbstractTableModel>
@@ -20,7 +21,9 @@ class PartsListModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    enum Column { Found, Drawing, Value, Count, References, FourBands, FiveBands, Smd, Hints, ColumnCount };
+    // Stock comes last so that the other columns keep their numbers; the window shows it before the
+    // hints, and only while the list is compared with the stock.
+    enum Column { Found, Drawing, Value, Count, References, FourBands, FiveBands, Smd, Hints, Stock, ColumnCount };
     // The key a column sorts by: the exact value in ohms for the value column, ticked first or last
     // for the box, the count, and the shown text for the rest.
     static constexpr int kSortKeyRole = Qt::UserRole;
@@ -32,6 +35,9 @@ public:
     void setGroups(std::vector<ValueGroup> groups, const FoundPieces& found);
     const std::vector<ValueGroup>& groups() const { return groups_; }
     const FoundPieces& found() const { return found_; }
+    // What the stock does for each value (one per group, in the groups' order); none: no stock.
+    void setSupplies(std::vector<GroupSupply> supplies);
+    const std::vector<GroupSupply>& supplies() const { return supplies_; }
     // What was found, as another program or an undo left it, without a reset: the selection stays.
     void setFound(const FoundPieces& found);
     // The key a value is ticked under: its exact ohms and tolerance, "4700|5".
@@ -59,11 +65,13 @@ private:
     QVariant displayText(const ValueGroup& group, int column) const;
     QString accessibleText(const ValueGroup& group, int column) const;
     QString fullHints(const ValueGroup& group) const;
+    QString supplyText(std::size_t row) const;
 
     std::vector<ValueGroup> groups_;
     void setPieces(int row, int pieces);
 
     FoundPieces found_;
+    std::vector<GroupSupply> supplies_;
 };
 
 }  // namespace tq::list

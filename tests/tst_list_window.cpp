@@ -913,7 +913,7 @@ void TestListWindow::isKeyboardComplete()
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("recent"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("bands"));
-    for (const char* next : {"search", "missingOnly", "spaceMovesOn"}) {
+    for (const char* next : {"search", "missingOnly", "spaceMovesOn", "stock"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(next));
     }

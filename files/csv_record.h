@@ -3,14 +3,12 @@
 
 #pragma once
 
-// Not for use outside cli/.
-
 #include <string>
 #include <vector>
 
-namespace tq::cli {
+namespace tq::files {
 
-// One CSV record (RFC 4180: every cell quoted, CRLF) as the command line writes them.
+// One CSV record (RFC 4180: every cell quoted, CRLF), as the program writes its CSV files.
 std::string csvRecord(const std::vector<std::string>& cells);
 
-}  // namespace tq::cli
+}  // namespace tq::files

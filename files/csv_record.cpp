@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "cli/csv_record.h"
+#include "files/csv_record.h"
 
 #include <csv.h>
 
-namespace tq::cli {
+namespace tq::files {
 
 std::string csvRecord(const std::vector<std::string>& cells)
 {
@@ -19,4 +19,4 @@ std::string csvRecord(const std::vector<std::string>& cells)
     return record + "\r\n";
 }
 
-}  // namespace tq::cli
+}  // namespace tq::files

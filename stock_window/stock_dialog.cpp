@@ -1,0 +1,342 @@
+// SPDX-FileCopyrightText: The Tarvo Quarnel authors
+// SPDX-License-Identifier: MIT
+
+#include "stock_window/stock_dialog.h"
+
+#include "core/value_notation.h"
+#include "resistor_list/combination_text.h"
+#include "stock/stock_csv.h"
+#include "stock/stock_source.h"
+
+#include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tq::stock {
+
+namespace {
+
+enum Column { ValueColumn, PiecesColumn, ToleranceColumn };
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+void sortByValue(std::vector<StockDrawer>& drawers)
+{
+    std::sort(drawers.begin(), drawers.end(),
+              [](const StockDrawer& a, const StockDrawer& b) { return a.ohms.toDouble() < b.ohms.toDouble(); });
+}
+
+// "5", "5 %", "±1%", "0,5"; empty for none; nothing for what is no tolerance.
+std::optional<std::optional<Decimal>> readTolerance(QString typed)
+{
+    typed = typed.trimmed();
+    if (typed.isEmpty())
+        return std::optional<Decimal>();
+    if (typed.startsWith(QStringLiteral("±")))
+        typed = typed.mid(1);
+    if (typed.endsWith(QLatin1Char('%')))
+        typed.chop(1);
+    const auto percent = parseDecimal(typed.trimmed().toStdString());
+    if (!percent || percent->isZero() || percent->toDouble() > 50)
+        return std::nullopt;
+    return std::optional<Decimal>(*percent);
+}
+
+}  // namespace
+
+StockDialog::StockDialog(StockStore& store, QWidget* parent) : QDialog(parent), store_(store)
+{
+    setWindowTitle(QStringLiteral("Vorrat"));
+    createControls();
+    const StockStore::Read read = store_.read();
+    drawers_ = read.drawers;
+    status_->setText(read.problem.empty()
+                         ? QStringLiteral("Jede Änderung wird sofort gespeichert: %1").arg(store_.file())
+                         : text(read.problem));
+    fill();
+}
+
+void StockDialog::createControls()
+{
+    table_ = new QTableWidget(0, 3, this);
+    table_->setObjectName(QStringLiteral("stockTable"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Wert"), QStringLiteral("Anzahl"), QStringLiteral("Toleranz")});
+    table_->horizontalHeader()->setStretchLastSection(true);
+    table_->verticalHeader()->hide();
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setTabKeyNavigation(false);
+    connect(table_, &QTableWidget::itemChanged, this, &StockDialog::cellEdited);
+
+    value_ = new QLineEdit(this);
+    value_->setObjectName(QStringLiteral("newValue"));
+    value_->setPlaceholderText(QStringLiteral("Wert, etwa 4k7"));
+    pieces_ = new QSpinBox(this);
+    pieces_->setObjectName(QStringLiteral("newPieces"));
+    pieces_->setRange(1, kMostPieces);
+    pieces_->setValue(10);
+    pieces_->setSuffix(QStringLiteral(" Stück"));
+    tolerance_ = new QLineEdit(this);
+    tolerance_->setObjectName(QStringLiteral("newTolerance"));
+    tolerance_->setPlaceholderText(QStringLiteral("Toleranz, etwa 1 %"));
+    auto* add = new QPushButton(QStringLiteral("&Hinzufügen"), this);
+    add->setObjectName(QStringLiteral("add"));
+    auto* valueLabel = new QLabel(QStringLiteral("&Wert:"), this);
+    valueLabel->setBuddy(value_);
+    auto* adding = new QHBoxLayout;
+    adding->addWidget(valueLabel);
+    adding->addWidget(value_, 1);
+    adding->addWidget(pieces_);
+    adding->addWidget(tolerance_);
+    adding->addWidget(add);
+    connect(add, &QPushButton::clicked, this, &StockDialog::addTyped);
+    for (QLineEdit* field : {value_, tolerance_})
+        connect(field, &QLineEdit::returnPressed, this, &StockDialog::addTyped);
+
+    auto* remove = new QPushButton(QStringLiteral("&Entfernen"), this);
+    remove->setObjectName(QStringLiteral("remove"));
+    remove->setToolTip(QStringLiteral("Die gewählten Werte aus dem Vorrat nehmen (Entf)"));
+    connect(remove, &QPushButton::clicked, this, &StockDialog::removeChosen);
+    auto* kit = new QPushButton(QStringLiteral("&Bausatz dazu"), this);
+    kit->setObjectName(QStringLiteral("kit"));
+    auto* kits = new QMenu(kit);
+    const std::pair<const char*, const char*> kitNames[] = {
+        {"kit-30", "Sortiment mit 30 Werten, je 20 Stück"},
+        {"e12", "E12, 10 Ω bis 1 MΩ, je 10 Stück, 5 %"},
+        {"e24", "E24, 10 Ω bis 1 MΩ, je 10 Stück, 5 %"},
+        {"e96", "E96, 10 Ω bis 1 MΩ, je 10 Stück, 1 %"},
+    };
+    for (const auto& [name, label] : kitNames) {
+        const QString kitName = QString::fromLatin1(name);
+        kits->addAction(QString::fromUtf8(label), this, [this, kitName] {
+            addDrawers(*builtInKit(kitName.toStdString()), QStringLiteral("Bausatz „%1“").arg(kitName));
+        });
+    }
+    kit->setMenu(kits);
+    auto* list = new QPushButton(QStringLiteral("&Liste dazu…"), this);
+    list->setObjectName(QStringLiteral("importList"));
+    list->setToolTip(QStringLiteral("Die Werte einer Stückliste oder Vorratsdatei mit ihren Anzahlen dazunehmen"));
+    connect(list, &QPushButton::clicked, this, &StockDialog::importList);
+    auto* undo = new QPushButton(QStringLiteral("&Rückgängig"), this);
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setToolTip(QStringLiteral("Strg+Z; Strg+Umschalt+Z stellt es wieder her"));
+    connect(undo, &QPushButton::clicked, this, &StockDialog::undo);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &StockDialog::undo);
+    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, &StockDialog::redo);
+    connect(new QShortcut(QKeySequence::Delete, table_, nullptr, nullptr, Qt::WidgetShortcut), &QShortcut::activated,
+            this, &StockDialog::removeChosen);
+    auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    close->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Schließen"));
+    connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("status"));
+    status_->setWordWrap(true);
+    status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(remove);
+    buttons->addWidget(kit);
+    buttons->addWidget(list);
+    buttons->addWidget(undo);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(adding);
+    layout->addWidget(table_, 1);
+    layout->addWidget(status_);
+    layout->addLayout(buttons);
+    resize(520, 560);
+    value_->setFocus();
+}
+
+void StockDialog::fill()
+{
+    filling_ = true;
+    table_->setRowCount(static_cast<int>(drawers_.size()));
+    for (std::size_t i = 0; i < drawers_.size(); ++i) {
+        const StockDrawer& drawer = drawers_[i];
+        const int row = static_cast<int>(i);
+        auto* value = new QTableWidgetItem(text(ohmsLine(drawer.ohms)));
+        value->setFlags(value->flags() & ~Qt::ItemIsEditable);
+        table_->setItem(row, ValueColumn, value);
+        auto* pieces = new QTableWidgetItem(QString::number(drawer.pieces));
+        pieces->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        table_->setItem(row, PiecesColumn, pieces);
+        table_->setItem(row, ToleranceColumn,
+                        new QTableWidgetItem(drawer.tolerancePercent
+                                                 ? text(drawer.tolerancePercent->toString()) + QStringLiteral(" %")
+                                                 : QString()));
+    }
+    table_->resizeColumnsToContents();
+    filling_ = false;
+}
+
+bool StockDialog::commit(std::vector<StockDrawer> drawers, const QString& what)
+{
+    sortByValue(drawers);
+    if (const auto saved = store_.save(drawers); !saved) {
+        status_->setText(text(saved.error));
+        fill();
+        return false;
+    }
+    undo_.push_back(drawers_);
+    redo_.clear();
+    drawers_ = std::move(drawers);
+    fill();
+    status_->setText(what + QStringLiteral(" – gespeichert; Strg+Z nimmt es zurück"));
+    emit stockChanged();
+    return true;
+}
+
+void StockDialog::addTyped()
+{
+    const auto value = readResistance(value_->text().toStdString(), ValueDialect::Typed);
+    if (!value) {
+        status_->setText(QStringLiteral("Der Wert lässt sich nicht lesen: ") + text(value.error));
+        value_->setFocus();
+        return;
+    }
+    const auto tolerance = readTolerance(tolerance_->text());
+    if (!tolerance) {
+        status_->setText(QStringLiteral("Die Toleranz lässt sich nicht lesen (etwa 5 oder 1 %)"));
+        tolerance_->setFocus();
+        return;
+    }
+    StockDrawer drawer{value.value->ohms, pieces_->value(), *tolerance ? *tolerance : value.value->tolerancePercent};
+    addDrawers({drawer}, text(ohmsLine(drawer.ohms)));
+    value_->clear();
+    value_->setFocus();
+}
+
+void StockDialog::addDrawers(const std::vector<StockDrawer>& added, const QString& what)
+{
+    std::vector<StockDrawer> drawers = drawers_;
+    for (const StockDrawer& drawer : added) {
+        const auto same = std::find_if(drawers.begin(), drawers.end(),
+                                       [&drawer](const StockDrawer& d) { return d.ohms == drawer.ohms; });
+        if (same == drawers.end()) {
+            drawers.push_back(drawer);
+            continue;
+        }
+        if (static_cast<long long>(same->pieces) + drawer.pieces > kMostPieces) {
+            status_->setText(QStringLiteral("Mehr als %1 Stück von %2: nichts geändert")
+                                 .arg(kMostPieces)
+                                 .arg(text(ohmsLine(drawer.ohms))));
+            return;
+        }
+        same->pieces += drawer.pieces;
+        if (!same->tolerancePercent)
+            same->tolerancePercent = drawer.tolerancePercent;
+    }
+    commit(std::move(drawers), what + QStringLiteral(" dazugenommen"));
+}
+
+void StockDialog::removeChosen()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : table_->selectionModel()->selectedRows())
+        rows << index.row();
+    if (rows.isEmpty() && table_->currentRow() >= 0)
+        rows << table_->currentRow();
+    if (rows.isEmpty())
+        return;
+    std::vector<StockDrawer> drawers;
+    for (std::size_t i = 0; i < drawers_.size(); ++i) {
+        if (!rows.contains(static_cast<int>(i)))
+            drawers.push_back(drawers_[i]);
+    }
+    commit(std::move(drawers), rows.size() == 1 ? QStringLiteral("Ein Wert entfernt")
+                                                : QStringLiteral("%1 Werte entfernt").arg(rows.size()));
+}
+
+void StockDialog::importList()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Liste zum Vorrat nehmen"));
+    if (path.isEmpty())
+        return;
+    const auto loaded = loadStock(path);
+    if (!loaded) {
+        status_->setText(text(loaded.error));
+        return;
+    }
+    addDrawers(loaded.value->drawers, QStringLiteral("„%1“").arg(QFileInfo(path).fileName()));
+    for (const std::string& note : loaded.value->notes)
+        status_->setText(status_->text() + QLatin1Char('\n') + text(note));
+}
+
+void StockDialog::cellEdited(QTableWidgetItem* item)
+{
+    if (filling_ || item->row() >= static_cast<int>(drawers_.size()))
+        return;
+    std::vector<StockDrawer> drawers = drawers_;
+    StockDrawer& drawer = drawers[static_cast<std::size_t>(item->row())];
+    const QString typed = item->text().trimmed();
+    if (item->column() == PiecesColumn) {
+        bool ok = false;
+        const int pieces = typed.toInt(&ok);
+        if (!ok || pieces < 0 || pieces > kMostPieces) {
+            status_->setText(QStringLiteral("„%1“ ist keine Stückzahl von 0 bis %2").arg(typed).arg(kMostPieces));
+            fill();
+            return;
+        }
+        drawer.pieces = pieces;
+    } else if (item->column() == ToleranceColumn) {
+        const auto tolerance = readTolerance(typed);
+        if (!tolerance) {
+            status_->setText(QStringLiteral("„%1“ ist keine Toleranz (etwa 5 oder 1 %)").arg(typed));
+            fill();
+            return;
+        }
+        drawer.tolerancePercent = *tolerance;
+    }
+    commit(std::move(drawers), text(ohmsLine(drawer.ohms)) + QStringLiteral(" geändert"));
+}
+
+void StockDialog::undo()
+{
+    if (undo_.empty())
+        return;
+    std::vector<StockDrawer> before = undo_.back();
+    if (const auto saved = store_.save(before); !saved) {
+        status_->setText(text(saved.error));
+        return;
+    }
+    undo_.pop_back();
+    redo_.push_back(drawers_);
+    drawers_ = std::move(before);
+    fill();
+    status_->setText(QStringLiteral("Zurückgenommen; Strg+Umschalt+Z stellt es wieder her"));
+    emit stockChanged();
+}
+
+void StockDialog::redo()
+{
+    if (redo_.empty())
+        return;
+    std::vector<StockDrawer> after = redo_.back();
+    if (const auto saved = store_.save(after); !saved) {
+        status_->setText(text(saved.error));
+        return;
+    }
+    redo_.pop_back();
+    undo_.push_back(drawers_);
+    drawers_ = std::move(after);
+    fill();
+    status_->setText(QStringLiteral("Wiederhergestellt"));
+    emit stockChanged();
+}
+
+}  // namespace tq::stock
