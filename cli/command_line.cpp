@@ -20,6 +20,7 @@
 #include "cli/stock_report.h"
 #include "resistor_list/stock_supply.h"
 #include "stock/shopping_list.h"
+#include "stock/stock_csv.h"
 #include "stock/stock_source.h"
 
 #include <QCommandLineParser>
@@ -209,20 +210,6 @@ std::optional<int> readPpm(QString text)
     const bool plainDigits = !text.isEmpty() && text.size() <= 6 &&
                              std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     return ok && plainDigits ? std::optional<int>(ppm) : std::nullopt;
-}
-
-// "1", "1%", "±0,5 %" as a fraction, above 0 and at most 50 %.
-std::optional<double> readTolerance(const QString& text)
-{
-    QString number = text.trimmed();
-    if (number.startsWith(QStringLiteral("±")))
-        number = number.mid(1);
-    if (number.endsWith(QLatin1Char('%')))
-        number.chop(1);
-    const auto percent = parseDecimal(number.trimmed().toStdString());
-    if (!percent || percent->isZero() || percent->toDouble() > 50)
-        return std::nullopt;
-    return percent->toDouble() / 100;
 }
 
 // What an option that needs a value says when it stands last without one.
@@ -470,8 +457,10 @@ CommandResult runCommandLine(const QStringList& arguments)
                 "--series und --stock gehen nicht zusammen: die Teile kommen aus dem einen oder dem anderen");
         std::optional<double> within;
         if (parser.isSet(tolerance)) {
-            within = readTolerance(parser.value(tolerance));
-            if (!within)
+            const auto percent = stock::readTolerancePercent(parser.value(tolerance));
+            if (percent)
+                within = percent->toDouble() / 100;
+            else
                 return refused("--tolerance nimmt Prozent über 0 bis 50 (etwa 1 oder 0,5 %), nicht " +
                                quoted(parser.value(tolerance)));
         }

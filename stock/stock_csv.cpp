@@ -61,20 +61,24 @@ std::optional<int> readCount(const QString& text)
     return count <= kMostPieces ? std::optional<int>(count) : std::nullopt;
 }
 
-// "5", "5 %", "±5%", "0,25".
-std::optional<Decimal> readTolerance(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    if (const auto plain = parseDecimal(trimmed.toStdString()))
-        return plain;
-    const auto tolerance = firstToleranceIn(trimmed.toStdString());
-    // Only a cell that is nothing but a tolerance.
-    if (!tolerance || trimmed.count(QLatin1Char('%')) != 1 || !trimmed.endsWith(QLatin1Char('%')))
-        return std::nullopt;
-    return tolerance;
-}
-
 }  // namespace
+
+std::optional<Decimal> readTolerancePercent(const QString& text)
+{
+    QString number = text.trimmed();
+    for (const QString& sign : {QStringLiteral("±"), QStringLiteral("+-"), QStringLiteral("+/-")}) {
+        if (number.startsWith(sign)) {
+            number = number.mid(sign.size());
+            break;
+        }
+    }
+    if (number.endsWith(QLatin1Char('%')))
+        number.chop(1);
+    const auto percent = parseDecimal(number.trimmed().toStdString());
+    if (!percent || percent->isZero() || percent->toDouble() > 50)
+        return std::nullopt;
+    return percent;
+}
 
 bool looksLikeStockCsv(const QByteArray& utf8)
 {
@@ -121,8 +125,8 @@ Outcome<std::vector<StockDrawer>> readStockCsv(const QByteArray& utf8)
         std::optional<Decimal> tolerance = value.value->tolerancePercent;
         if (toleranceColumn >= 0 && !row.cells.value(toleranceColumn).trimmed().isEmpty()) {
             const QString toleranceCell = row.cells.value(toleranceColumn);
-            tolerance = readTolerance(toleranceCell);
-            if (!tolerance || tolerance->isZero() || tolerance->toDouble() > 50)
+            tolerance = readTolerancePercent(toleranceCell);
+            if (!tolerance)
                 return Result::failure(where + "die Toleranz " + quoted(toleranceCell.trimmed()) +
                                        " lässt sich nicht lesen (etwa 5 oder 1 %)");
         }

@@ -7,6 +7,9 @@
 #include "core/stock_kits.h"
 
 #include <QByteArray>
+#include <QString>
+
+#include <optional>
 
 #include <vector>
 
@@ -14,6 +17,9 @@ namespace tq::stock {
 
 // No drawer holds more; a larger count is a typing slip.
 inline constexpr int kMostPieces = 1000000;
+
+// A tolerance as a person writes it: "5", "5 %", "±1%", "0,25"; above 0 and at most 50 %.
+std::optional<Decimal> readTolerancePercent(const QString& text);
 
 // Whether the text is a stock file, not a parts list: its first row names the columns "Wert" and
 // "Anzahl".

@@ -39,20 +39,13 @@ void sortByValue(std::vector<StockDrawer>& drawers)
               [](const StockDrawer& a, const StockDrawer& b) { return a.ohms.toDouble() < b.ohms.toDouble(); });
 }
 
-// "5", "5 %", "±1%", "0,5"; empty for none; nothing for what is no tolerance.
-std::optional<std::optional<Decimal>> readTolerance(QString typed)
+// A tolerance cell: empty for none; nothing for what is no tolerance.
+std::optional<std::optional<Decimal>> readTolerance(const QString& typed)
 {
-    typed = typed.trimmed();
-    if (typed.isEmpty())
+    if (typed.trimmed().isEmpty())
         return std::optional<Decimal>();
-    if (typed.startsWith(QStringLiteral("±")))
-        typed = typed.mid(1);
-    if (typed.endsWith(QLatin1Char('%')))
-        typed.chop(1);
-    const auto percent = parseDecimal(typed.trimmed().toStdString());
-    if (!percent || percent->isZero() || percent->toDouble() > 50)
-        return std::nullopt;
-    return std::optional<Decimal>(*percent);
+    const auto percent = readTolerancePercent(typed);
+    return percent ? std::optional(percent) : std::nullopt;
 }
 
 }  // namespace
@@ -305,37 +298,25 @@ void StockDialog::cellEdited(QTableWidgetItem* item)
     commit(std::move(drawers), text(ohmsLine(drawer.ohms)) + QStringLiteral(" geändert"));
 }
 
-void StockDialog::undo()
-{
-    if (undo_.empty())
-        return;
-    std::vector<StockDrawer> before = undo_.back();
-    if (const auto saved = store_.save(before); !saved) {
-        status_->setText(text(saved.error));
-        return;
-    }
-    undo_.pop_back();
-    redo_.push_back(drawers_);
-    drawers_ = std::move(before);
-    fill();
-    status_->setText(QStringLiteral("Zurückgenommen; Strg+Umschalt+Z stellt es wieder her"));
-    emit stockChanged();
-}
+void StockDialog::undo() { step(undo_, redo_, QStringLiteral("Zurückgenommen; Strg+Umschalt+Z stellt es wieder her")); }
 
-void StockDialog::redo()
+void StockDialog::redo() { step(redo_, undo_, QStringLiteral("Wiederhergestellt")); }
+
+void StockDialog::step(std::vector<std::vector<StockDrawer>>& from, std::vector<std::vector<StockDrawer>>& to,
+                       const QString& done)
 {
-    if (redo_.empty())
+    if (from.empty())
         return;
-    std::vector<StockDrawer> after = redo_.back();
-    if (const auto saved = store_.save(after); !saved) {
+    std::vector<StockDrawer> drawers = from.back();
+    if (const auto saved = store_.save(drawers); !saved) {
         status_->setText(text(saved.error));
         return;
     }
-    redo_.pop_back();
-    undo_.push_back(drawers_);
-    drawers_ = std::move(after);
+    from.pop_back();
+    to.push_back(drawers_);
+    drawers_ = std::move(drawers);
     fill();
-    status_->setText(QStringLiteral("Wiederhergestellt"));
+    status_->setText(done);
     emit stockChanged();
 }
 

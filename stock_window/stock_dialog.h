@@ -48,6 +48,9 @@ private:
     void removeChosen();
     void importList();
     void cellEdited(QTableWidgetItem* item);
+    // Puts back the newest stock of `from`, keeping the one it replaces in `to`.
+    void step(std::vector<std::vector<StockDrawer>>& from, std::vector<std::vector<StockDrawer>>& to,
+              const QString& done);
 
     StockStore& store_;
     std::vector<StockDrawer> drawers_;
