@@ -343,8 +343,9 @@ void frmList::showStockPlan()
     }
     ++rowsChanged_;
     fitRowHeights();
-    if (!stock_->problem().isEmpty())
-        summary_->setToolTip(stock_->problem());
+    // A stock that cannot be used says so where the eye goes first.
+    if (!stock_->problem().isEmpty() && !summary_->text().contains(stock_->problem()))
+        summary_->setText(summary_->text() + QStringLiteral(" – ") + stock_->problem());
 }
 
 void frmList::typeRowValue()

@@ -142,9 +142,10 @@ void StockLink::take(const QString& key, int units)
         }
     });
     if (!changed) {
-        problem_ = QString::fromStdString(changed.error);
+        changeProblem_ = QString::fromStdString(changed.error);
         return;
     }
+    changeProblem_.clear();
     auto& kept = taken_[key];
     kept.insert(kept.end(), taken.begin(), taken.end());
 }
@@ -178,16 +179,16 @@ void StockLink::giveBack(const QString& key, int units)
         std::sort(drawers.begin(), drawers.end(),
                   [](const StockDrawer& a, const StockDrawer& b) { return a.ohms.toDouble() < b.ohms.toDouble(); });
     });
-    if (!changed)
-        problem_ = QString::fromStdString(changed.error);
+    changeProblem_ = changed ? QString() : QString::fromStdString(changed.error);
 }
 
 void StockLink::refresh()
 {
     const stock::StockStore::Read read = store_.read();
     drawers_ = read.drawers;
-    if (!read.problem.empty())
-        problem_ = QString::fromStdString(read.problem);
+    problem_ = QString::fromStdString(read.problem);
+    if (!changeProblem_.isEmpty())
+        problem_ = changeProblem_ + (problem_.isEmpty() ? QString() : QStringLiteral("; ") + problem_);
     if (!comparing()) {
         model_.setSupplies({});
         emit planChanged();

@@ -74,6 +74,7 @@ private:
     FoundPieces found_;
     QHash<QString, std::vector<Taken>> taken_;
     QString problem_;
+    QString changeProblem_;  // why the last pieces could not be taken or given back
 };
 
 }  // namespace tq::list

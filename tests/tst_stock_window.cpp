@@ -69,6 +69,7 @@ private slots:
     void theListIsComparedWithTheStock();
     void tickingTakesPiecesAndUndoGivesThemBack();
     void theStockWindowSavesEachChangeAndUndoes();
+    void aDamagedStockIsSaidAndLeftAsItIs();
 
 private:
     // The list window with kList shown.
@@ -202,6 +203,19 @@ void TestStockWindow::theStockWindowSavesEachChangeAndUndoes()
     QCOMPARE(contentOf(stockFile()), QByteArray("Wert,Anzahl,Toleranz\r\n4700,20,1\r\n10000,2,1\r\n"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(table->rowCount(), 3);
+}
+
+void TestStockWindow::aDamagedStockIsSaidAndLeftAsItIs()
+{
+    const QByteArray damaged("Wert,Anzahl\n4k7,viele\n");
+    QVERIFY(writeFile(stockFile(), damaged));
+    const auto window = listWindow();
+    window->findChild<QAction*>(QStringLiteral("compareWithStock"))->setChecked(true);
+    QVERIFY(window->findChild<QLabel*>(QStringLiteral("summary"))
+                ->text()
+                .contains(QStringLiteral("Der Vorrat „vorrat.csv“ ist beschädigt (Zeile 2: die Anzahl „viele“")));
+    QCOMPARE(cell(window->table(), "4.7 KΩ", tq::list::PartsListModel::Stock), QStringLiteral("kaufen"));
+    QCOMPARE(contentOf(stockFile()), damaged);
 }
 
 QTEST_MAIN(TestStockWindow)
