@@ -448,8 +448,6 @@ CommandResult runCommandLine(const QStringList& arguments)
         namedStockChosen = std::move(*loaded.value);
     }
     if (parser.isSet(combine)) {
-        if (!parser.positionalArguments().isEmpty())
-            return refused("Unbekanntes Argument " + quoted(parser.positionalArguments().first()) + seeHelp());
         if (parser.isSet(bands) || parser.isSet(tk))
             return refused(std::string(parser.isSet(bands) ? "--bands" : "--tk") + " gilt nicht mit --combine");
         if (parser.isSet(series) && parser.isSet(stock))
@@ -481,8 +479,10 @@ CommandResult runCommandLine(const QStringList& arguments)
                 return refused("--series nimmt E3, E6, E12, E24, E48, E96 oder E192, nicht " + quoted(name));
             source = *fromSeries;
         }
-        return fromReport(
-            combineReport(parser.value(combine).toStdString(), within, mostParts, source, parser.isSet(csv)));
+        // "--combine 4k7 1%", as --encode takes a value and its tolerance.
+        const QString value =
+            (QStringList{parser.value(combine)} + parser.positionalArguments()).join(QLatin1Char(' '));
+        return fromReport(combineReport(value.toStdString(), within, mostParts, source, parser.isSet(csv)));
     }
     if (parser.isSet(bom)) {
         if (!parser.positionalArguments().isEmpty())

@@ -82,9 +82,10 @@ void TestStockCommand::combinesAValueFromASeriesOrAStock_data()
                                         << QStringList{
                                                "5 KΩ ±1 % aus dem Vorrat „kit-30“, höchstens 2 Teile:",
                                                "1. 10 KΩ ∥ 10 KΩ = 5 KΩ (±0 %; schlimmstenfalls −5 % bis +5 %)"};
-    // The tolerance written with the value holds where --tolerance is not given.
+    // The tolerance written with the value holds where --tolerance is not given; as with --encode,
+    // it may stand in a word of its own.
     QTest::newRow("tolerance-with-the-value")
-        << QStringList{"--combine", "4k8 5%", "--series", "E12", "--parts", "1"}
+        << QStringList{"--combine", "4k8", "--series", "E12", "5%", "--parts", "1"}
         << QStringList{"4.8 KΩ ±5 % aus E12 (1 Ω bis 10 MΩ), höchstens 1 Teil:",
                        "1. 4.7 KΩ (−2.08 %; schlimmstenfalls −11.88 % bis +7.71 %)"};
 }
