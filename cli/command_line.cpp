@@ -294,7 +294,7 @@ Outcome<NamedStock> namedStock(const QString& fileOrKit)
 // What --bom writes to standard output.
 enum class BomOutput { Table, Csv, Sheet, ShoppingList };
 
-CommandResult runBom(const QString& path, BomOutput output, const std::optional<QString>& sheetPath,
+CommandResult runBom(const QString& path, BomOutput output, bool csv, const std::optional<QString>& sheetPath,
                      std::optional<Mode> bands, const std::optional<NamedStock>& stock)
 {
     const QString name = path == QLatin1String("-") ? QStringLiteral("Eingabe") : QFileInfo(path).fileName();
@@ -366,7 +366,7 @@ CommandResult runBom(const QString& path, BomOutput output, const std::optional<
     if (noResistor)
         result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
     // The table ends with the summary; CSV keeps to its records, so the summary goes here.
-    if (output != BomOutput::Table && output != BomOutput::Sheet)
+    if (csv || output == BomOutput::ShoppingList)
         result.err += where + summaryText(summarise(*list.value, groups)) + "\n";
     if (stock) {
         for (const std::string& note : stock->stock.notes)
@@ -501,13 +501,14 @@ CommandResult runCommandLine(const QStringList& arguments)
                 return refused("--bands nimmt mit --bom 4 oder 5, nicht " + quoted(count));
             listBands = count == QLatin1String("4") ? Mode::FourBand : Mode::FiveBand;
         }
-        if (parser.isSet(csv) + parser.isSet(sheet) + parser.isSet(shoppingList) > 1)
-            return refused("--csv, --sheet und --shopping-list gehen nicht zusammen: jedes ist eine eigene Ausgabe");
-        const BomOutput output = parser.isSet(csv)            ? BomOutput::Csv
-                                 : parser.isSet(sheet)        ? BomOutput::Sheet
+        if (parser.isSet(shoppingList) && (parser.isSet(csv) || parser.isSet(sheet)))
+            return refused("--shopping-list ist eine eigene Ausgabe, nicht mit --csv oder --sheet");
+        // A sheet asked for with --csv as well is written as before, the summary on standard error.
+        const BomOutput output = parser.isSet(sheet)          ? BomOutput::Sheet
+                                 : parser.isSet(csv)          ? BomOutput::Csv
                                  : parser.isSet(shoppingList) ? BomOutput::ShoppingList
                                                               : BomOutput::Table;
-        return runBom(parser.value(bom), output,
+        return runBom(parser.value(bom), output, parser.isSet(csv),
                       parser.isSet(sheet) ? std::optional<QString>(parser.value(sheet)) : std::nullopt, listBands,
                       namedStockChosen);
     }
