@@ -226,6 +226,8 @@ void TestStockCommand::refusesWhatCannotBeUsed_data()
     QTest::newRow("tolerance-alone") << none << QStringList{"--tolerance", "1"} << "--tolerance gilt nur mit --combine";
     QTest::newRow("shopping-list-alone") << none << QStringList{"--shopping-list"}
                                          << "--shopping-list gilt nur mit --bom";
+    QTest::newRow("shopping-list-with-csv") << none << QStringList{"--bom", "list.csv", "--shopping-list", "--csv"}
+                                            << "--shopping-list ist eine eigene Ausgabe, nicht mit --csv oder --sheet";
     QTest::newRow("stock-missing")
         << none << QStringList{"--combine", "1k", "--stock"}
         << "--stock braucht einen Vorrat: einen Bausatz (kit-30, e12, e24, e96) oder eine Datei";
