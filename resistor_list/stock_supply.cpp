@@ -68,6 +68,9 @@ std::vector<GroupSupply> supplyGroups(const std::vector<ValueGroup>& groups, con
                                                         : "reicht nicht: " + std::to_string(supply.fromDrawer) +
                                                               " von " + std::to_string(count));
         }
+        // A drawer of the value that is empty (or emptied by the list's other rows) is said too.
+        if (supply.drawer && supply.fromDrawer == 0 && count > 0)
+            pieces.push_back("reicht nicht: 0 von " + std::to_string(count));
         for (const Substitute& substitute : supply.substitutes) {
             served.ways.push_back(substituteWay(substitute, stock, needs[g].ohms));
             const WayToServe& way = served.ways.back();
@@ -77,10 +80,10 @@ std::vector<GroupSupply> supplyGroups(const std::vector<ValueGroup>& groups, con
             pieces.push_back(supply.toBuy == count ? "kaufen" : std::to_string(supply.toBuy) + " kaufen");
         for (const std::string& piece : pieces)
             served.text += (served.text.empty() ? "" : "; ") + piece;
-        served.state = supply.fromDrawer == count ? GroupSupply::State::InStock
-                       : supply.fromDrawer > 0    ? GroupSupply::State::Short
-                       : supply.toBuy < count     ? GroupSupply::State::Substituted
-                                                  : GroupSupply::State::Buy;
+        served.state = supply.fromDrawer == count               ? GroupSupply::State::InStock
+                       : supply.fromDrawer > 0 || supply.drawer ? GroupSupply::State::Short
+                       : supply.toBuy < count                   ? GroupSupply::State::Substituted
+                                                                : GroupSupply::State::Buy;
         result.push_back(std::move(served));
     }
     return result;

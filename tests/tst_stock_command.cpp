@@ -120,10 +120,11 @@ void TestStockCommand::combineCsvHasExactValuesAndCircuits()
 void TestStockCommand::aListAgainstTheStock()
 {
     // 4.7 K from the drawer; 5 K made of two 10 K; 1.5 K: 2 from the drawer, 1 too few; 33 K 1 %
-    // nowhere within 1 %: its drawer holds 5 % parts.
-    const QString list =
-        written("board.csv", "Reference,Value\nR1,4k7\nR2,5k 1%\nR3,1k5 1%\nR4,1k5 1%\nR5,1k5 1%\nR6,33k 1%\n");
-    const QString stock = written("drawers.csv", "Wert;Anzahl;Toleranz\n4k7;20;1\n10k;4;1\n1k5;2;1\n33k;10;5\n");
+    // nowhere within 1 %: its drawer holds 5 % parts; 2.2 K 1 %: its drawer is empty.
+    const QString list = written(
+        "board.csv", "Reference,Value\nR1,4k7\nR2,5k 1%\nR3,1k5 1%\nR4,1k5 1%\nR5,1k5 1%\nR6,33k 1%\nR7,2k2 1%\n");
+    const QString stock =
+        written("drawers.csv", "Wert;Anzahl;Toleranz\n4k7;20;1\n10k;4;1\n1k5;2;1\n33k;10;5\n2k2;0;1\n");
     const auto table = tarvo({"--bom", list, "--stock", stock});
     QCOMPARE(err(table), QString());
     QCOMPARE(table.exitCode, 0);
@@ -136,11 +137,12 @@ void TestStockCommand::aListAgainstTheStock()
     QVERIFY(hasLine("5 KΩ 1 % 1 10 KΩ ∥ 10 KΩ = 5 KΩ (±0 %; schlimmstenfalls −1 % bis +1 %) grün"));
     QVERIFY(hasLine("1.5 KΩ 1 % 3 reicht nicht: 2 von 3; 1 kaufen braun"));
     QVERIFY(hasLine("33 KΩ 1 % 1 kaufen orange"));
+    QVERIFY(hasLine("2.2 KΩ 1 % 1 reicht nicht: 0 von 1; kaufen rot"));
     QVERIFY(
         lines.contains(QStringLiteral(" 1 × 10 KΩ ∥ 10 KΩ = 5 KΩ (±0 %; schlimmstenfalls −1 % bis +1 %): 10 KΩ 1 % "
                                       "braun schwarz schwarz rot braun; 10 KΩ 1 % braun schwarz schwarz rot braun")));
     QVERIFY(out(table).endsWith(
-        QStringLiteral("Vorrat „drawers.csv“: 1 Wert aus der Schublade, 1 mit Ersatz, 2 zu kaufen (2 Stück)\n")));
+        QStringLiteral("Vorrat „drawers.csv“: 1 Wert aus der Schublade, 1 mit Ersatz, 3 zu kaufen (3 Stück)\n")));
 
     const auto csv = tarvo({"--bom", list, "--stock", stock, "--csv"});
     QCOMPARE(csv.exitCode, 0);
