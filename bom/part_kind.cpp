@@ -215,7 +215,7 @@ bool isFixedResistor(const RawPart& part)
     return *part.fixedResistor;
 }
 
-bool isSurfaceMount(const RawPart& part)
+PackageSeen packageOf(const RawPart& part)
 {
     // Plain searches: this runs for every resistor, and a pattern engine is slow on long footprints.
     const QString text =
@@ -233,12 +233,23 @@ bool isSurfaceMount(const RawPart& part)
     };
     const auto letterOrDigit = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     const auto digit = [](QChar c) { return c.isDigit(); };
+    const auto view = [](std::string_view code) {
+        return QLatin1StringView(code.data(), static_cast<qsizetype>(code.size()));
+    };
     for (std::string_view code : kChipPackageCodes) {
-        if (found(QLatin1StringView(code.data(), static_cast<qsizetype>(code.size())), digit))
-            return true;
+        if (found(view(code), digit))
+            return {std::string(code), true};
     }
-    return found(QLatin1StringView("SMD"), letterOrDigit) || found(QLatin1StringView("SMT"), letterOrDigit);
+    if (found(QLatin1StringView("SMD"), letterOrDigit) || found(QLatin1StringView("SMT"), letterOrDigit))
+        return {"SMD", true};
+    for (std::string_view code : kLeadedBodyCodes) {
+        if (found(view(code), digit))
+            return {std::string(code), false};
+    }
+    return {};
 }
+
+bool isSurfaceMount(const RawPart& part) { return packageOf(part).surfaceMount; }
 
 bool valueSaysDoNotPopulate(const QString& value)
 {

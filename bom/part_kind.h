@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <string>
+
 namespace tq::bom {
 
 // Whether a row is a fixed resistor: a reference "R" followed by digits, or a row without such a
@@ -19,6 +21,14 @@ bool isFixedResistor(const RawPart& part);
 // Whether the footprint or description names a surface-mount package: 0201 ... 2512, R_0805,
 // "SMD".
 bool isSurfaceMount(const RawPart& part);
+
+// The package a row names in its footprint, description or value cell: a chip size code ("0805"),
+// "SMD" where it says only that, or a leaded body size ("0207"); empty where it names none.
+struct PackageSeen {
+    std::string code;
+    bool surfaceMount = false;
+};
+PackageSeen packageOf(const RawPart& part);
 
 // Whether the value cell marks the part as not fitted: "DNP", "10k (DNP)", "NC", "n.b.".
 bool valueSaysDoNotPopulate(const QString& value);

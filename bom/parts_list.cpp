@@ -324,7 +324,9 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
     resistor.tolerancePercent = value.value->tolerancePercent;
     if (const auto tolerance = firstToleranceIn(part.tolerance.toStdString()))
         resistor.tolerancePercent = tolerance;
-    resistor.surfaceMount = isSurfaceMount(part);
+    const PackageSeen package = packageOf(part);
+    resistor.surfaceMount = package.surfaceMount;
+    resistor.package = package.code;
     resistor.line = part.line;
     resistor.references = standardStrings(references);
     // Quantities beyond a board's parts refused the whole list before.

@@ -19,6 +19,7 @@ struct ListedResistor {
     Decimal ohms;
     std::optional<Decimal> tolerancePercent;
     bool surfaceMount = false;
+    std::string package;  // "0805", "SMD", "0207" where the row names one
     int line = 0;         // where the row starts in the file, from 1
     bool byHand = false;  // its value typed by the user for a row that could not be read
 };

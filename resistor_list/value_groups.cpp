@@ -237,6 +237,9 @@ std::vector<ValueGroup> groupResistors(const std::vector<ListedResistor>& resist
         if (group.lines.empty() || group.lines.back() != resistor.line)
             group.lines.push_back(resistor.line);
         group.surfaceMount = group.surfaceMount || resistor.surfaceMount;
+        if (!resistor.package.empty() &&
+            std::find(group.packages.begin(), group.packages.end(), resistor.package) == group.packages.end())
+            group.packages.push_back(resistor.package);
         group.byHand = group.byHand || resistor.byHand;
         if (resistor.withoutReference > 0) {
             group.withoutReference += resistor.withoutReference;

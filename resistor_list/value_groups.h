@@ -38,8 +38,9 @@ struct ValueGroup {
     int count = 0;
     std::vector<int> lines;
     bool surfaceMount = false;
-    bool byHand = false;       // a value typed by the user for a row that could not be read
-    int withoutReference = 0;  // counted from a quantity that no reference names
+    std::vector<std::string> packages;  // the packages its rows name ("0805", "SMD", "0207"), each once
+    bool byHand = false;                // a value typed by the user for a row that could not be read
+    int withoutReference = 0;           // counted from a quantity that no reference names
     std::vector<int> withoutReferenceLines;
 
     std::string valueLine;        // "4.7 KΩ 5 %" ("4.7 KΩ" without tolerance, "0.47 Ω" below one ohm)

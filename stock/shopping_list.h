@@ -12,8 +12,8 @@
 namespace tq::stock {
 
 // What to order: one CSV record per value the stock cannot serve (all values without a stock):
-// Anzahl, Ohm, Toleranz as --csv writes them, then Wert, Ringe to look for, SMD where the list
-// says, Referenzen.
+// Anzahl, Ohm, Toleranz as --csv writes them, then Wert, Farben to look for, Bauform (the packages
+// the list names: "0805", "0207", "SMD"), Referenzen.
 std::string shoppingCsv(const std::vector<ValueGroup>& groups, const std::vector<GroupSupply>* supplies);
 
 }  // namespace tq::stock

@@ -157,22 +157,25 @@ void TestStockCommand::aListAgainstTheStock()
 
 void TestStockCommand::theShoppingListHoldsWhatTheStockLacks()
 {
+    // The packages the list names go with each value: a chip size, a leaded body, "SMD" alone.
     const QString list = written("shop.csv",
                                  "Reference,Value,Footprint\nR1,4k7,0805\nR2,1k5,0805\nR3,1k5,0805\n"
-                                 "R4,33k 1%,0805\n");
+                                 "R4,33k 1%,R_0603\nR5,33k 1%,R_0805\nR6,68k,DIN0207\nR7,22k,SMD\n");
     const auto shopping =
         tarvo({"--bom", list, "--stock", written("few.csv", "Wert,Anzahl\n4k7,5\n1k5,1\n"), "--shopping-list"});
     QCOMPARE(shopping.exitCode, 0);
     QCOMPARE(out(shopping),
-             QStringLiteral("\"Anzahl\",\"Ohm\",\"Toleranz\",\"Wert\",\"Farben\",\"SMD\",\"Referenzen\"\r\n"
-                            "\"1\",\"33000\",\"1\",\"33 KΩ 1 %\",\"orange orange schwarz rot braun\","
-                            "\"SMD\",\"R4\"\r\n"));
+             QStringLiteral("\"Anzahl\",\"Ohm\",\"Toleranz\",\"Wert\",\"Farben\",\"Bauform\",\"Referenzen\"\r\n"
+                            "\"1\",\"22000\",\"\",\"22 KΩ\",\"rot rot orange + Toleranzring\",\"SMD\",\"R7\"\r\n"
+                            "\"2\",\"33000\",\"1\",\"33 KΩ 1 %\",\"orange orange schwarz rot braun\","
+                            "\"0603, 0805\",\"R4,R5\"\r\n"
+                            "\"1\",\"68000\",\"\",\"68 KΩ\",\"blau grau orange + Toleranzring\",\"0207\",\"R6\"\r\n"));
     QVERIFY2(err(shopping).contains(
-                 QStringLiteral("Vorrat „few.csv“: 1 Wert aus der Schublade, 1 mit Ersatz, 1 zu kaufen (1 Stück)")),
+                 QStringLiteral("Vorrat „few.csv“: 1 Wert aus der Schublade, 1 mit Ersatz, 3 zu kaufen (4 Stück)")),
              qPrintable(err(shopping)));
     // Without a stock, everything is bought.
     const auto everything = tarvo({"--bom", list, "--shopping-list"});
-    QCOMPARE(out(everything).count("\r\n"), 4);
+    QCOMPARE(out(everything).count("\r\n"), 6);
 }
 
 void TestStockCommand::anyListCanBeAStock()
