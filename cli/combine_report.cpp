@@ -7,7 +7,6 @@
 #include "core/combinations.h"
 #include "core/quoted_text.h"
 #include "core/standard_series.h"
-#include "core/stock_plan.h"
 #include "core/value_notation.h"
 #include "resistor_list/combination_text.h"
 
@@ -59,17 +58,6 @@ std::vector<StockedValue> stockedValues(const std::vector<StockDrawer>& drawers)
     for (const StockDrawer& drawer : drawers)
         values.push_back({drawer.ohms.toDouble(), drawer.ohms.isZero() ? 0 : drawer.pieces});
     return values;
-}
-
-std::array<double, 3> partTolerances(const Combination& combination, const std::vector<StockDrawer>& drawers)
-{
-    std::array<double, 3> tolerances{};
-    for (int p = 0; p < partsOf(combination.circuit); ++p) {
-        const StockDrawer& drawer = drawers[combination.parts[static_cast<std::size_t>(p)]];
-        tolerances[static_cast<std::size_t>(p)] =
-            drawer.tolerancePercent ? drawer.tolerancePercent->toDouble() / 100 : impliedTolerance(drawer.ohms);
-    }
-    return tolerances;
 }
 
 }  // namespace
@@ -131,11 +119,8 @@ Outcome<std::string> combineReport(const std::string& valueText, std::optional<d
         return Report::failure(message);
     }
     std::erase_if(ways, [&](const Combination& c) { return !inside(c); });
-    std::stable_sort(ways.begin(), ways.end(), [](const Combination& a, const Combination& b) {
-        if (partsOf(a.circuit) != partsOf(b.circuit))
-            return partsOf(a.circuit) < partsOf(b.circuit);
-        return std::abs(a.deviation) < std::abs(b.deviation);
-    });
+    std::stable_sort(ways.begin(), ways.end(),
+                     [within](const Combination& a, const Combination& b) { return betterCombination(a, b, within); });
     if (ways.size() > kWaysShown)
         ways.resize(kWaysShown);
 
@@ -145,17 +130,13 @@ Outcome<std::string> combineReport(const std::string& valueText, std::optional<d
                                 (mostParts == 1 ? " Teil:\n" : " Teile:\n");
     int number = 0;
     for (const Combination& way : ways) {
-        std::array<double, 3> partOhms{1, 1, 1};
         std::vector<std::string> colours;
-        for (int p = 0; p < partsOf(way.circuit); ++p)
-            partOhms[static_cast<std::size_t>(p)] =
-                source.drawers[way.parts[static_cast<std::size_t>(p)]].ohms.toDouble();
         for (std::size_t drawer : partsInOrder(way, source.drawers)) {
             const PartToTake part = partToTake(source.drawers[drawer]);
             colours.push_back(part.valueLine + ": " + part.colours);
         }
-        const WorstCase worst = worstCase(way.circuit, partOhms, partTolerances(way, source.drawers), ohms);
         if (csv) {
+            const WorstCase worst = worstCaseOf(way, source.drawers, ohms);
             std::string joined;
             for (const std::string& line : colours)
                 joined += (joined.empty() ? "" : "; ") + line;

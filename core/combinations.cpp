@@ -211,20 +211,22 @@ std::vector<Combination> closestCombinations(const std::vector<StockedValue>& st
     return found;
 }
 
+bool betterCombination(const Combination& a, const Combination& b, double tolerance)
+{
+    const bool aWithin = std::abs(a.deviation) <= tolerance;
+    const bool bWithin = std::abs(b.deviation) <= tolerance;
+    if (aWithin != bWithin)
+        return aWithin;
+    if (aWithin && partsOf(a.circuit) != partsOf(b.circuit))
+        return partsOf(a.circuit) < partsOf(b.circuit);
+    return std::abs(a.deviation) < std::abs(b.deviation);
+}
+
 std::optional<Combination> bestCombination(const std::vector<Combination>& combinations, double tolerance)
 {
     std::optional<Combination> best;
-    const auto better = [tolerance](const Combination& a, const Combination& b) {
-        const bool aWithin = std::abs(a.deviation) <= tolerance;
-        const bool bWithin = std::abs(b.deviation) <= tolerance;
-        if (aWithin != bWithin)
-            return aWithin;
-        if (aWithin && partsOf(a.circuit) != partsOf(b.circuit))
-            return partsOf(a.circuit) < partsOf(b.circuit);
-        return std::abs(a.deviation) < std::abs(b.deviation);
-    };
     for (const Combination& combination : combinations) {
-        if (!best || better(combination, *best))
+        if (!best || betterCombination(combination, *best, tolerance))
             best = combination;
     }
     return best;

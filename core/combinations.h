@@ -59,8 +59,11 @@ WorstCase worstCase(Circuit circuit, const std::array<double, 3>& ohms, const st
 // stock is sorted once and each pair looks up its third part. Expects values above zero.
 std::vector<Combination> closestCombinations(const std::vector<StockedValue>& stock, double target, int mostParts);
 
-// The best of them: the fewest parts whose value lies within `tolerance` (a fraction, 0.01 for
-// 1 %), then the smallest deviation; where none lies within it, the smallest deviation.
+// Whether `a` is better than `b`: one within `tolerance` (a fraction, 0.01 for 1 %) before one
+// outside it; within it the fewer parts, then the smaller deviation; outside it the smaller deviation.
+bool betterCombination(const Combination& a, const Combination& b, double tolerance);
+
+// The best of them, as betterCombination() orders them.
 std::optional<Combination> bestCombination(const std::vector<Combination>& combinations, double tolerance);
 
 }  // namespace tq

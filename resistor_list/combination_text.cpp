@@ -93,24 +93,28 @@ PartToTake partToTake(const StockDrawer& drawer)
     return {groups.front().valueLine, coloursToLookFor(groups.front())};
 }
 
-std::string combinationLine(const Combination& combination, const std::vector<StockDrawer>& drawers, double target,
-                            bool withWorstCase)
+WorstCase worstCaseOf(const Combination& combination, const std::vector<StockDrawer>& drawers, double target)
 {
     std::array<double, 3> ohms{1, 1, 1};
     std::array<double, 3> tolerances{};
-    const int count = partsOf(combination.circuit);
-    for (int p = 0; p < count; ++p) {
+    for (int p = 0; p < partsOf(combination.circuit); ++p) {
         const StockDrawer& drawer = drawers[combination.parts[static_cast<std::size_t>(p)]];
         ohms[static_cast<std::size_t>(p)] = drawer.ohms.toDouble();
         tolerances[static_cast<std::size_t>(p)] =
             drawer.tolerancePercent ? drawer.tolerancePercent->toDouble() / 100 : impliedTolerance(drawer.ohms);
     }
+    return worstCase(combination.circuit, ohms, tolerances, target);
+}
+
+std::string combinationLine(const Combination& combination, const std::vector<StockDrawer>& drawers, double target,
+                            bool withWorstCase)
+{
     std::string line = circuitText(combination, drawers);
-    if (count > 1)
+    if (partsOf(combination.circuit) > 1)
         line += " = " + ohmsLine(combination.ohms);
     line += " (" + deviationLine(combination.deviation);
     if (withWorstCase) {
-        const WorstCase worst = worstCase(combination.circuit, ohms, tolerances, target);
+        const WorstCase worst = worstCaseOf(combination, drawers, target);
         line += "; schlimmstenfalls " + deviationLine(worst.low) + " bis " + deviationLine(worst.high);
     }
     return line + ")";

@@ -41,6 +41,10 @@ struct PartToTake {
 };
 PartToTake partToTake(const StockDrawer& drawer);
 
+// How far the combination can lie from `target` with each part at the limit of its tolerance (a
+// drawer without one held to its series' tolerance).
+WorstCase worstCaseOf(const Combination& combination, const std::vector<StockDrawer>& drawers, double target);
+
 // A combination told in full: its circuit of these drawers, the value it makes and its deviation,
 // and, where `withWorstCase`, how far it can lie with each part at the limit of its tolerance (a
 // drawer without one held to its series' tolerance): "4.7 KΩ + 270 Ω = 4.97 KΩ (−0.06 %;
