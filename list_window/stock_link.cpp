@@ -176,8 +176,7 @@ void StockLink::giveBack(const QString& key, int units)
                     drawers.push_back({ohms, part.units, std::nullopt});
             }
         }
-        std::sort(drawers.begin(), drawers.end(),
-                  [](const StockDrawer& a, const StockDrawer& b) { return a.ohms.toDouble() < b.ohms.toDouble(); });
+        stock::sortByValue(drawers);
     });
     changeProblem_ = changed ? QString() : QString::fromStdString(changed.error);
 }

@@ -135,9 +135,14 @@ Outcome<std::vector<StockDrawer>> readStockCsv(const QByteArray& utf8)
                                    " steht zweimal im Vorrat; jeder Wert hat eine Zeile");
         drawers.push_back({ohms, *pieces, tolerance});
     }
+    sortByValue(drawers);
+    return Result::success(std::move(drawers));
+}
+
+void sortByValue(std::vector<StockDrawer>& drawers)
+{
     std::sort(drawers.begin(), drawers.end(),
               [](const StockDrawer& a, const StockDrawer& b) { return a.ohms.toDouble() < b.ohms.toDouble(); });
-    return Result::success(std::move(drawers));
 }
 
 QByteArray stockCsv(const std::vector<StockDrawer>& drawers)

@@ -33,6 +33,9 @@ bool looksLikeStockCsv(const QByteArray& utf8);
 // skipped.
 Outcome<std::vector<StockDrawer>> readStockCsv(const QByteArray& utf8);
 
+// Puts the drawers in ascending order of value, as the stock is kept and shown.
+void sortByValue(std::vector<StockDrawer>& drawers);
+
 // The file for these drawers, as readStockCsv() reads it: a header, then "4700,20,5" rows (the
 // value in plain ohms, the tolerance in percent or empty), CRLF as CSV has it.
 QByteArray stockCsv(const std::vector<StockDrawer>& drawers);

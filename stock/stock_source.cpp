@@ -12,8 +12,6 @@
 
 #include <QFileInfo>
 
-#include <map>
-
 namespace tq::stock {
 
 namespace {
@@ -30,25 +28,23 @@ std::string kitNames()
 Outcome<LoadedStock> drawersOfList(const PartsList& list)
 {
     using Result = Outcome<LoadedStock>;
-    std::map<std::pair<double, std::string>, StockDrawer> byValue;
     LoadedStock stock;
+    // The groups come ascending, a value's tolerances side by side.
     for (const ValueGroup& group : groupResistors(list.resistors)) {
-        StockDrawer& drawer = byValue[{group.ohms.toDouble(), group.ohms.toString()}];
-        const bool first = drawer.pieces == 0 && drawer.ohms.isZero() && !drawer.tolerancePercent;
-        drawer.ohms = group.ohms;
+        if (stock.drawers.empty() || !(stock.drawers.back().ohms == group.ohms)) {
+            stock.drawers.push_back({group.ohms, 0, group.tolerancePercent});
+        } else {
+            // The widest tolerance of the value's rows; none known where one row states none.
+            std::optional<Decimal>& tolerance = stock.drawers.back().tolerancePercent;
+            if (!group.tolerancePercent || (tolerance && group.tolerancePercent->toDouble() > tolerance->toDouble()))
+                tolerance = group.tolerancePercent;
+        }
+        StockDrawer& drawer = stock.drawers.back();
         if (static_cast<long long>(drawer.pieces) + group.count > kMostPieces)
             return Result::failure("von " + group.valueLine + " hat die Liste mehr als " + std::to_string(kMostPieces) +
                                    " Stück");
         drawer.pieces += group.count;
-        // The widest tolerance of the value's rows; none known where one row states none.
-        if (first)
-            drawer.tolerancePercent = group.tolerancePercent;
-        else if (!group.tolerancePercent ||
-                 (drawer.tolerancePercent && group.tolerancePercent->toDouble() > drawer.tolerancePercent->toDouble()))
-            drawer.tolerancePercent = group.tolerancePercent;
     }
-    for (auto& [key, drawer] : byValue)
-        stock.drawers.push_back(drawer);
     for (const UnreadableRow& row : list.unreadable)
         stock.notes.push_back(unreadableRowText(row) + " – nicht im Vorrat");
     if (stock.drawers.empty())

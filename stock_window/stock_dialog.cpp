@@ -33,12 +33,6 @@ enum Column { ValueColumn, PiecesColumn, ToleranceColumn };
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
-void sortByValue(std::vector<StockDrawer>& drawers)
-{
-    std::sort(drawers.begin(), drawers.end(),
-              [](const StockDrawer& a, const StockDrawer& b) { return a.ohms.toDouble() < b.ohms.toDouble(); });
-}
-
 // A tolerance cell: empty for none; nothing for what is no tolerance.
 std::optional<std::optional<Decimal>> readTolerance(const QString& typed)
 {
