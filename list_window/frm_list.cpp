@@ -339,10 +339,12 @@ void frmList::showStockPlan()
             table_->resizeColumnToContents(PartsListModel::Stock);
             limitStockWidth();
         }
-        droppableWidths_[PartsListModel::Stock] = table_->columnWidth(PartsListModel::Stock);
     }
-    ++rowsChanged_;
-    fitRowHeights();
+    // The column's texts change the rows' heights only while it is shown.
+    if (!hide) {
+        ++rowsChanged_;
+        fitRowHeights();
+    }
     // A stock that cannot be used says so where the eye goes first.
     if (!stock_->problem().isEmpty() && !summary_->text().contains(stock_->problem()))
         summary_->setText(summary_->text() + QStringLiteral(" – ") + stock_->problem());
