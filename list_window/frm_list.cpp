@@ -96,6 +96,17 @@ frmList::frmList(TickStore& ticks, QWidget* parent) : QWidget(parent, Qt::Window
     createControls();
 }
 
+frmList::~frmList()
+{
+    // The table is taken down after this window's own members: what its header and rows say while
+    // it goes (a column losing its width) must no longer reach them.
+    table_->horizontalHeader()->disconnect(this);
+    sorted_->disconnect(this);
+    table_->selectionModel()->disconnect(this);
+    delete hintsWatch_;
+    hintsWatch_ = nullptr;
+}
+
 void frmList::createControls()
 {
     model_ = new PartsListModel(this);

@@ -41,6 +41,7 @@ class frmList : public QWidget {
 
 public:
     explicit frmList(TickStore& ticks, QWidget* parent = nullptr);
+    ~frmList() override;
 
     // Shows a list read from `path`; `content` is the file's bytes, for its hash.
     void showList(const QString& path, const QByteArray& content, const PartsList& list);
