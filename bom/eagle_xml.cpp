@@ -48,6 +48,9 @@ public:
                 break;
             }
             startElement();
+            // A description is read whole, its end tag with it: it is left as it was entered.
+            if (xml_.isEndElement())
+                --depth;
         }
         if (xml_.hasError())
             return Outcome<std::vector<RawPart>>::failure("XML-Fehler in Zeile " + std::to_string(xml_.lineNumber()) +

@@ -26,8 +26,11 @@ bool named(const xmlNode* node, const char* name)
 QString cellText(xmlNode* cell)
 {
     xmlChar* content = xmlNodeGetContent(cell);
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(content)).simplified();
+    QString text = QString::fromUtf8(reinterpret_cast<const char*>(content)).simplified();
     xmlFree(content);
+    if (text.size() > kLongestCell)
+        text.truncate(kLongestCell);
+    spend(Made::Characters, text.size());
     return text;
 }
 
@@ -59,11 +62,11 @@ private:
                 for (xmlNode* cell = node->children; cell; cell = cell->next) {
                     if (!named(cell, "td") && !named(cell, "th"))
                         continue;
-                    if (row.cells.size() < kMaxColumns)
+                    if (row.cells.size() < kMaxColumns && spend(Made::Cells))
                         row.cells << cellText(cell);
                     walk(cell->children, depth + 1);
                 }
-                if (tables_[table].rows.size() < static_cast<std::size_t>(kMostSheetRows))
+                if (tables_[table].rows.size() < static_cast<std::size_t>(kMostSheetRows) && spend(Made::Rows))
                     tables_[table].rows.push_back(std::move(row));
             } else if (named(node, "thead") || named(node, "tbody") || named(node, "tfoot")) {
                 rowsOf(node->children, table, depth + 1);

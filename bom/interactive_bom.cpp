@@ -4,6 +4,7 @@
 #include "bom/interactive_bom.h"
 
 #include "bom/lz_string.h"
+#include "bom/reading_stop.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -16,8 +17,9 @@ namespace {
 
 using Result = Outcome<std::vector<RawPart>>;
 
-// A board's data unpacks to a few megabytes; a page that unpacks to more is built to cost.
-constexpr qsizetype kMaxUnpacked = 64 * 1024 * 1024;
+// A board's data unpacks to a few megabytes; a page that unpacks to more is built to cost (its
+// JSON, held whole, takes several times its size).
+constexpr qsizetype kMaxUnpacked = 16 * 1000 * 1000;
 
 // The text between `start` and the next `end` after it.
 QByteArray between(const QByteArray& text, const QByteArray& start, const QByteArray& end, qsizetype from = 0)
@@ -39,6 +41,8 @@ Outcome<QJsonObject> pcbData(const QByteArray& text)
         if (!unpacked)
             return Outcome<QJsonObject>::failure(unpacked.error);
         json = unpacked.value->toUtf8();
+        if (!spend(Made::UnpackedBytes, json.size()))
+            return Outcome<QJsonObject>::failure("zu groß");
     } else {
         // Older pages: "var pcbdata = {...}" on one line.
         json = between(text, "var pcbdata = ", "\n").trimmed();
@@ -100,6 +104,9 @@ Result readInteractiveBom(const QByteArray& text)
             const QJsonArray pair = member.toArray();
             if (pair.size() < 2)
                 continue;
+            // Counted as they are made: a page may name millions.
+            if (!spend(Made::Rows))
+                return Result::failure("zu viele Bauteile");
             const int id = pair[1].toInt(-1);
             RawPart part;
             part.references = pair[0].toString();
@@ -115,6 +122,8 @@ Result readInteractiveBom(const QByteArray& text)
         const int id = skipped.toInt(-1);
         if (id < 0 || id >= footprints.size() || listed.contains(id))
             continue;
+        if (!spend(Made::Rows))
+            return Result::failure("zu viele Bauteile");
         RawPart part;
         part.references = footprints[id].toObject().value(QLatin1String("ref")).toString();
         part.value = fieldOf(id, valueField);

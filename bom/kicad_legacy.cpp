@@ -10,6 +10,7 @@
 #include <QList>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 
 namespace tq::bom {
@@ -112,38 +113,65 @@ private:
         }
         if (file.isEmpty())
             return Outcome<void>::success();
-        if (chain.contains(file)) {
-            parts_.notes.push_back("Das Blatt " + quotedText(file.toStdString()) +
-                                   " enthält sich selbst; dort nicht weiter gelesen");
+        const auto [identity, content] = load(file);
+        if (identity.isEmpty())
+            return Outcome<void>::success();
+        if (chain.contains(identity)) {
+            // Said once for the file, under whichever name it is used.
+            if (!selfUsed_.contains(identity)) {
+                selfUsed_.insert(identity);
+                note("Das Blatt " + quotedText(file.toStdString()) + " enthält sich selbst; dort nicht weiter gelesen");
+            }
             return Outcome<void>::success();
         }
         if (chain.size() >= kMaxSheetDepth)
             return Outcome<void>::failure("Die Blätter des Schaltplans sind tiefer verschachtelt als 32 Ebenen");
-        const QByteArrayList* content = load(file);
         if (!content)
             return Outcome<void>::success();
-        chain << file;
+        // Every use is walked for the references it gives its parts, and counted.
+        if (!spend(Made::SheetUses))
+            return Outcome<void>::failure("zu viele Blätter");
+        chain << identity;
         auto visited = visit(*content, path + QLatin1Char('/') + id, chain);
         chain.removeLast();
         return visited;
     }
 
-    const QByteArrayList* load(const QString& name)
+    // Each file is read once, however often and under whichever names it is used: its identity
+    // (empty when it cannot be read) and its lines (none when it is no schematic).
+    std::pair<QString, const QByteArrayList*> load(const QString& name)
     {
-        if (const auto known = loaded_.find(name); known != loaded_.end())
-            return known->second.isEmpty() ? nullptr : &known->second;
-        QByteArrayList& slot = loaded_[name];
-        const auto bytes = sheets_(name);
-        if (!bytes) {
-            parts_.notes.push_back("Das Blatt " + quotedText(name.toStdString()) + " fehlt: " + bytes.error);
-            return nullptr;
+        if (const auto known = identities_.find(name); known != identities_.end())
+            return {known->second, contentOf(known->second)};
+        QString& identity = identities_[name];
+        const auto file = sheets_(name);
+        if (!file) {
+            note("Das Blatt " + quotedText(name.toStdString()) + " fehlt: " + file.error);
+            return {};
         }
-        if (!isKicadLegacySchematic(*bytes.value)) {
-            parts_.notes.push_back("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan");
-            return nullptr;
+        identity = file.value->identity;
+        if (loaded_.count(identity))
+            return {identity, contentOf(identity)};
+        QByteArrayList& slot = loaded_[identity];
+        if (!isKicadLegacySchematic(file.value->bytes)) {
+            note("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan");
+            return {identity, nullptr};
         }
-        slot = bytes.value->split('\n');
-        return &slot;
+        slot = file.value->bytes.split('\n');
+        return {identity, &slot};
+    }
+
+    const QByteArrayList* contentOf(const QString& identity) const
+    {
+        const auto found = loaded_.find(identity);
+        return found == loaded_.end() || found->second.isEmpty() ? nullptr : &found->second;
+    }
+
+    // A note said once, however often the sheet that causes it is used.
+    void note(const std::string& text)
+    {
+        if (std::find(parts_.notes.begin(), parts_.notes.end(), text) == parts_.notes.end())
+            parts_.notes.push_back(text);
     }
 
     void addComponent(const Component& component, const QString& path)
@@ -205,6 +233,8 @@ private:
     }
 
     const SheetFiles& sheets_;
+    std::map<QString, QString> identities_;  // name as written → identity
+    QSet<QString> selfUsed_;
     std::map<QString, QByteArrayList> loaded_;
     QSet<QString> seen_;
     SchematicParts parts_;
@@ -214,11 +244,11 @@ private:
 
 bool isKicadLegacySchematic(const QByteArray& text) { return text.startsWith(kMagic); }
 
-Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootName,
+Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootIdentity,
                                                  const SheetFiles& sheets)
 {
     Walk walk(sheets);
-    QStringList chain{rootName};
+    QStringList chain{rootIdentity};
     if (auto walked = walk.visit(root.split('\n'), QString(), chain); !walked)
         return Outcome<SchematicParts>::failure(walked.error);
     return Outcome<SchematicParts>::success(walk.take());

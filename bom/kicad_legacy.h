@@ -15,7 +15,7 @@ namespace tq::bom {
 bool isKicadLegacySchematic(const QByteArray& text);
 
 // As readKicadSchematic, for the older format.
-Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootName,
+Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootIdentity,
                                                  const SheetFiles& sheets);
 
 }  // namespace tq::bom

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -85,42 +86,69 @@ private:
         if (file.empty() || !uuid)
             return Outcome<void>::success();
         const QString name = text(file);
-        if (chain.contains(name)) {
-            parts_.notes.push_back("Das Blatt " + quotedText(name.toStdString()) +
-                                   " enthält sich selbst; dort nicht weiter gelesen");
+        const auto [identity, content] = load(name);
+        if (identity.isEmpty())
+            return Outcome<void>::success();
+        if (chain.contains(identity)) {
+            // Said once for the file, under whichever name it is used.
+            if (!selfUsed_.contains(identity)) {
+                selfUsed_.insert(identity);
+                note("Das Blatt " + quotedText(name.toStdString()) + " enthält sich selbst; dort nicht weiter gelesen");
+            }
             return Outcome<void>::success();
         }
         if (chain.size() >= kMaxSheetDepth)
             return Outcome<void>::failure("Die Blätter des Schaltplans sind tiefer verschachtelt als 32 Ebenen");
-        const SExpression* content = load(name);
         if (!content)
             return Outcome<void>::success();
-        chain << name;
+        // Every use is walked for the references it gives its parts; the uses are counted, so
+        // that sheets each using the next twice end long before their millions of paths.
+        if (!spend(Made::SheetUses))
+            return Outcome<void>::failure("zu viele Blätter");
+        chain << identity;
         const std::string id(uuid->text(1));
         auto visited = visit(*content, path + "/" + id, oldPath + "/" + id, chain);
         chain.removeLast();
         return visited;
     }
 
-    // Each file is read and parsed once, however often it is used.
-    const SExpression* load(const QString& name)
+    // Each file is read and parsed once, however often and under whichever names it is used: its
+    // identity (empty when it cannot be read) and its content (none when it is no schematic).
+    std::pair<QString, const SExpression*> load(const QString& name)
     {
-        if (const auto known = loaded_.find(name); known != loaded_.end())
-            return known->second.get();
-        std::unique_ptr<SExpression>& slot = loaded_[name];
-        const auto bytes = sheets_(name);
-        if (!bytes) {
-            parts_.notes.push_back("Das Blatt " + quotedText(name.toStdString()) + " fehlt: " + bytes.error);
-            return nullptr;
+        if (const auto known = identities_.find(name); known != identities_.end())
+            return {known->second, contentOf(known->second)};
+        QString& identity = identities_[name];
+        const auto file = sheets_(name);
+        if (!file) {
+            note("Das Blatt " + quotedText(name.toStdString()) + " fehlt: " + file.error);
+            return {};
         }
-        auto parsed = parseSExpression(*bytes.value);
+        identity = file.value->identity;
+        if (loaded_.count(identity))
+            return {identity, contentOf(identity)};
+        std::unique_ptr<SExpression>& slot = loaded_[identity];
+        auto parsed = parseSExpression(file.value->bytes);
         if (!parsed || parsed.value->name() != "kicad_sch") {
-            parts_.notes.push_back("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan" +
-                                   (parsed ? std::string() : ": " + parsed.error));
-            return nullptr;
+            note("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan" +
+                 (parsed ? std::string() : ": " + parsed.error));
+            return {identity, nullptr};
         }
         slot = std::make_unique<SExpression>(std::move(*parsed.value));
-        return slot.get();
+        return {identity, slot.get()};
+    }
+
+    const SExpression* contentOf(const QString& identity) const
+    {
+        const auto found = loaded_.find(identity);
+        return found == loaded_.end() ? nullptr : found->second.get();
+    }
+
+    // A note said once, however often the sheet that causes it is used.
+    void note(const std::string& text)
+    {
+        if (std::find(parts_.notes.begin(), parts_.notes.end(), text) == parts_.notes.end())
+            parts_.notes.push_back(text);
     }
 
     void addSymbol(const SExpression& symbol, const std::string& path, const std::string& oldPath)
@@ -190,6 +218,8 @@ private:
 
     const SheetFiles& sheets_;
     std::map<std::string, InstanceData> rootInstances_;
+    std::map<QString, QString> identities_;  // name as written → identity
+    QSet<QString> selfUsed_;
     std::map<QString, std::unique_ptr<SExpression>> loaded_;
     QSet<QString> seen_;
     SchematicParts parts_;
@@ -205,7 +235,8 @@ bool isKicadSchematic(const QByteArray& text)
     return text.mid(at, 10) == "(kicad_sch";
 }
 
-Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootName, const SheetFiles& sheets)
+Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootIdentity,
+                                           const SheetFiles& sheets)
 {
     auto parsed = parseSExpression(root);
     if (!parsed)
@@ -214,7 +245,7 @@ Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString
         return Outcome<SchematicParts>::failure("Die Datei ist kein KiCad-Schaltplan");
     Walk walk(sheets, *parsed.value);
     const SExpression* uuid = parsed.value->find("uuid");
-    QStringList chain{rootName};
+    QStringList chain{rootIdentity};
     if (auto walked =
             walk.visit(*parsed.value, "/" + std::string(uuid ? uuid->text(1) : std::string_view()), "", chain);
         !walked)

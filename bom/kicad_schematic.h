@@ -20,8 +20,15 @@
 
 namespace tq::bom {
 
-// The bytes of a sheet the schematic names ("power.kicad_sch"), or why they cannot be read.
-using SheetFiles = std::function<Outcome<QByteArray>(const QString& fileName)>;
+// A sheet's file: what it is (its canonical path, the same however the schematic writes its name:
+// "power.kicad_sch", "./power.kicad_sch") and its bytes.
+struct SheetFile {
+    QString identity;
+    QByteArray bytes;
+};
+
+// The file of a sheet the schematic names ("power.kicad_sch"), or why it cannot be read.
+using SheetFiles = std::function<Outcome<SheetFile>(const QString& fileName)>;
 
 // Whether the text is a KiCad 6 to 9 schematic.
 bool isKicadSchematic(const QByteArray& text);
@@ -33,7 +40,9 @@ struct SchematicParts {
 
 // The board's parts: power symbols, symbols left out of the BOM and other non-parts left out; the
 // not-fitted mark, and fields (Tolerance, DNP, Populate) kept. A sheet that cannot be read, is
-// used inside itself or lies outside the folder is said in the notes, its parts missing.
-Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootName, const SheetFiles& sheets);
+// used inside itself or lies outside the folder is said in the notes, its parts missing. Each file
+// is read once; `rootIdentity` is the root's own, as `sheets` gives a sheet's.
+Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootIdentity,
+                                           const SheetFiles& sheets);
 
 }  // namespace tq::bom

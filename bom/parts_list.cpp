@@ -27,11 +27,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
 
 namespace tq::bom {
 
@@ -499,15 +502,22 @@ Outcome<PartsList> listOf(TableReading read)
     return Result::success(std::move(list));
 }
 
-// The sheets of a schematic, from the root's folder and never outside it.
+// The sheets of a schematic, from the root's folder and never outside it; each file read once,
+// under whichever names it is used.
 SheetFiles sheetsBeside(const QString& rootPath)
 {
-    return [folder = QFileInfo(rootPath).absoluteDir()](const QString& name) -> Outcome<QByteArray> {
+    auto read = std::make_shared<QHash<QString, Outcome<QByteArray>>>();
+    return [folder = QFileInfo(rootPath).absoluteDir(), read](const QString& name) -> Outcome<SheetFile> {
         const QString inside = folder.canonicalPath();
         const QString path = QFileInfo(folder.filePath(name)).canonicalFilePath();
         if (QDir::isAbsolutePath(name) || inside.isEmpty() || !path.startsWith(inside + QLatin1Char('/')))
-            return Outcome<QByteArray>::failure("es liegt nicht im Ordner des Schaltplans");
-        return readListFile(path, ListSource::RegularFileOnly);
+            return Outcome<SheetFile>::failure("es liegt nicht im Ordner des Schaltplans");
+        auto known = read->find(path);
+        if (known == read->end())
+            known = read->insert(path, readListFile(path, ListSource::RegularFileOnly));
+        if (!*known)
+            return Outcome<SheetFile>::failure(known->error);
+        return Outcome<SheetFile>::success({path, *known->value});
     };
 }
 
@@ -516,13 +526,16 @@ Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
 {
     using Result = Outcome<TableReading>;
     if (isKicadSchematic(text) || isKicadLegacySchematic(text)) {
-        const QString name = QFileInfo(path).fileName();
+        // The root is known by what it is, as its sheets are, so that it is found using itself
+        // under any name.
+        const QString canonical = QFileInfo(path).canonicalFilePath();
+        const QString root = canonical.isEmpty() ? QFileInfo(path).fileName() : canonical;
         const SheetFiles none = [](const QString&) {
-            return Outcome<QByteArray>::failure("der Schaltplan kam ohne seinen Ordner");
+            return Outcome<SheetFile>::failure("der Schaltplan kam ohne seinen Ordner");
         };
         const SheetFiles sheets = path.isEmpty() ? none : sheetsBeside(path);
-        auto schematic = isKicadSchematic(text) ? readKicadSchematic(text, name, sheets)
-                                                : readKicadLegacySchematic(text, name, sheets);
+        auto schematic = isKicadSchematic(text) ? readKicadSchematic(text, root, sheets)
+                                                : readKicadLegacySchematic(text, root, sheets);
         if (!schematic)
             return Result::failure(schematic.error);
         return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes), {}, -1});
@@ -557,9 +570,11 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const std::atomic<bool
     return readPartsList(bytes, QString(), stop);
 }
 
-Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, const std::atomic<bool>* stop)
+namespace {
+
+// The list in `bytes`, read within the budget of the reading on this thread.
+Outcome<PartsList> readWithinBudget(const QByteArray& bytes, const QString& path, const std::atomic<bool>* stop)
 {
-    const ReadingStop stopping(stop);
     using Result = Outcome<PartsList>;
     // A KiCad project stands for its root schematic beside it.
     if (path.endsWith(QLatin1String(".kicad_pro"), Qt::CaseInsensitive)) {
@@ -569,7 +584,7 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
         if (!schematic)
             return Result::failure("Zum Projekt gehört kein lesbarer Schaltplan " + quotedText(root.toStdString()) +
                                    ": " + schematic.error);
-        return readPartsList(*schematic.value, project.dir().filePath(root), stop);
+        return readPartsList(schematic.value->bytes, project.dir().filePath(root), stop);
     }
     if (isSpreadsheet(bytes)) {
         auto read = sheetParts(readSpreadsheet(bytes), "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen");
@@ -590,6 +605,24 @@ Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, c
     if (stopWanted())
         return Result::failure(kCancelled);
     return listOf(std::move(*read.value));
+}
+
+}  // namespace
+
+Outcome<PartsList> readPartsList(const QByteArray& bytes, const QString& path, const std::atomic<bool>* stop)
+{
+    const ReadingStop stopping(stop);
+    try {
+        auto list = readWithinBudget(bytes, path, stop);
+        // A file that made more than its budget allows is refused for that, whatever the loops
+        // that stopped early made of what they had.
+        if (const auto over = overBudget())
+            return Outcome<PartsList>::failure(*over);
+        return list;
+    } catch (const std::bad_alloc&) {
+        // The budget keeps every file we know of far below this; never an abort for a file.
+        return Outcome<PartsList>::failure("Die Datei braucht zum Lesen mehr Speicher, als frei ist");
+    }
 }
 
 Outcome<PartsList> readPartsListFile(const QString& path)

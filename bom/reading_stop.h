@@ -5,13 +5,30 @@
 
 // Not for use outside bom/.
 
+#include <QtGlobal>
+
 #include <atomic>
+#include <memory>
+#include <optional>
+#include <string>
 
 namespace tq::bom {
 
-// The stop flag of the list being read on this thread, so that the reader's long loops (over lines,
-// rows, cells) end soon after a window cancels the reading or the program ends, without every
-// function taking the flag. What they return then is incomplete; readPartsList() says kCancelled.
+// What reading one file may make, counted as it is made: a file of a few kilobytes may describe
+// millions of rows, cells or sheet uses, and what it describes costs, not its size. The limits
+// lie far above any real board's list and keep any file within about 2 s and 300 MB.
+enum class Made {
+    Cells,          // table cells, a repeated cell counted at each repeat
+    Characters,     // the text of those cells
+    Rows,           // table rows over all sheets, a repeated row counted at each repeat
+    UnpackedBytes,  // what zip entries and packed page data unpack to
+    SheetUses,      // uses of a schematic's sheets, nested uses counted on each path
+};
+
+// The stop flag and the budget of the list being read on this thread, so that the reader's long
+// loops (over lines, rows, cells) end soon after a window cancels the reading, the program ends
+// or the file has made more than a list ever holds, without every function taking the flag.
+// What they return then is incomplete; readPartsList() says why.
 class ReadingStop {
 public:
     explicit ReadingStop(const std::atomic<bool>* stop);
@@ -19,11 +36,25 @@ public:
     ReadingStop(const ReadingStop&) = delete;
     ReadingStop& operator=(const ReadingStop&) = delete;
 
+    struct State;  // the flag and what was made so far
+
 private:
-    const std::atomic<bool>* outer_;
+    State* outer_;
+    std::unique_ptr<State> own_;
 };
 
-// Whether the reading on this thread is to stop.
+// Whether the reading on this thread is to stop: cancelled, or over its budget.
 bool stopWanted();
+
+// Counts `count` more of `what`; false, and the reading to stop, once the file has made more than
+// its budget allows. Outside a reading nothing is counted.
+bool spend(Made what, qint64 count = 1);
+
+// Why the reading on this thread went over its budget, as one German line; nothing while within.
+std::optional<std::string> overBudget();
+
+// The longest cell a list is judged by: a value or reference cell is short, and a longer one (a
+// description pasted whole, or a string built to cost) is judged on its head.
+inline constexpr qsizetype kLongestCell = 1000;
 
 }  // namespace tq::bom

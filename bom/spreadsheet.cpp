@@ -129,7 +129,7 @@ Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("row")) {
-            if (rows.size() >= kMostSheetRows)
+            if (rows.size() >= kMostSheetRows || !spend(Made::Rows))
                 break;
             const int number = xml.attributes().value(QLatin1String("r")).toInt();
             rows.push_back({number > 0 ? number : static_cast<int>(rows.size()) + 1, {}});
@@ -269,10 +269,13 @@ Result readOds(const ZipArchive& zip)
                 for (int i = 0; i < cells && column < kMaxColumns; ++i, ++column)
                     setCell(row, column, text);
             }
-            // Empty rows repeated to the sheet's end stand for nothing.
+            // Empty rows repeated to the sheet's end stand for nothing. A repeated row is made, and
+            // counted, at each repeat (its cells were counted once as they were read).
             const bool empty = row.cells.isEmpty();
             rowNumber += empty ? repeated : 0;
             for (int i = 0; !empty && i < repeated && sheets.back().rows.size() < kMostSheetRows; ++i) {
+                if (i == 0 ? !spend(Made::Rows) : !spendRow(row))
+                    break;
                 row.line = ++rowNumber;
                 sheets.back().rows.push_back(row);
             }
@@ -289,9 +292,22 @@ void setCell(CsvRow& row, int column, const QString& text)
 {
     if (column < 0 || column >= kMaxColumns || text.isEmpty())
         return;
-    while (row.cells.size() <= column)
-        row.cells << QString();
-    row.cells[column] = text;
+    // Every cell up to this one is made, empty or not.
+    if (row.cells.size() <= column && !spend(Made::Cells, column + 1 - row.cells.size()))
+        return;
+    const QString head = text.size() > kLongestCell ? text.left(kLongestCell) : text;
+    if (!spend(Made::Characters, head.size()))
+        return;
+    row.cells.resize(column + 1);
+    row.cells[column] = head;
+}
+
+bool spendRow(const CsvRow& row)
+{
+    qint64 characters = 0;
+    for (const QString& cell : row.cells)
+        characters += cell.size();
+    return spend(Made::Rows) && spend(Made::Cells, row.cells.size()) && spend(Made::Characters, characters);
 }
 
 QString numberText(double value)

@@ -27,8 +27,12 @@ struct Sheet {
     std::vector<CsvRow> rows;  // a row's line is its row number
 };
 
-// Puts a cell's text in its place, the row widened to it; cells beyond a list's columns are left.
+// Puts a cell's text in its place, the row widened to it; cells beyond a list's columns are left,
+// a long text is kept to its head, and what is made is counted against the reading's budget.
 void setCell(CsvRow& row, int column, const QString& text);
+
+// Counts a row made once more (a repeat of it) against the reading's budget; false once over.
+bool spendRow(const CsvRow& row);
 
 // A number cell as a person would type it: 4700, 0.1, 2.2E-3.
 QString numberText(double value);

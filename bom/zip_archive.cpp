@@ -3,6 +3,7 @@
 
 #include "bom/zip_archive.h"
 
+#include "bom/reading_stop.h"
 #include "core/quoted_text.h"
 
 #include <QBuffer>
@@ -57,6 +58,9 @@ Outcome<QByteArray> ZipArchive::read(const QString& name) const
         return Result::failure("Der Eintrag " + quoted + " ist entpackt größer als 64 MB");
     if (unpacked > kRatioFrom && unpacked > kMaxRatio * std::max<qint64>(packed, 1))
         return Result::failure("Der Eintrag " + quoted + " ist enger gepackt, als ein Dokument es je ist");
+    // Each entry counts at each read: one sheet named a hundred times is a hundred sheets.
+    if (!spend(Made::UnpackedBytes, unpacked))
+        return Result::failure("Das ZIP-Archiv entpackt zu mehr, als eine Tabelle je hat");
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))
         return Result::failure("Der Eintrag " + quoted + " lässt sich nicht entpacken");

@@ -14,8 +14,11 @@
 #include "resistor_list/list_summary.h"
 #include "resistor_list/value_groups.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <quazip.h>
+#include <quazipfile.h>
 #include <QTemporaryFile>
 #include <QTest>
 
@@ -46,6 +49,58 @@ QStringList describe(const std::vector<tq::ValueGroup>& groups)
     return lines;
 }
 
+// A zip archive of the entries, deflated, as spreadsheets are saved.
+QByteArray zipOf(const QList<QPair<QString, QByteArray>>& entries)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        return {};
+    for (const auto& [name, content] : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(name)) || file.write(content) != content.size())
+            return {};
+        file.close();
+    }
+    zip.close();
+    return bytes;
+}
+
+QByteArray odsOf(const QByteArray& tables)
+{
+    return zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                  {"content.xml",
+                   "<?xml version=\"1.0\"?><office:document-content "
+                   "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                   "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                   "<office:spreadsheet>" +
+                       tables + "</office:spreadsheet></office:body></office:document-content>"}});
+}
+
+// A workbook of the sheets (each an entry's content), the same entry named as often as it is given.
+QByteArray xlsxOf(const QByteArray& strings, const QByteArray& sheet, int uses)
+{
+    QByteArray workbook =
+        "<?xml version=\"1.0\"?><workbook "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">"
+        "<sheets>";
+    for (int i = 1; i <= uses; ++i)
+        workbook +=
+            "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i) + "\" r:id=\"rId1\"/>";
+    workbook += "</sheets></workbook>";
+    return zipOf({{"xl/workbook.xml", workbook},
+                  {"xl/_rels/workbook.xml.rels",
+                   "<?xml version=\"1.0\"?><Relationships "
+                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+                   "Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                  {"xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst>" + strings + "</sst>"},
+                  {"xl/worksheets/sheet1.xml",
+                   "<?xml version=\"1.0\"?><worksheet><sheetData>" + sheet + "</sheetData></worksheet>"}});
+}
+
 }  // namespace
 
 class TestPartsListReader : public QObject {
@@ -71,6 +126,10 @@ private slots:
     void survivesTheXlsHelper();
     void unpacksLzStringWithinItsLimit();
     void boundsTheCellsAFileCanMake();
+    void boundsWhatAFileDescribes_data();
+    void boundsWhatAFileDescribes();
+    void readsASheetUnderAnyNameOnce();
+    void countsTheDepthOfEagleDescriptions();
     void namesTheColumnAndShowsTheCell();
     void leavesOutTotalRows();
     void namesARangeItCannotRead();
@@ -664,6 +723,146 @@ void TestPartsListReader::boundsTheCellsAFileCanMake()
     const auto aligned = tq::bom::alignedRows("Reference  Value  Package  Description  Qty\nR1         10k");
     QCOMPARE(aligned.size(), std::size_t(2));
     QCOMPARE(aligned[1].cells, (QStringList{"R1", "10k"}));
+}
+
+// A file of a few kilobytes may describe millions of rows, cells or sheets: what it describes is
+// counted as it is made, and such a file is refused in one line, soon and without running out of
+// memory.
+void TestPartsListReader::boundsWhatAFileDescribes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+
+    const QByteArray cell = "<table:table-cell office:value-type=\"string\"><text:p>R1</text:p></table:table-cell>";
+    const QByteArray wideRow =
+        "<table:table-row table:number-rows-repeated=\"200000\">" + cell.repeated(100) + "</table:table-row>";
+    QTest::newRow("ods-row-of-100-cells-repeated-200000-times")
+        << odsOf("<table:table table:name=\"A\">" + wideRow + "</table:table>") << "Tabellenzellen";
+    QTest::newRow("ods-1000-tables-of-repeated-rows")
+        << odsOf(("<table:table table:name=\"A\"><table:table-row table:number-rows-repeated=\"200000\">" + cell +
+                  "</table:table-row></table:table>")
+                     .repeated(1000))
+        << "200.000 Zeilen";
+    // One sheet of a million bytes, named a hundred times.
+    const QByteArray bigSheet = "<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!--" + QByteArray(1000000, 'x') + "-->";
+    QTest::newRow("xlsx-one-sheet-named-100-times") << xlsxOf({}, bigSheet, 100) << "entpackt";
+    // Every row reaching column CV.
+    QByteArray wideRows;
+    for (int row = 1; row <= 30000; ++row)
+        wideRows +=
+            "<row r=\"" + QByteArray::number(row) + "\"><c r=\"CV" + QByteArray::number(row) + "\"><v>1</v></c></row>";
+    QTest::newRow("xlsx-rows-reaching-column-cv") << xlsxOf({}, wideRows, 1) << "Tabellenzellen";
+    // An interactive parts list naming more parts than a board holds.
+    QByteArray members;
+    for (int i = 0; i < 250000; ++i)
+        members += "[\"R" + QByteArray::number(i) + "\",0],";
+    members.chop(1);
+    QTest::newRow("interactive-bom-250000-parts")
+        << "<html><script>\nvar config = {\"fields\": [\"Value\", \"Footprint\"]}\nvar pcbdata = "
+           "{\"bom\": {\"both\": [[" +
+               members + "]], \"fields\": {\"0\": [\"10k\", \"R_0603\"]}}, \"footprints\": []}\n</script></html>"
+        << "200.000";
+}
+
+void TestPartsListReader::boundsWhatAFileDescribes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+
+    QVERIFY(!bytes.isEmpty());
+    const auto list = tq::bom::readPartsList(bytes);
+    QVERIFY(!list);
+    QVERIFY2(QString::fromStdString(list.error).contains(reason), list.error.c_str());
+    QVERIFY(list.error.find('\n') == std::string::npos);
+
+    // A string of a million characters shared by many rows is judged on its head, once per row;
+    // the list beside it reads.
+    QByteArray rows =
+        "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>2</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\" t=\"s\"><v>3</v></c><c r=\"B2\" t=\"s\"><v>4</v></c></row>";
+    for (int row = 3; row <= 3000; ++row)
+        rows += "<row r=\"" + QByteArray::number(row) + "\"><c r=\"C" + QByteArray::number(row) +
+                "\" t=\"s\"><v>0</v></c></row>";
+    const QByteArray strings =
+        "<si><t>" + QByteArray(1000000, 'x') +
+        "</t></si><si><t>Reference</t></si><si><t>Value</t></si><si><t>R1</t></si><si><t>4k7</t></si>";
+    const auto shared = tq::bom::readPartsList(xlsxOf(strings, rows, 1));
+    QVERIFY2(shared, shared.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(shared.value->resistors)), QStringList{"4700 - x1 R1"});
+}
+
+// A sheet is known by its file, not by how its name is written: a schematic that uses itself as
+// "./root.kicad_sch" is read once, and sheets that each use the next twice end long before their
+// millions of paths.
+void TestPartsListReader::readsASheetUnderAnyNameOnce()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto write = [&folder](const QString& name, const QByteArray& text) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+    };
+    const auto sheet = [](int id, const QByteArray& file) {
+        return "(sheet (uuid \"s" + QByteArray::number(id) + "\") (property \"Sheetfile\" \"" + file + "\"))\n";
+    };
+    QByteArray root =
+        "(kicad_sch (version 20231120) (uuid \"root\")\n"
+        "(symbol (lib_id \"Device:R\") (uuid \"r1\") (property \"Reference\" \"R1\") "
+        "(property \"Value\" \"2k2\"))\n";
+    QByteArray name = "root.kicad_sch";
+    for (int i = 0; i < 200; ++i) {
+        name.prepend("./");
+        root += sheet(i, name);
+    }
+    QVERIFY(write("root.kicad_sch", root + ")\n"));
+    const auto aliased = tq::bom::readPartsListFile(folder.filePath("root.kicad_sch"));
+    QVERIFY2(aliased, aliased.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(aliased.value->resistors)), QStringList{"2200 - x1 R1"});
+    QCOMPARE(aliased.value->notes.size(), std::size_t(1));
+
+    // 25 sheets, each using the next twice: 2^24 uses.
+    for (int level = 0; level < 25; ++level) {
+        QByteArray text = "(kicad_sch (version 20231120) (uuid \"l" + QByteArray::number(level) +
+                          "\")\n"
+                          "(symbol (lib_id \"Device:R\") (uuid \"r\") (property \"Reference\" \"R?\") "
+                          "(property \"Value\" \"1k\"))\n";
+        if (level < 24) {
+            const QByteArray next = "l" + QByteArray::number(level + 1) + ".kicad_sch";
+            text += sheet(1, next) + sheet(2, next);
+        }
+        QVERIFY(write("l" + QString::number(level) + ".kicad_sch", text + ")\n"));
+    }
+    const auto doubling = tq::bom::readPartsListFile(folder.filePath("l0.kicad_sch"));
+    QVERIFY(!doubling);
+    QVERIFY2(QString::fromStdString(doubling.error).contains(QStringLiteral("5.000-mal")), doubling.error.c_str());
+}
+
+// A library's description is read whole with its end tag; the depth of what follows stays true,
+// and a file really nested too deep is still refused.
+void TestPartsListReader::countsTheDepthOfEagleDescriptions()
+{
+    QByteArray sets;
+    for (int i = 0; i < 100; ++i)
+        sets += "<deviceset name=\"R" + QByteArray::number(i) +
+                "\" prefix=\"R\"><description>Widerstand</description><devices><device name=\"0603\" "
+                "package=\"R0603\"/></devices></deviceset>\n";
+    const QByteArray schematic =
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE eagle SYSTEM \"eagle.dtd\">\n<eagle><drawing>"
+        "<schematic><libraries><library name=\"rcl\"><devicesets>" +
+        sets +
+        "</devicesets></library></libraries><parts><part name=\"R1\" library=\"rcl\" "
+        "deviceset=\"R7\" device=\"0603\" value=\"10k\"/></parts></schematic>"
+        "</drawing></eagle>\n";
+    const auto read = tq::bom::readPartsList(schematic);
+    QVERIFY2(read, read.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(read.value->resistors)), QStringList{"10000 - x1 R1"});
+
+    const QByteArray deep = "<?xml version=\"1.0\"?>\n<eagle>" + QByteArray("<a>").repeated(70) +
+                            QByteArray("</a>").repeated(70) + "</eagle>\n";
+    const auto refused = tq::bom::readPartsList(deep);
+    QVERIFY(!refused);
+    QVERIFY2(QString::fromStdString(refused.error).contains(QStringLiteral("tiefer verschachtelt")),
+             refused.error.c_str());
 }
 
 // An unreadable row says where its value stood and shows the whole cell, not the line with its
