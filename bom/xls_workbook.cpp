@@ -9,8 +9,12 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
-#include <QTemporaryFile>
+#include <QScopeGuard>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <optional>
@@ -119,15 +123,25 @@ Result readXlsWorkbook(const QByteArray& bytes, const QString& helper)
 {
     if (helper.isEmpty() || !QFileInfo(helper).isExecutable())
         return failure("Ältere Excel-Dateien (.xls) liest ein Hilfsprogramm, das hier fehlt");
-    // The library reads from a file only: the bytes go to a private temporary one.
-    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/tarvo-quarnel-XXXXXX.xls"));
-    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush())
+    // The library reads from a file only: the bytes go to a file in memory, which the helper gets
+    // as its standard input; nothing is left in a folder, however the reading ends.
+    const int memory = memfd_create("tarvo-quarnel-xls", MFD_CLOEXEC);
+    if (memory < 0)
         return failure("Die Excel-Datei (.xls) lässt sich nicht zwischenspeichern");
+    const auto closeMemory = qScopeGuard([memory] { ::close(memory); });
+    for (qsizetype written = 0; written < bytes.size();) {
+        const ssize_t step = ::write(memory, bytes.constData() + written, static_cast<size_t>(bytes.size() - written));
+        if (step < 0 && errno == EINTR)
+            continue;
+        if (step <= 0)
+            return failure("Die Excel-Datei (.xls) lässt sich nicht zwischenspeichern");
+        written += step;
+    }
 
     QProcess process;
     process.setProgram(helper);
-    process.setArguments({file.fileName()});
-    process.setStandardInputFile(QProcess::nullDevice());
+    process.setArguments({QStringLiteral("-")});
+    process.setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(memory));
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
     if (!process.waitForStarted())

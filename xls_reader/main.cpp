@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // tarvo-quarnel-xls FILE: the cells of an Excel .xls workbook on standard output, for the parts-list
-// reader (bom/xls_workbook.cpp) to read. Run by the program, not by people.
+// reader (bom/xls_workbook.cpp) to read; FILE "-" is the workbook open as standard input. Run by
+// the program, not by people.
 //
 // Output, every number little-endian:
 //   'S' u32 length, name          a sheet begins
@@ -11,8 +12,10 @@
 //                                  't' text in UTF-8
 //   'E'                            the end: without it the output is cut off
 // Exit status 0 when read, 3 when FreeXL cannot open the file (damaged or encrypted), 2 on wrong
-// use. The process limits its own memory, time and files first: the library is not trusted with
-// damaged files.
+// use. The process limits its own memory, time and files first, and once the workbook is open it
+// is confined to it (confinement.h): the library is not trusted with damaged files.
+
+#include "xls_reader/confinement.h"
 
 #include <freexl.h>
 
@@ -48,6 +51,11 @@ void limitThisProcess()
 #endif
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak check at the end needs what the confinement forbids (another thread, /proc).
+extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
+#endif
+
 void put(const void* bytes, std::size_t size) { std::fwrite(bytes, 1, size, stdout); }
 
 void putNumber(std::uint32_t value)
@@ -81,7 +89,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const void* handle = nullptr;
-    if (freexl_open(argv[1], &handle) != FREEXL_OK) {
+    const bool opened = freexl_open(std::strcmp(argv[1], "-") == 0 ? "/proc/self/fd/0" : argv[1], &handle) == FREEXL_OK;
+    // From here on the library works on what it has read and on the open workbook alone.
+    if (!tq::xls::confineToOpenFiles())
+        return 4;
+    if (!opened) {
         if (handle)
             freexl_close(handle);
         return 3;
