@@ -99,6 +99,61 @@ void closestThird(const Sorted& sorted, std::initializer_list<std::size_t> fixed
     }
 }
 
+// Three parts are sought among this many values at most: the pairs grow with the square of the
+// stock. A larger stock is thinned evenly along its sorted values for them; its one and two part
+// ways, which use every value, already lie closer than any tolerance.
+constexpr std::size_t kMostValuesForThreeParts = 2000;
+
+Sorted thinned(const Sorted& sorted)
+{
+    const std::size_t n = sorted.ohms.size();
+    if (n <= kMostValuesForThreeParts)
+        return sorted;
+    Sorted fewer;
+    const std::size_t step = (n + kMostValuesForThreeParts - 1) / kMostValuesForThreeParts;
+    for (std::size_t i = 0; i < n; i += step) {
+        fewer.ohms.push_back(sorted.ohms[i]);
+        fewer.index.push_back(sorted.index[i]);
+        fewer.pieces.push_back(sorted.pieces[i]);
+    }
+    return fewer;
+}
+
+// The closest way of each three-part circuit among the values of `sorted`.
+void searchThreeParts(const Sorted& sorted, double target, std::optional<Combination>& series3,
+                      std::optional<Combination>& parallel3, std::optional<Combination>& seriesInParallel,
+                      std::optional<Combination>& parallelInSeries)
+{
+    const std::size_t n = sorted.ohms.size();
+    for (std::size_t a = 0; a < n; ++a) {
+        // As b grows, every third part's ideal value falls.
+        std::size_t series3Cursor = n, parallel3Cursor = n, seriesInParallelCursor = n, parallelInSeriesCursor = n;
+        for (std::size_t b = a; b < n; ++b) {
+            if (!enoughPieces(sorted, {a, b}))
+                continue;
+            const double x = sorted.ohms[a];
+            const double y = sorted.ohms[b];
+            closestThird(
+                sorted, {a, b}, target - x - y, [x, y](double z) { return x + y + z; }, target, Circuit::Series3,
+                series3, series3Cursor);
+            const double pair = 1.0 / (1.0 / x + 1.0 / y);
+            closestThird(
+                sorted, {a, b}, pair > target ? 1.0 / (1.0 / target - 1.0 / pair) : sorted.ohms.back() + 1,
+                [x, y](double z) { return 1.0 / (1.0 / x + 1.0 / y + 1.0 / z); }, target, Circuit::Parallel3, parallel3,
+                parallel3Cursor);
+            // The pair in series, parallel to the third; the pair in parallel, in series with it.
+            const double sum = x + y;
+            closestThird(
+                sorted, {a, b}, sum > target ? 1.0 / (1.0 / target - 1.0 / sum) : sorted.ohms.back() + 1,
+                [sum](double z) { return parallel(sum, z); }, target, Circuit::SeriesInParallel, seriesInParallel,
+                seriesInParallelCursor);
+            closestThird(
+                sorted, {a, b}, target - pair, [pair](double z) { return pair + z; }, target, Circuit::ParallelInSeries,
+                parallelInSeries, parallelInSeriesCursor);
+        }
+    }
+}
+
 }  // namespace
 
 int partsOf(Circuit circuit)
@@ -177,33 +232,8 @@ std::vector<Combination> closestCombinations(const std::vector<StockedValue>& st
         return found;
 
     std::optional<Combination> series3, parallel3, seriesInParallel, parallelInSeries;
-    for (std::size_t a = 0; a < n; ++a) {
-        // As b grows, every third part's ideal value falls.
-        std::size_t series3Cursor = n, parallel3Cursor = n, seriesInParallelCursor = n, parallelInSeriesCursor = n;
-        for (std::size_t b = a; b < n; ++b) {
-            if (!enoughPieces(sorted, {a, b}))
-                continue;
-            const double x = sorted.ohms[a];
-            const double y = sorted.ohms[b];
-            closestThird(
-                sorted, {a, b}, target - x - y, [x, y](double z) { return x + y + z; }, target, Circuit::Series3,
-                series3, series3Cursor);
-            const double pair = 1.0 / (1.0 / x + 1.0 / y);
-            closestThird(
-                sorted, {a, b}, pair > target ? 1.0 / (1.0 / target - 1.0 / pair) : sorted.ohms.back() + 1,
-                [x, y](double z) { return 1.0 / (1.0 / x + 1.0 / y + 1.0 / z); }, target, Circuit::Parallel3, parallel3,
-                parallel3Cursor);
-            // The pair in series, parallel to the third; the pair in parallel, in series with it.
-            const double sum = x + y;
-            closestThird(
-                sorted, {a, b}, sum > target ? 1.0 / (1.0 / target - 1.0 / sum) : sorted.ohms.back() + 1,
-                [sum](double z) { return parallel(sum, z); }, target, Circuit::SeriesInParallel, seriesInParallel,
-                seriesInParallelCursor);
-            closestThird(
-                sorted, {a, b}, target - pair, [pair](double z) { return pair + z; }, target, Circuit::ParallelInSeries,
-                parallelInSeries, parallelInSeriesCursor);
-        }
-    }
+    const Sorted three = thinned(sorted);
+    searchThreeParts(three, target, series3, parallel3, seriesInParallel, parallelInSeries);
     add(series3);
     add(parallel3);
     add(seriesInParallel);

@@ -95,6 +95,7 @@ private slots:
     void findsWhatABruteForceFindsInAWholeSeries();
     void theBestIsTheFewestPartsWithinTolerance();
     void theWorstCaseTakesEveryPartToItsLimits();
+    void answersForAStockOfAHundredThousandValues();
 };
 
 void TestCombinations::findsWhatABruteForceFindsOnRandomStocks()
@@ -174,6 +175,24 @@ void TestCombinations::theWorstCaseTakesEveryPartToItsLimits()
     const tq::WorstCase sum = tq::worstCase(Circuit::Series2, {4700, 47, 0}, {0.05, 0.01, 0}, 4747);
     QCOMPARE(qRound(sum.low * 10000), -496);
     QCOMPARE(qRound(sum.high * 10000), 496);
+}
+
+// A stock far larger than a workshop's: every circuit is still answered (three parts from a thinned
+// stock), and the ways lie as close as such a stock allows, rather than taking minutes over pairs.
+void TestCombinations::answersForAStockOfAHundredThousandValues()
+{
+    std::vector<StockedValue> stock;
+    for (int i = 0; i < 100000; ++i)
+        stock.push_back({std::pow(10.0, 7.0 * i / 100000), 2});
+    const double target = 4990;
+    const auto ways = tq::closestCombinations(stock, target, 3);
+    QCOMPARE(ways.size(), std::size_t(7));
+    for (const Combination& way : ways) {
+        QVERIFY2(std::abs(way.deviation) < 1e-3, qPrintable(QString::number(way.deviation)));
+        const double made =
+            tq::combinedOhms(way.circuit, stock[way.parts[0]].ohms, stock[way.parts[1]].ohms, stock[way.parts[2]].ohms);
+        QVERIFY(std::abs(way.ohms - made) <= 1e-9 * made);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCombinations)
