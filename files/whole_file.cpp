@@ -50,7 +50,7 @@ std::optional<std::string> refusedTarget(const QString& path)
     return std::nullopt;
 }
 
-WholeFile::WholeFile(QString target) : target_(std::move(target)) {}
+WholeFile::WholeFile(QString target, bool privateToUser) : target_(std::move(target)), privateToUser_(privateToUser) {}
 
 WholeFile::~WholeFile() { removeTemporary(); }
 
@@ -82,7 +82,8 @@ Outcome<void> WholeFile::open()
                                  .arg(target.fileName())
                                  .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
         const QByteArray path = QFile::encodeName(QDir(target.absolutePath()).filePath(name));
-        fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd_ = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                     privateToUser_ ? 0600 : 0666);
         if (fd_ >= 0) {
             temporary_ = path;
             return Outcome<void>::success();
@@ -147,14 +148,23 @@ Outcome<void> WholeFile::commit()
     return replaceTarget();
 }
 
-Outcome<void> writeWholeFile(const QString& path, QByteArrayView bytes)
+Outcome<void> writeWholeFile(const QString& path, QByteArrayView bytes, bool privateToUser)
 {
-    WholeFile file(path);
+    WholeFile file(path, privateToUser);
     if (auto opened = file.open(); !opened)
         return opened;
     if (auto written = file.write(bytes); !written)
         return written;
     return file.commit();
+}
+
+bool makePrivateFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        return false;
+    // Also a folder an older version made open to all; one that is not the user's stays as it is.
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
 }
 
 }  // namespace tq::files

@@ -27,7 +27,9 @@ std::optional<std::string> refusedTarget(const QString& path);
 // user's umask gives, a replaced one keeps its mode.
 class WholeFile {
 public:
-    explicit WholeFile(QString target);
+    // `privateToUser`: readable by the user alone (the program's own data, which names the user's
+    // files); else as the user's file mask allows.
+    explicit WholeFile(QString target, bool privateToUser = false);
     ~WholeFile();  // what was not put in place is removed
     WholeFile(const WholeFile&) = delete;
     WholeFile& operator=(const WholeFile&) = delete;
@@ -51,10 +53,14 @@ private:
     QString target_;
     QByteArray temporary_;
     int fd_ = -1;
+    bool privateToUser_ = false;
     bool finished_ = false;
 };
 
 // Writes `bytes` to `path` as a WholeFile.
-[[nodiscard]] Outcome<void> writeWholeFile(const QString& path, QByteArrayView bytes);
+[[nodiscard]] Outcome<void> writeWholeFile(const QString& path, QByteArrayView bytes, bool privateToUser = false);
+
+// Makes the folder (and those above it) where missing, and the folder the user's alone.
+[[nodiscard]] bool makePrivateFolder(const QString& path);
 
 }  // namespace tq::files

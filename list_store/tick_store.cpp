@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kListsKept = 200;
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
+// What the store reads back: more than it writes, so that a file another program (or an older
+// version) wrote larger is read, and made small again by the next change, not thrown away.
+constexpr qint64 kLargestRead = 64 * 1024 * 1024;
 // Another program holds the lock for one read and write; longer means it hangs or died.
 constexpr int kLockWaitMs = 5000;
 constexpr int kStaleLockMs = 10000;
@@ -51,7 +54,7 @@ Read readLists(const QString& file)
     if (!in.open(QIODevice::ReadOnly))
         return {
             Read::State::Unreadable, {}, {}, info.isReadable() ? "sie lässt sich nicht öffnen" : "keine Leserechte"};
-    if (in.size() > kLargestFile)
+    if (in.size() > kLargestRead)
         return {Read::State::Damaged, {}, {}, {}};
     const QByteArray bytes = in.readAll();
     if (in.error() != QFileDevice::NoError)
@@ -297,7 +300,8 @@ Outcome<void> TickStore::changeFile(const char* what,
                                     const std::function<void(QJsonArray& lists, QJsonArray& corrections)>& change)
 {
     using Result = Outcome<void>;
-    if (!QDir().mkpath(QFileInfo(file_).path()))
+    // The folder names the user's lists: theirs alone.
+    if (!files::makePrivateFolder(QFileInfo(file_).path()))
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
     const QString name = QFileInfo(file_).fileName();
     const std::string notSaved = std::string(what) + " lassen sich nicht speichern: ";
@@ -323,7 +327,7 @@ Outcome<void> TickStore::changeFile(const char* what,
     const QByteArray text = textOf(read.lists, read.corrections);
     if (text.isEmpty())
         return cannotSave("würde größer als 4 MB, so viele Haken hat keine Liste");
-    if (auto written = files::writeWholeFile(file_, text); !written)
+    if (auto written = files::writeWholeFile(file_, text, true); !written)
         return cannotSave("lässt sich nicht schreiben: " + written.error);
     return Result::success();
 }

@@ -85,7 +85,8 @@ Outcome<void> StockStore::save(const std::vector<StockDrawer>& drawers)
 Outcome<void> StockStore::change(const std::function<void(std::vector<StockDrawer>&)>& edit)
 {
     using Result = Outcome<void>;
-    if (!QDir().mkpath(QFileInfo(file_).path()))
+    // The folder names the user's lists: theirs alone.
+    if (!files::makePrivateFolder(QFileInfo(file_).path()))
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
     const std::string notSaved =
         "Der Vorrat lässt sich nicht speichern: " + quotedName(QFileInfo(file_).fileName().toStdString()) + " ";
@@ -103,7 +104,11 @@ Outcome<void> StockStore::change(const std::function<void(std::vector<StockDrawe
     if (state.state == FileState::State::Damaged)
         settings::moveDamagedFileAside(file_);
     edit(state.drawers);
-    if (auto written = files::writeWholeFile(file_, stockCsv(state.drawers)); !written)
+    // Never a file its own reader would take for damaged.
+    const QByteArray text = stockCsv(state.drawers);
+    if (text.size() > kLargestFile)
+        return Result::failure(notSaved + "würde größer als 4 MB; so viele Schubladen hat keine Werkstatt");
+    if (auto written = files::writeWholeFile(file_, text, true); !written)
         return Result::failure(notSaved + "lässt sich nicht schreiben: " + written.error);
     return Result::success();
 }

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <memory>
 #include <unistd.h>
@@ -30,6 +32,8 @@ private slots:
     void aFileThatCannotBeReadIsKept_data();
     void aFileThatCannotBeReadIsKept();
     void theFileNeverGrowsPastWhatIsRead();
+    void aLargerFileIsReadAndMadeSmall();
+    void theFileAndItsFolderAreTheUsersAlone();
     void aLockNotHeldByARunningProgramIsSaidSo();
 };
 
@@ -130,7 +134,6 @@ void TestTickStore::aDamagedFileIsKeptAside_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("not-json") << QByteArray("{\"lists\": [ {\"path\": \"/a.csv\", ");
     QTest::newRow("not-an-object") << QByteArray("[1, 2, 3]");
-    QTest::newRow("over-large") << QByteArray("{\"lists\": []}") + QByteArray(5 * 1024 * 1024, ' ');
 }
 
 void TestTickStore::aDamagedFileIsKeptAside()
@@ -221,6 +224,51 @@ void TestTickStore::theFileNeverGrowsPastWhatIsRead()
     QCOMPARE(store.ticked("/new.csv", "hash").size(), 40);
     QCOMPARE(store.ticked("/old.csv", QByteArray::fromHex("00")), many);
     QVERIFY(QDir(dir.path()).entryList({"ticks.json.damaged-*"}, QDir::Files).isEmpty());
+}
+
+// A valid file larger than the store writes (another program's, an older version's) is read, not
+// taken for damaged: its ticks show, and the next change makes it small again.
+void TestTickStore::aLargerFileIsReadAndMadeSmall()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("ticks.json");
+    QByteArray content = "{\"lists\":[{\"path\":\"/newest.csv\",\"sha256\":\"00\",\"ticked\":[\"4700|5\"]}";
+    for (int i = 0; i < 45000; ++i)
+        content += ",{\"path\":\"/list" + QByteArray::number(i) +
+                   ".csv\",\"sha256\":\"00\",\"ticked\":[\"1000|\",\"2200|\",\"4700|\",\"10000|\",\"22000|\",\"47000|"
+                   "\",\"100000|\",\"220000|\"]}";
+    content += "]}";
+    QVERIFY(content.size() > 5 * 1024 * 1024);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), content.size());
+    file.close();
+
+    TickStore store(path);
+    QCOMPARE(store.ticked("/newest.csv", QByteArray::fromHex("00")), QSet<QString>{"4700|5"});
+    QVERIFY(store.setTick("/newest.csv", QByteArray::fromHex("00"), "1000|", true));
+    QCOMPARE(store.ticked("/newest.csv", QByteArray::fromHex("00")), (QSet<QString>{"4700|5", "1000|"}));
+    QVERIFY(QFileInfo(path).size() <= 4 * 1024 * 1024);
+    QVERIFY(QDir(dir.path()).entryList({"ticks.json.damaged-*"}, QDir::Files).isEmpty());
+}
+
+// The ticks name the user's lists: the folder the store makes and the file are theirs alone,
+// whatever the file mask.
+void TestTickStore::theFileAndItsFolderAreTheUsersAlone()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const mode_t mask = umask(022);
+    TickStore store(dir.filePath("data/tarvo-quarnel/ticks.json"));
+    const auto ticked = store.setTick("/a.csv", "hash", "1|", true);
+    umask(mask);
+    QVERIFY2(ticked, ticked.error.c_str());
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const char* made : {"data/tarvo-quarnel/ticks.json", "data/tarvo-quarnel"})
+        QVERIFY2(!(QFileInfo(dir.filePath(made)).permissions() & others), made);
+    QVERIFY(QFileInfo(dir.filePath("data/tarvo-quarnel/ticks.json")).permissions() & QFileDevice::ReadOwner);
 }
 
 // A folder in the lock's place, or a lock held by a program that is stopped (Ctrl+Z): the message
