@@ -161,8 +161,12 @@ Outcome<QStringList> normalisedArguments(const QStringList& arguments)
     using Result = Outcome<QStringList>;
     QStringList normalised{arguments.value(0)};
     bool optionsEnded = false;
+    bool valueDue = false;  // the word before was an option that takes the next word as its value
     for (const QString& argument : arguments.mid(1)) {
-        if (optionsEnded || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
+        const bool isValue = valueDue;
+        valueDue = false;
+        // "--tolerance -1": the option's value, for the option to judge ("-1" is no percentage).
+        if (optionsEnded || isValue || !argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) {
             normalised << argument;
             continue;
         }
@@ -181,6 +185,7 @@ Outcome<QStringList> normalisedArguments(const QStringList& arguments)
         if (!option)
             return Result::failure("Unbekannte Option " + quoted(argument) + seeHelp());
         if (equals < 0 || option->takesValue) {
+            valueDue = option->takesValue && equals < 0 && name != QLatin1String("combine");
             normalised << argument;
             continue;
         }
@@ -437,6 +442,12 @@ CommandResult runCommandLine(const QStringList& arguments)
     for (const QCommandLineOption* option : {&tolerance, &parts, &series}) {
         if (parser.isSet(*option) && !parser.isSet(combine))
             return refused("--" + option->names().first().toStdString() + " gilt nur mit --combine");
+    }
+    // An option given twice would silently be the last one.
+    for (const QCommandLineOption* option : {&stock, &tolerance, &parts, &series, &sheet}) {
+        if (parser.values(*option).size() > 1)
+            return refused("--" + option->names().first().toStdString() + " gilt nur einmal, nicht " +
+                           quoted(parser.values(*option).join(QStringLiteral(" und "))));
     }
     std::optional<NamedStock> namedStockChosen;
     if (parser.isSet(stock)) {

@@ -221,6 +221,10 @@ void TestStockCommand::refusesWhatCannotBeUsed_data()
                                  << "0 Ω ist eine Drahtbrücke, keine Kombination";
     QTest::newRow("bad-tolerance") << none << QStringList{"--combine", "1k", "--tolerance", "80"}
                                    << "--tolerance nimmt Prozent über 0 bis 50 (etwa 1 oder 0,5 %), nicht „80“";
+    QTest::newRow("negative-tolerance") << none << QStringList{"--combine", "1k", "--tolerance", "-1"}
+                                        << "--tolerance nimmt Prozent über 0 bis 50 (etwa 1 oder 0,5 %), nicht „-1“";
+    QTest::newRow("stock-twice") << none << QStringList{"--combine", "1k", "--stock", "kit-30", "--stock", "e12"}
+                                 << "--stock gilt nur einmal, nicht „kit-30 und e12“";
     QTest::newRow("bad-parts") << none << QStringList{"--combine", "1k", "--parts", "4"}
                                << "--parts nimmt 1, 2 oder 3, nicht „4“";
     QTest::newRow("bad-series") << none << QStringList{"--combine", "1k", "--series", "E7"}
