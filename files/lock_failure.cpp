@@ -10,6 +10,7 @@
 #include <QLockFile>
 
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 namespace tq::files {
 
@@ -54,6 +55,11 @@ std::string whyNotLocked(const QLockFile& lock, const QString& path)
     }
     if (lock.error() == QLockFile::LockFailedError)
         return "die Sperrdatei " + name + " ist da, lässt sich aber nicht lesen";
+    // Qt keeps no reason for the rest; the usual one is a full disk.
+    struct statvfs disk {};
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    if (::statvfs(folder.constData(), &disk) == 0 && (disk.f_bavail == 0 || disk.f_favail == 0))
+        return "die Sperrdatei " + name + " lässt sich nicht anlegen: der Datenträger ist voll";
     return "die Sperrdatei " + name + " lässt sich nicht anlegen";
 }
 

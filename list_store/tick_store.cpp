@@ -7,6 +7,7 @@
 #include "settings/data_folder.h"
 #include "files/lock_failure.h"
 #include "core/quoted_text.h"
+#include "files/lock_taking.h"
 #include "files/whole_file.h"
 
 #include <QDir>
@@ -28,7 +29,8 @@ constexpr qint64 kLargestFile = 4 * 1024 * 1024;
 // What the store reads back: more than it writes, so that a file another program (or an older
 // version) wrote larger is read, and made small again by the next change, not thrown away.
 constexpr qint64 kLargestRead = 64 * 1024 * 1024;
-// Another program holds the lock for one read and write; longer means it hangs or died.
+// Another program holds the lock for one read and write; one holder longer means it hangs or is
+// stopped.
 constexpr int kLockWaitMs = 5000;
 constexpr int kStaleLockMs = 10000;
 
@@ -300,6 +302,7 @@ Outcome<void> TickStore::changeFile(const char* what,
                                     const std::function<void(QJsonArray& lists, QJsonArray& corrections)>& change)
 {
     using Result = Outcome<void>;
+    busy_ = false;
     // The folder names the user's lists: theirs alone.
     if (!files::makePrivateFolder(QFileInfo(file_).path()))
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
@@ -313,8 +316,11 @@ Outcome<void> TickStore::changeFile(const char* what,
     lock.setStaleLockTime(kStaleLockMs);
     // A folder in the lock's place is no program holding it: nothing to wait for.
     const QFileInfo lockInfo(lockPath);
-    if ((lockInfo.exists() && !lockInfo.isFile()) || !lock.tryLock(kLockWaitMs))
+    if ((lockInfo.exists() && !lockInfo.isFile()) || !files::takeLock(lock, waiting_ ? kLockWaitMs : 0)) {
+        busy_ = lock.error() == QLockFile::LockFailedError;
         return Result::failure(notSaved + files::whyNotLocked(lock, lockPath));
+    }
+    busy_ = false;
 
     Read read = readLists(file_);
     if (read.state == Read::State::Unreadable)

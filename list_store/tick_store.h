@@ -68,6 +68,13 @@ public:
 
     QString fileName() const { return file_; }
 
+    // Whether a change waits while another program holds the file (the command line, a test), or
+    // is refused at once, busy() (a window, which must not freeze: it keeps the change and tries
+    // again).
+    void setWaiting(bool waiting) { waiting_ = waiting; }
+    // Whether the last change was refused only because another program holds the file just now.
+    bool busy() const { return busy_; }
+
 private:
     [[nodiscard]] Outcome<void> changeCorrections(
         const QString& listPath,
@@ -76,6 +83,8 @@ private:
         const char* what, const std::function<void(QJsonArray& lists, QJsonArray& corrections)>& change);
 
     QString file_;
+    bool waiting_ = true;
+    bool busy_ = false;
 };
 
 }  // namespace tq::list

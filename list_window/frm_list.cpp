@@ -280,7 +280,17 @@ void frmList::createControls()
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     connect(reset, &QPushButton::clicked, this, &frmList::resetTicks);
 
-    stock_ = new StockLink(stockStore_, *model_, *this);
+    stock_ = new StockLink(stockStore_, *saves_, *model_, *this);
+    connect(saves_.get(), &PendingSaves::waitingChanged, this, [this] {
+        // Pieces kept back while the stock was held are taken now: the plan follows.
+        if (saves_->waitingFor().isEmpty())
+            stock_->refresh();
+        showSummary();
+    });
+    connect(saves_.get(), &PendingSaves::failed, this, [this](const QString& why) {
+        saveProblem_ = why;
+        showSummary();
+    });
     connect(stock_, &StockLink::planChanged, this, &frmList::showStockPlan);
 
     auto* buttons = new QHBoxLayout;
@@ -613,11 +623,15 @@ void frmList::resetTicks()
 
 void frmList::storeFound(const FoundPieces& changes, bool replace)
 {
+    saveProblem_.clear();
     showSummary();
     stock_->foundChangedHere(model_->found());
-    // Why, in the store's words: a ticks file left unreadable by a run as root is the user's to mend.
-    if (const auto stored = ticks_.setFound(path_, hash_, changes, replace); !stored)
-        summary_->setText(summary_->text() + QStringLiteral(" – ") + QString::fromStdString(stored.error));
+    saves_->add([&ticks = ticks_, path = path_, hash = hash_, changes, replace](bool wait) {
+        ticks.setWaiting(wait);
+        const auto stored = ticks.setFound(path, hash, changes, replace);
+        ticks.setWaiting(true);
+        return PendingSaves::Result{!stored && ticks.busy(), stored ? std::string() : stored.error};
+    });
 }
 
 void frmList::groupAgain()
@@ -668,8 +682,14 @@ void frmList::showSummary()
     int found = 0;
     for (const ValueGroup& group : model_->groups())
         found += model_->isTicked(group) ? 1 : 0;
-    summary_->setText(QStringLiteral("%1 von %2 Werten gefunden · ").arg(found).arg(model_->groups().size()) +
-                      countsText_);
+    QString text = QStringLiteral("%1 von %2 Werten gefunden · ").arg(found).arg(model_->groups().size()) + countsText_;
+    // Why, in the store's words: a file left unreadable by a run as root is the user's to mend; a
+    // program stopped with Ctrl+Z that holds the lock, the user's to let go on.
+    if (!saves_->waitingFor().isEmpty())
+        text += QStringLiteral(" – noch nicht gespeichert, sobald die Sperre frei ist: ") + saves_->waitingFor();
+    if (!saveProblem_.isEmpty())
+        text += QStringLiteral(" – ") + saveProblem_;
+    summary_->setText(text);
 }
 
 QSize frmList::firstSize(QSize largest)
@@ -845,7 +865,9 @@ void frmList::dropEvent(QDropEvent* event)
 void frmList::changeEvent(QEvent* event)
 {
     // Another program may have ticked values of the same list meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty()) {
+    // (Not while changes of this window wait to be saved: the file does not hold them yet.)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty() &&
+        saves_->waitingFor().isEmpty()) {
         if (const ListTicks ticks = ticks_.ticksOf(path_, hash_); !ticks.fromEarlierContent) {
             model_->setFound(ticks.found);
             stock_->foundKnown(ticks.found);

@@ -11,12 +11,14 @@
 #include "bom/parts_list.h"
 #include "resistor_list/sorting_sheet.h"
 #include "list_store/tick_store.h"
+#include "list_window/pending_saves.h"
 #include "stock/stock_store.h"
 
 #include <QWidget>
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QCheckBox;
@@ -135,6 +137,8 @@ private:
 
     TickStore& ticks_;
     stock::StockStore stockStore_;
+    // After the stores it saves to: taken down, with a last try, before them.
+    std::unique_ptr<PendingSaves> saves_ = std::make_unique<PendingSaves>();
     StockLink* stock_ = nullptr;
     PartsListModel* model_ = nullptr;
     NaturalSortProxy* sorted_ = nullptr;
@@ -146,6 +150,7 @@ private:
     QLabel* unreadable_ = nullptr;
     QScrollArea* unreadableArea_ = nullptr;
     QString countsText_;
+    QString saveProblem_;  // why the last change of the ticks could not be saved
     bool sizingColumns_ = false;
     int hintsNaturalWidth_ = 0;
     // What the rows' heights were last fitted for: the wrapping columns' widths (-1: hidden), the

@@ -35,8 +35,8 @@ std::vector<ValueGroup> stillToFind(const PartsListModel& model)
 
 }  // namespace
 
-StockLink::StockLink(stock::StockStore& store, PartsListModel& model, QWidget& window)
-    : QObject(&window), store_(store), model_(model), window_(window)
+StockLink::StockLink(stock::StockStore& store, PendingSaves& saves, PartsListModel& model, QWidget& window)
+    : QObject(&window), store_(store), saves_(saves), model_(model), window_(window)
 {
     button_ = new QPushButton(QStringLiteral("&Vorrat"), &window);
     button_->setObjectName(QStringLiteral("stock"));
@@ -131,7 +131,7 @@ void StockLink::take(const QString& key, int units)
     }
     if (taken.empty())
         return;
-    const auto changed = store_.change([&taken](std::vector<StockDrawer>& drawers) {
+    saveChange([taken](std::vector<StockDrawer>& drawers) {
         for (const Taken& part : taken) {
             for (const Decimal& ohms : part.parts) {
                 for (StockDrawer& drawer : drawers) {
@@ -141,11 +141,6 @@ void StockLink::take(const QString& key, int units)
             }
         }
     });
-    if (!changed) {
-        changeProblem_ = QString::fromStdString(changed.error);
-        return;
-    }
-    changeProblem_.clear();
     auto& kept = taken_[key];
     kept.insert(kept.end(), taken.begin(), taken.end());
 }
@@ -165,7 +160,7 @@ void StockLink::giveBack(const QString& key, int units)
     }
     if (back.empty())
         return;
-    const auto changed = store_.change([&back](std::vector<StockDrawer>& drawers) {
+    saveChange([back](std::vector<StockDrawer>& drawers) {
         for (const Taken& part : back) {
             for (const Decimal& ohms : part.parts) {
                 const auto drawer = std::find_if(drawers.begin(), drawers.end(),
@@ -178,7 +173,21 @@ void StockLink::giveBack(const QString& key, int units)
         }
         stock::sortByValue(drawers);
     });
-    changeProblem_ = changed ? QString() : QString::fromStdString(changed.error);
+}
+
+void StockLink::saveChange(std::function<void(std::vector<StockDrawer>&)> edit)
+{
+    saves_.add([this, edit = std::move(edit)](bool wait) {
+        store_.setWaiting(wait);
+        const auto changed = store_.change(edit);
+        store_.setWaiting(true);
+        const bool busy = !changed && store_.busy();
+        // What could not be taken or given back is said with the stock's plan; a wait is said by
+        // the window.
+        if (!busy || wait)
+            changeProblem_ = changed ? QString() : QString::fromStdString(changed.error);
+        return PendingSaves::Result{busy, busy ? changed.error : std::string()};
+    });
 }
 
 void StockLink::refresh()

@@ -8,11 +8,13 @@
 // list), the plan of what the stock gives for the values not yet found, and the pieces taken.
 
 #include "list_store/tick_store.h"
+#include "list_window/pending_saves.h"
 #include "stock/stock_store.h"
 
 #include <QHash>
 #include <QObject>
 
+#include <functional>
 #include <vector>
 
 class QAction;
@@ -27,7 +29,8 @@ class StockLink : public QObject {
     Q_OBJECT
 
 public:
-    StockLink(stock::StockStore& store, PartsListModel& model, QWidget& window);
+    // Pieces taken and given back are saved through `saves`, never waiting for the stock's lock.
+    StockLink(stock::StockStore& store, PendingSaves& saves, PartsListModel& model, QWidget& window);
 
     QPushButton* button() const { return button_; }
     // Whether the list is compared with the stock (the column "Vorrat" shown).
@@ -64,7 +67,11 @@ private:
     void giveBack(const QString& key, int units);
     int piecesOf(const QString& key, int found) const;
 
+    // Saves one change of the drawers, as the stock file holds them when it is saved.
+    void saveChange(std::function<void(std::vector<StockDrawer>&)> edit);
+
     stock::StockStore& store_;
+    PendingSaves& saves_;
     PartsListModel& model_;
     QWidget& window_;
     QPushButton* button_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "core/quoted_text.h"
 #include "files/lock_failure.h"
+#include "files/lock_taking.h"
 #include "files/whole_file.h"
 #include "settings/damaged_copies.h"
 #include "settings/data_folder.h"
@@ -20,7 +21,8 @@ namespace tq::stock {
 namespace {
 
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
-// Another program holds the lock for one read and write; longer means it hangs or died.
+// Another program holds the lock for one read and write; one holder longer means it hangs or is
+// stopped.
 constexpr int kLockWaitMs = 5000;
 constexpr int kStaleLockMs = 10000;
 
@@ -85,6 +87,7 @@ Outcome<void> StockStore::save(const std::vector<StockDrawer>& drawers)
 Outcome<void> StockStore::change(const std::function<void(std::vector<StockDrawer>&)>& edit)
 {
     using Result = Outcome<void>;
+    busy_ = false;
     // The folder names the user's lists: theirs alone.
     if (!files::makePrivateFolder(QFileInfo(file_).path()))
         return Result::failure("Der Ordner " + QFileInfo(file_).path().toStdString() + " lässt sich nicht anlegen");
@@ -95,8 +98,10 @@ Outcome<void> StockStore::change(const std::function<void(std::vector<StockDrawe
     lock.setStaleLockTime(kStaleLockMs);
     // A folder in the lock's place is no program holding it: nothing to wait for.
     const QFileInfo lockInfo(lockPath);
-    if ((lockInfo.exists() && !lockInfo.isFile()) || !lock.tryLock(kLockWaitMs))
+    if ((lockInfo.exists() && !lockInfo.isFile()) || !files::takeLock(lock, waiting_ ? kLockWaitMs : 0)) {
+        busy_ = lock.error() == QLockFile::LockFailedError;
         return Result::failure("Der Vorrat lässt sich nicht speichern: " + files::whyNotLocked(lock, lockPath));
+    }
 
     FileState state = readFile(file_);
     if (state.state == FileState::State::Unreadable)

@@ -39,8 +39,16 @@ public:
 
     const QString& file() const { return file_; }
 
+    // Whether a change waits while another program holds the file (the command line), or is
+    // refused at once, busy() (a window, which must not freeze: it keeps the change and tries again).
+    void setWaiting(bool waiting) { waiting_ = waiting; }
+    // Whether the last change was refused only because another program holds the file just now.
+    bool busy() const { return busy_; }
+
 private:
     QString file_;
+    bool waiting_ = true;
+    bool busy_ = false;
 };
 
 }  // namespace tq::stock

@@ -24,6 +24,7 @@ class TestTickStore : public QObject {
 
 private slots:
     void programsTickingAtOnceLoseNothing();
+    void noProgramLosesItsTurnForLong();
     void onlyTheChangeIsWritten();
     void piecesAndEarlierContentComeBack();
     void correctionsFollowThePathBesideTheTicks();
@@ -64,6 +65,28 @@ void TestTickStore::programsTickingAtOnceLoseNothing()
 
 // Pieces of a value are kept beside the whole ticks; a list whose content changed gets the ticks
 // of its path's newest content, marked as such; a file written before pieces existed still reads.
+// Sixteen programs ticking at once, each holding the lock for a moment: every one gets its turn
+// (waiting with doubling pauses, one among many kept losing it and gave up after five seconds).
+void TestTickStore::noProgramLosesItsTurnForLong()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("ticks.json");
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int writer = 0; writer < 16; ++writer) {
+        processes.push_back(std::make_unique<QProcess>());
+        processes.back()->start(QStringLiteral(TQ_TICK_WRITER),
+                                {file, QStringLiteral("/lists/%1.csv").arg(writer), "40", "t"});
+    }
+    for (const auto& process : processes) {
+        QVERIFY(process->waitForFinished(120000));
+        QVERIFY2(process->exitCode() == 0, process->readAllStandardError().constData());
+    }
+    const TickStore store(file);
+    for (int writer = 0; writer < 16; ++writer)
+        QCOMPARE(store.ticked(QStringLiteral("/lists/%1.csv").arg(writer), "same content").size(), 40);
+}
+
 void TestTickStore::piecesAndEarlierContentComeBack()
 {
     QTemporaryDir dir;
