@@ -129,7 +129,7 @@ Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("row")) {
-            if (rows.size() >= kMostSheetRows || !spend(Made::Rows))
+            if (!spend(Made::Rows))
                 break;
             const int number = xml.attributes().value(QLatin1String("r")).toInt();
             rows.push_back({number > 0 ? number : static_cast<int>(rows.size()) + 1, {}});
@@ -273,7 +273,7 @@ Result readOds(const ZipArchive& zip)
             // counted, at each repeat (its cells were counted once as they were read).
             const bool empty = row.cells.isEmpty();
             rowNumber += empty ? repeated : 0;
-            for (int i = 0; !empty && i < repeated && sheets.back().rows.size() < kMostSheetRows; ++i) {
+            for (int i = 0; !empty && i < repeated; ++i) {
                 if (i == 0 ? !spend(Made::Rows) : !spendRow(row))
                     break;
                 row.line = ++rowNumber;

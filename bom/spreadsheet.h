@@ -19,9 +19,6 @@
 
 namespace tq::bom {
 
-// More rows than any board's parts: a sheet or table is read this far.
-inline constexpr int kMostSheetRows = 200000;
-
 struct Sheet {
     QString name;
     std::vector<CsvRow> rows;  // a row's line is its row number

@@ -84,7 +84,7 @@ std::optional<std::vector<Sheet>> sheetsOf(const QByteArray& output)
         }
         case 'R': {
             const auto row = frames.number();
-            if (!row || sheets.empty() || *row >= INT_MAX)
+            if (!row || sheets.empty() || *row >= INT_MAX || !spend(Made::Rows))
                 return std::nullopt;
             sheets.back().rows.push_back({static_cast<int>(*row) + 1, {}});
             break;
