@@ -69,7 +69,7 @@ fuzz_briefly() {
     build fuzz fuzz_parts_list
     local dir=build-fuzz log=build-fuzz/fuzz.log
     mkdir -p "$dir/corpus"
-    if ! "$dir/tests/fuzz/fuzz_parts_list" -max_total_time="$FUZZ_SECONDS" -timeout=10 -print_final_stats=1 \
+    if ! "$dir/fuzz/fuzz_parts_list" -max_total_time="$FUZZ_SECONDS" -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$dir/" "$dir/corpus" tests/fixtures/bom >"$log" 2>&1; then
         tail -n 60 "$log" >&2
         echo "The fuzz run found a fault; the input lies in $dir/." >&2
