@@ -45,6 +45,9 @@ struct TableReading {
     std::vector<std::string> notes;
     std::vector<std::string> columnNames;  // the table's header
     int valueColumn = -1;
+    // Resistor rows above the header, not read: said, never dropped unseen (kept apart, so that
+    // they do not count for the layout or sheet they stand in).
+    std::vector<RawPart> aboveHeader;
 };
 
 // How well a reading explains the rows that name resistors: the measure of which layout reads a
@@ -117,12 +120,47 @@ void nameColumns(TableReading& reading, const std::vector<CsvRow>& rows, const T
     reading.valueColumn = columns.value;
 }
 
+// Rows above the header that read, with the header's columns, as resistors with a value ("R1,10k"
+// above a header found further down): listed as unreadable, never dropped without a word. Rows
+// naming only parts the table below names too (a list given by part, then by value) are no loss.
+std::vector<RawPart> resistorsAboveHeader(const std::vector<CsvRow>& rows, const TableColumns& columns,
+                                          const std::vector<RawPart>& below)
+{
+    if (columns.headerIndex <= 0)
+        return {};
+    QSet<QString> named;
+    for (const RawPart& part : below) {
+        for (const QString& reference : expandReferences(part.references))
+            named.insert(reference);
+    }
+    std::vector<CsvRow> above{rows[static_cast<std::size_t>(columns.headerIndex)]};
+    above.insert(above.end(), rows.begin(), rows.begin() + columns.headerIndex);
+    TableColumns sameColumns = columns;
+    sameColumns.headerIndex = 0;
+    std::vector<RawPart> said;
+    for (RawPart& part : partsBelowHeader(above, sameColumns)) {
+        if (!isFixedResistor(part) || !valueReading(part))
+            continue;
+        const QStringList references = expandReferences(part.references);
+        if (!references.isEmpty() &&
+            std::all_of(references.begin(), references.end(), [&named](const QString& r) { return named.contains(r); }))
+            continue;
+        part.leftOutBecause =
+            "steht über der Kopfzeile (Zeile " + std::to_string(above.front().line) + ") und wurde nicht gelesen: " +
+            quotedText(QString(part.references.trimmed() + QLatin1Char(' ') + valueCell(part).trimmed()).toStdString());
+        said.push_back(std::move(part));
+    }
+    return said;
+}
+
 // Lines that name a resistor and its value as free text ("R5 10k") beside the table a file was
 // read as, in no row of it: listed as unreadable, never dropped without a word.
 void sayLinesLeftOut(const QByteArray& text, TableReading& reading)
 {
     QSet<int> read;
     for (const RawPart& part : reading.parts)
+        read.insert(part.line);
+    for (const RawPart& part : reading.aboveHeader)
         read.insert(part.line);
     static const QRegularExpression designator = cellPattern(QStringLiteral("^\\s*+[A-Za-z]{1,3}\\d++\\s*+$"));
     for (const CsvRow& row : freeFormRows(text, [&read](int line) { return read.contains(line); })) {
@@ -196,6 +234,8 @@ Outcome<TableReading> tableParts(const QByteArray& text)
         reading.parts = partsBelowHeader(rows, *columns);
         nameColumns(reading, rows, *columns);
         const int readable = explainedResistorRows(reading.parts);
+        if (!headerless)
+            reading.aboveHeader = resistorsAboveHeader(rows, *columns, reading.parts);
         if (best && (readable < bestReadable || (readable == bestReadable && columns->cellCount <= bestCells)))
             continue;
         if (headerless)
@@ -353,6 +393,7 @@ std::optional<TableReading> readingOf(std::vector<CsvRow>& rows)
         return std::nullopt;
     TableReading reading;
     reading.parts = partsBelowHeader(rows, *columns);
+    reading.aboveHeader = resistorsAboveHeader(rows, *columns, reading.parts);
     nameColumns(reading, rows, *columns);
     return reading;
 }
@@ -410,6 +451,8 @@ Outcome<TableReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const char*
             all.notes.push_back("Blatt " + quotedText(read->name.toStdString()) + " gelesen");
         for (const RawPart& part : read->reading.parts)
             all.parts.push_back(part);
+        all.aboveHeader.insert(all.aboveHeader.end(), read->reading.aboveHeader.begin(),
+                               read->reading.aboveHeader.end());
         if (all.columnNames.empty()) {
             all.columnNames = read->reading.columnNames;
             all.valueColumn = read->reading.valueColumn;
@@ -423,6 +466,8 @@ Outcome<PartsList> listOf(TableReading read)
 {
     using Result = Outcome<PartsList>;
     std::vector<RawPart> parts = std::move(read.parts);
+    parts.insert(parts.end(), std::make_move_iterator(read.aboveHeader.begin()),
+                 std::make_move_iterator(read.aboveHeader.end()));
     PartsList list;
     list.notes = std::move(read.notes);
     list.columnNames = std::move(read.columnNames);
@@ -538,13 +583,13 @@ Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
                                                 : readKicadLegacySchematic(text, root, sheets);
         if (!schematic)
             return Result::failure(schematic.error);
-        return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes), {}, -1});
+        return Result::success({std::move(schematic.value->parts), std::move(schematic.value->notes), {}, -1, {}});
     }
     if (isInteractiveBom(text)) {
         auto parts = readInteractiveBom(text);
         if (!parts)
             return Result::failure(parts.error);
-        return Result::success({std::move(*parts.value), {}, {}, -1});
+        return Result::success({std::move(*parts.value), {}, {}, -1, {}});
     }
     if (isHtml(text) && !isEagleXml(text) && !isKicadXml(text))
         return sheetParts(htmlTables(text), "Keine Tabelle der Webseite ist eine Stückliste mit Widerständen");
@@ -552,13 +597,13 @@ Outcome<TableReading> partsOf(const QByteArray& text, const QString& path)
         auto parts = readEagleXml(text);
         if (!parts)
             return Result::failure(parts.error);
-        return Result::success({std::move(*parts.value), {}, {}, -1});
+        return Result::success({std::move(*parts.value), {}, {}, -1, {}});
     }
     if (isKicadXml(text)) {
         auto components = readKicadXml(text);
         if (!components)
             return Result::failure(components.error);
-        return Result::success({std::move(*components.value), {}, {}, -1});
+        return Result::success({std::move(*components.value), {}, {}, -1, {}});
     }
     return tableParts(text);
 }

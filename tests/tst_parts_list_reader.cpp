@@ -132,6 +132,7 @@ private slots:
     void countsTheDepthOfEagleDescriptions();
     void namesTheColumnAndShowsTheCell();
     void leavesOutTotalRows();
+    void saysResistorsAboveALateHeader();
     void namesARangeItCannotRead();
     void readsAHundredThousandRows();
     void refusesAFileOverTenMegabytesUnread();
@@ -893,6 +894,19 @@ void TestPartsListReader::leavesOutTotalRows()
     QCOMPARE(describe(tq::groupResistors(list.value->resistors)), (QStringList{"1000 - x1 R2", "4700 - x1 R1"}));
     QCOMPARE(list.value->leftOutAsOther, 1);
     QVERIFY(list.value->unreadable.empty());
+}
+
+// Rows above a header found further down are not read; those naming resistors the table below
+// does not name are said, with the row they stand in.
+void TestPartsListReader::saysResistorsAboveALateHeader()
+{
+    const auto list = tq::bom::readPartsList("R1,10k,1\nR2,4k7,1\nR5,100,1\nReference,Value,Qty\nR5,100,1\nR6,220,1\n");
+    QVERIFY2(list, list.error.c_str());
+    QCOMPARE(describe(tq::groupResistors(list.value->resistors)), (QStringList{"100 - x1 R5", "220 - x1 R6"}));
+    QCOMPARE(list.value->unreadable.size(), std::size_t(2));
+    QCOMPARE(list.value->unreadable[0].line, 1);
+    QCOMPARE(QString::fromStdString(list.value->unreadable[1].reason),
+             QStringLiteral("steht über der Kopfzeile (Zeile 4) und wurde nicht gelesen: „R2 4k7“"));
 }
 
 void TestPartsListReader::namesARangeItCannotRead()
