@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +54,7 @@ private slots:
     void aRunningProgramKeepsItsSocket();
     void anOverlongMessageIsRefused();
     void withoutAUsableRuntimeFolderThereIsNoSocket();
+    void withoutXdgRuntimeDirNothingIsSaid();
     void callersThatSayNothingAreLetGo();
     void aProgramThatTakesNoCallersIsNotWaitedFor();
 
@@ -168,6 +170,29 @@ void TestListHandover::withoutAUsableRuntimeFolderThereIsNoSocket()
     QDir::setCurrent(oldCurrent);
     qputenv("TMPDIR", oldTemporary);
     QVERIFY(opened_.isEmpty());
+}
+
+// Without XDG_RUNTIME_DIR the program still finds a folder of the user's for its socket, and says
+// nothing about it (Qt's own look-up says in English, on every start, that the variable is missing).
+void TestListHandover::withoutXdgRuntimeDirNothingIsSaid()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QByteArray oldTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    {
+        ListHandover running([this](const QString& path) { opened_ << path; }, nullptr);
+        QVERIFY(handOverWhileRunning("/kit.csv"));
+    }
+    qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(opened_, QStringList{"/kit.csv"});
+    const passwd* user = ::getpwuid(::geteuid());
+    QVERIFY(user);
+    const QFileInfo folder(temporary.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
+    QVERIFY(folder.isDir());
+    QCOMPARE(folder.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
 }
 
 // Connections that never say a path (many, held open) are closed after a while; the program

@@ -19,6 +19,7 @@
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -42,10 +43,18 @@ constexpr int kMostCallers = 32;
 // in the current folder or anywhere another user could have put one first.
 QByteArray runtimeFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+    // Found as Qt finds it, but without the English warning Qt prints when XDG_RUNTIME_DIR is not
+    // set: then "runtime-<user>" in the temporary folder, made for the user alone where missing.
+    QByteArray name = qgetenv("XDG_RUNTIME_DIR");
+    if (name.isEmpty()) {
+        const passwd* user = ::getpwuid(::geteuid());
+        if (!user)
+            return {};
+        name = QFile::encodeName(QDir::tempPath()) + "/runtime-" + user->pw_name;
+        ::mkdir(name.constData(), 0700);  // one that is there already is judged below
+    }
+    if (!name.startsWith('/'))
         return {};
-    const QByteArray name = QFile::encodeName(folder);
     struct stat status {};
     if (::lstat(name.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
         (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
