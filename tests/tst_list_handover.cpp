@@ -193,6 +193,11 @@ void TestListHandover::withoutXdgRuntimeDirNothingIsSaid()
     const QFileInfo folder(temporary.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(user->pw_name)));
     QVERIFY(folder.isDir());
     QCOMPARE(folder.permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), QFileDevice::Permissions());
+    // The window's start hands Qt the same folder, so that Qt has nothing to say either.
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+    tq::start::provideRuntimeFolder();
+    qputenv("TMPDIR", oldTemporary);
+    QCOMPARE(qgetenv("XDG_RUNTIME_DIR"), QFile::encodeName(folder.filePath()));
 }
 
 // Connections that never say a path (many, held open) are closed after a while; the program

@@ -41,18 +41,8 @@ constexpr int kMostCallers = 32;
 // The user's runtime folder when a socket in it reaches the user alone: a folder, no link, of the
 // user's own that nobody else may enter. Empty otherwise, and then there is no socket: never one
 // in the current folder or anywhere another user could have put one first.
-QByteArray runtimeFolder()
+QByteArray usableFolder(const QByteArray& name)
 {
-    // Found as Qt finds it, but without the English warning Qt prints when XDG_RUNTIME_DIR is not
-    // set: then "runtime-<user>" in the temporary folder, made for the user alone where missing.
-    QByteArray name = qgetenv("XDG_RUNTIME_DIR");
-    if (name.isEmpty()) {
-        const passwd* user = ::getpwuid(::geteuid());
-        if (!user)
-            return {};
-        name = QFile::encodeName(QDir::tempPath()) + "/runtime-" + user->pw_name;
-        ::mkdir(name.constData(), 0700);  // one that is there already is judged below
-    }
     if (!name.startsWith('/'))
         return {};
     struct stat status {};
@@ -60,6 +50,25 @@ QByteArray runtimeFolder()
         (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         return {};
     return name;
+}
+
+// The folder Qt falls back to without XDG_RUNTIME_DIR: "runtime-<user>" in the temporary folder,
+// made for the user alone where missing (one that is there already is judged as it is).
+QByteArray fallbackRuntimeFolder()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    if (!user)
+        return {};
+    const QByteArray name = QFile::encodeName(QDir::tempPath()) + "/runtime-" + user->pw_name;
+    ::mkdir(name.constData(), 0700);
+    return usableFolder(name);
+}
+
+// Found as Qt finds it, without Qt's English warning when XDG_RUNTIME_DIR is not set.
+QByteArray runtimeFolder()
+{
+    const QByteArray set = qgetenv("XDG_RUNTIME_DIR");
+    return set.isEmpty() ? fallbackRuntimeFolder() : usableFolder(set);
 }
 
 // One socket per user and settings folder: a program started with other settings (a test, a second
@@ -310,6 +319,14 @@ void ListHandover::take()
         else
             new Caller(caller, open_, callers_, this);
     }
+}
+
+void provideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    if (const QByteArray folder = fallbackRuntimeFolder(); !folder.isEmpty())
+        qputenv("XDG_RUNTIME_DIR", folder);
 }
 
 }  // namespace tq::start

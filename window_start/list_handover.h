@@ -25,6 +25,10 @@ namespace tq::start {
 // Hands `path` (absolute) to a running program; true when one took it.
 bool handOver(const QString& path);
 
+// Sets XDG_RUNTIME_DIR, where it is not set, to the folder Qt falls back to (made for the user
+// alone where missing), so that Qt does not warn about it in English at every start.
+void provideRuntimeFolder();
+
 // Takes the files handed over by later starts and opens each with `open`.
 class ListHandover : public QObject {
 public:

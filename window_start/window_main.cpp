@@ -23,6 +23,7 @@ extern "C" Q_DECL_EXPORT int tq_run_window(int argc, char* argv[])
     if (!platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
 
+    tq::start::provideRuntimeFolder();
     tq::start::StartupFailureGuard guard;
     QApplication app(argc, argv);
     guard.release();
