@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Files built to cost the parts-list reader: each is written to a temporary folder and read by
 // `PROGRAM --bom FILE` as a whole process; the wall time and peak memory of each are printed,
-// beside those of a plain 10 MB list read the same way. Goal: any file up to the 10 MB limit is
-// read or refused within 2 s and 300 MB.
+// beside those of a plain 10 MB list read the same way. Goal: any file up to the 10 MB limit, and
+// anything such a file describes (repeated rows, sheets named often, sheets using each other,
+// packed data), is read or refused within 2 s and 300 MB. Some come with files beside them (the
+// sheets of a schematic) or are read by another command (a stock for --combine and --bom).
 // Usage: hostile-lists PROGRAM [NAME-PIECE]
 //        hostile-lists --write FOLDER     (the files only, numbered, to look into one)
 #include <algorithm>
@@ -19,6 +21,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <QBuffer>
+#include <QByteArray>
 
 extern char** environ;
 
@@ -49,10 +57,90 @@ std::string numbered(const std::string& head, std::size_t from, std::size_t to, 
     return text;
 }
 
+using Files = std::vector<std::pair<std::string, std::string>>;
+
 struct Input {
     const char* name;
     std::function<std::string()> make;
+    const char* fileName = "list.csv";   // what the reader is given, by name
+    std::function<Files()> beside = {};  // more files in its folder
+    // The command, other than --bom FILE: "FILE" is the file, "@name" a file beside it.
+    std::vector<std::string> command = {};
 };
+
+// A zip archive of the entries, as spreadsheets are saved.
+std::string zipOf(const Files& entries)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdCreate))
+        return {};
+    for (const auto& [name, content] : entries) {
+        QuaZipFile file(&zip);
+        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromStdString(name))))
+            return {};
+        file.write(content.data(), static_cast<qint64>(content.size()));
+        file.close();
+    }
+    zip.close();
+    return bytes.toStdString();
+}
+
+std::string odsOf(const std::string& tables)
+{
+    return zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                  {"content.xml",
+                   "<?xml version=\"1.0\"?><office:document-content "
+                   "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                   "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                   "<office:spreadsheet>" +
+                       tables + "</office:spreadsheet></office:body></office:document-content>"}});
+}
+
+std::string odsCell(const std::string& text)
+{
+    return "<table:table-cell office:value-type=\"string\"><text:p>" + text + "</text:p></table:table-cell>";
+}
+
+// A workbook naming one sheet `uses` times.
+std::string xlsxOf(const std::string& strings, const std::string& sheet, int uses)
+{
+    std::string workbook =
+        "<?xml version=\"1.0\"?><workbook "
+        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    for (int i = 1; i <= uses; ++i)
+        workbook += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\" r:id=\"rId1\"/>";
+    workbook += "</sheets></workbook>";
+    return zipOf({{"xl/workbook.xml", workbook},
+                  {"xl/_rels/workbook.xml.rels",
+                   "<?xml version=\"1.0\"?><Relationships "
+                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
+                   "Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
+                  {"xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst>" + strings + "</sst>"},
+                  {"xl/worksheets/sheet1.xml",
+                   "<?xml version=\"1.0\"?><worksheet><sheetData>" + sheet + "</sheetData></worksheet>"}});
+}
+
+std::string kicadSheet(const std::string& file, int id)
+{
+    return "(sheet (uuid \"s" + std::to_string(id) + "\") (property \"Sheetfile\" \"" + file + "\"))\n";
+}
+
+const std::string kKicadHead =
+    "(kicad_sch (version 20231120) (uuid \"root\")\n"
+    "(symbol (lib_id \"Device:R\") (uuid \"r1\") (property \"Reference\" \"R?\") "
+    "(property \"Value\" \"2k2\"))\n";
+
+std::string stockOf(int values)
+{
+    std::string text = "Wert,Anzahl\n";
+    for (int i = 1; i <= values; ++i)
+        text += std::to_string(i * 10 + 3) + ",2\n";
+    return text;
+}
 
 const std::vector<Input>& inputs()
 {
@@ -137,6 +225,156 @@ const std::vector<Input>& inputs()
                     "value=\"&a9;\"/></parts></schematic></drawing></eagle>\n";
          }},
         {"10 MB KiCad schematic nested deep", [] { return filled("(kicad_sch (version 20231120) ", "(a ", ")"); }},
+        {"ods: 1,000 tables of a 100-cell row x 200,000",
+         [] {
+             std::string cells;
+             for (int i = 0; i < 100; ++i)
+                 cells += odsCell("R" + std::to_string(i));
+             return odsOf(
+                 repeated("<table:table table:name=\"A\"><table:table-row table:number-rows-repeated="
+                          "\"200000\">" +
+                              cells + "</table:table-row></table:table>",
+                          1000));
+         },
+         "list.ods"},
+        {"ods: 50 tables of 100 distinct cells x 200,000",
+         [] {
+             std::string tables;
+             for (int t = 0; t < 50; ++t) {
+                 tables += "<table:table table:name=\"T" + std::to_string(t) +
+                           "\"><table:table-row table:number-rows-repeated=\"200000\">";
+                 for (int i = 0; i < 100; ++i)
+                     tables += odsCell("R" + std::to_string(t * 100 + i));
+                 tables += "</table:table-row></table:table>";
+             }
+             return odsOf(tables);
+         },
+         "list.ods"},
+        {"ods: a 1 MB cell on a row x 200,000",
+         [] {
+             return odsOf("<table:table table:name=\"A\"><table:table-row table:number-rows-repeated=\"200000\">" +
+                          odsCell("R1 " + std::string(1000000, 'x')) + odsCell("4k7") +
+                          "</table:table-row></table:table>");
+         },
+         "list.ods"},
+        {"xlsx: one 1 MB sheet named 100 times",
+         [] {
+             std::string rows;
+             for (int r = 1; rows.size() < 990000; ++r)
+                 rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\"><v>" +
+                         std::to_string(r * 7919 % 100003) + "</v></c></row>";
+             return xlsxOf({}, rows, 100);
+         },
+         "list.xlsx"},
+        {"xlsx: 200,000 rows reaching column CV",
+         [] {
+             std::string rows;
+             for (int r = 1; r <= 200000; ++r)
+                 rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"CV" + std::to_string(r) + "\"><v>1</v></c></row>";
+             return xlsxOf({}, rows, 1);
+         },
+         "list.xlsx"},
+        {"xlsx: 10,000 rows sharing a 1 MB string",
+         [] {
+             std::string rows;
+             for (int r = 1; r <= 10000; ++r)
+                 rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) +
+                         "\" t=\"s\"><v>0</v></c></row>";
+             return xlsxOf("<si><t>" + std::string(1000000, 'x') + "</t></si>", rows, 1);
+         },
+         "list.xlsx"},
+        {"KiCad 6+: root using itself as ./root, ././root, ...",
+         [] {
+             std::string text = kKicadHead;
+             std::string name = "root.kicad_sch";
+             for (int i = 0; i < 30; ++i) {
+                 name = "./" + name;
+                 text += kicadSheet(name, i);
+             }
+             return text + ")\n";
+         },
+         "root.kicad_sch"},
+        {"KiCad 6+: 25 sheets each using the next twice",
+         [] { return kKicadHead + kicadSheet("l1.kicad_sch", 1) + kicadSheet("l1.kicad_sch", 2) + ")\n"; },
+         "root.kicad_sch",
+         [] {
+             Files files;
+             for (int level = 1; level < 25; ++level) {
+                 std::string text = kKicadHead;
+                 if (level < 24) {
+                     const std::string next = "l" + std::to_string(level + 1) + ".kicad_sch";
+                     text += kicadSheet(next, 1) + kicadSheet(next, 2);
+                 }
+                 files.emplace_back("l" + std::to_string(level) + ".kicad_sch", text + ")\n");
+             }
+             return files;
+         }},
+        {"KiCad 5: root using itself as ./root.sch, ...",
+         [] {
+             std::string text = "EESchema Schematic File Version 4\n";
+             std::string name = "root.sch";
+             for (int i = 0; i < 30; ++i) {
+                 name = "./" + name;
+                 text += "$Sheet\nS 0 0 10 10\nU 5E" + std::to_string(10000 + i) + "\nF0 \"s\" 50\nF1 \"" + name +
+                         "\" 50\n$EndSheet\n";
+             }
+             return text +
+                    "$Comp\nL Device:R R1\nU 1 1 5E000001\nF 0 \"R1\" H 0 0 50\nF 1 \"10k\" H 0 0 50\n"
+                    "$EndComp\n$EndSCHEMATC\n";
+         },
+         "root.sch"},
+        {"KiCad 6+: 10 MB of symbols",
+         [] {
+             return filled("(kicad_sch (version 20231120) (uuid \"root\")\n",
+                           "(symbol (lib_id \"Device:R\") (uuid \"u\") (property \"Reference\" \"R?\") "
+                           "(property \"Value\" \"4k7\") (property \"Footprint\" \"R_0603\"))\n",
+                           ")\n");
+         },
+         "list.kicad_sch"},
+        {"EAGLE: 100 library device sets with descriptions",
+         [] {
+             std::string sets;
+             for (int i = 0; i < 100; ++i)
+                 sets += "<deviceset name=\"R" + std::to_string(i) +
+                         "\" prefix=\"R\"><description>Widerstand</description><devices><device name=\"0603\" "
+                         "package=\"R0603\"/></devices></deviceset>\n";
+             return "<?xml version=\"1.0\"?>\n<!DOCTYPE eagle SYSTEM \"eagle.dtd\">\n<eagle><drawing><schematic>"
+                    "<libraries><library name=\"rcl\"><devicesets>" +
+                    sets +
+                    "</devicesets></library></libraries><parts><part name=\"R1\" library=\"rcl\" deviceset=\"R7\" "
+                    "device=\"0603\" value=\"10k\"/></parts></schematic></drawing></eagle>\n";
+         },
+         "list.sch"},
+        {"interactive HTML list naming 700,000 parts",
+         [] {
+             std::string members;
+             for (int i = 0; members.size() < kLimit - 400; ++i)
+                 members += "[\"R" + std::to_string(i) + "\",0],";
+             members.pop_back();
+             return "<html><script>\nvar config = {\"fields\": [\"Value\", \"Footprint\"]}\nvar pcbdata = "
+                    "{\"bom\": {\"both\": [[" +
+                    members +
+                    "]], \"fields\": {\"0\": [\"10k\", \"R_0603\"]}}, \"footprints\": []}\n</script></html>\n";
+         },
+         "list.html"},
+        {"10 MB web page of unclosed cells",
+         [] { return filled("<html><body><table><tr><td>Reference<td>Value<tr><td>R1<td>4k7", "<td>", "</table>"); },
+         "list.html"},
+        {"10 MB web page of 550,000 rows",
+         [] { return filled("<html><body><table><tr><td>Reference<td>Value", "<tr><td>R1<td>4k7", "</table>"); },
+         "list.html"},
+        {"--combine 4k7 with a stock of 100,000 values",
+         [] { return stockOf(100000); },
+         "stock.csv",
+         {},
+         {"--combine", "4k7", "--stock", "FILE"}},
+        {"--bom of one value against 20,000 drawers",
+         [] { return stockOf(20000); },
+         "stock.csv",
+         [] {
+             return Files{{"one.csv", "Reference,Value\nR1,4k7\n"}};
+         },
+         {"--bom", "@one.csv", "--stock", "FILE"}},
         {"random bytes, 10 MB",
          [] {
              std::string text(kLimit, '\0');
@@ -157,10 +395,12 @@ struct Measure {
     int exitCode = -1;
 };
 
-Measure readBy(const char* program, const std::string& file)
+Measure readBy(const char* program, const std::vector<std::string>& arguments)
 {
-    std::vector<char*> argv{const_cast<char*>(program), const_cast<char*>("--bom"), const_cast<char*>(file.c_str()),
-                            nullptr};
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
@@ -200,7 +440,7 @@ int main(int argc, char* argv[])
         int n = 0;
         for (const Input& input : inputs()) {
             const std::string bytes = input.make();
-            const std::string name = std::string(argv[2]) + "/" + std::to_string(++n) + ".csv";
+            const std::string name = std::string(argv[2]) + "/" + std::to_string(++n) + "-" + input.fileName;
             FILE* out = std::fopen(name.c_str(), "wb");
             if (!out)
                 return 1;
@@ -213,26 +453,43 @@ int main(int argc, char* argv[])
     char folder[] = "/tmp/hostile-lists-XXXXXX";
     if (!mkdtemp(folder))
         return 1;
-    const std::string file = std::string(folder) + "/list.csv";
+    const auto write = [&folder](const std::string& name, const std::string& bytes) {
+        const std::string path = std::string(folder) + "/" + name;
+        if (FILE* out = std::fopen(path.c_str(), "wb")) {
+            std::fwrite(bytes.data(), 1, bytes.size(), out);
+            std::fclose(out);
+        }
+        return path;
+    };
     std::printf("%-52s %8s %8s %5s\n", "file", "seconds", "MiB", "exit");
     double worstSeconds = 0;
     long worstMiB = 0;
     for (const Input& input : inputs()) {
         if (argc > 2 && std::string(input.name).find(argv[2]) == std::string::npos)
             continue;
-        const std::string bytes = input.make();
-        if (FILE* out = std::fopen(file.c_str(), "wb")) {
-            std::fwrite(bytes.data(), 1, bytes.size(), out);
-            std::fclose(out);
+        std::vector<std::string> written{write(input.fileName, input.make())};
+        if (input.beside) {
+            for (const auto& [name, bytes] : input.beside())
+                written.push_back(write(name, bytes));
         }
-        const Measure m = readBy(argv[1], file);
+        std::vector<std::string> arguments{"--bom", "FILE"};
+        if (!input.command.empty())
+            arguments = input.command;
+        for (std::string& argument : arguments) {
+            if (argument == "FILE")
+                argument = written.front();
+            else if (argument.starts_with('@'))
+                argument = std::string(folder) + "/" + argument.substr(1);
+        }
+        const Measure m = readBy(argv[1], arguments);
         std::printf("%-52s %8.2f %8ld %5d\n", input.name, m.seconds, m.peakMiB, m.exitCode);
         std::fflush(stdout);
         worstSeconds = std::max(worstSeconds, m.seconds);
         worstMiB = std::max(worstMiB, m.peakMiB);
+        for (const std::string& path : written)
+            unlink(path.c_str());
     }
     std::printf("worst: %.2f s, %ld MiB (goal: 2 s, 300 MB)\n", worstSeconds, worstMiB);
-    unlink(file.c_str());
     rmdir(folder);
     return 0;
 }

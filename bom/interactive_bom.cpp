@@ -49,6 +49,15 @@ Outcome<QJsonObject> pcbData(const QByteArray& text)
         if (json.endsWith(';'))
             json.chop(1);
     }
+    // Each part of the list is a bracket in its "both" groups: counted in the text, so that a page
+    // naming millions is refused before their millions of JSON values are built.
+    if (const qsizetype both = json.indexOf("\"both\""); both >= 0) {
+        const qsizetype end = json.indexOf("\"skipped\"", both);
+        const qsizetype brackets =
+            QByteArrayView(json).sliced(both, (end > both ? end : json.size()) - both).count('[');
+        if (!spend(Made::Rows, brackets / 2))
+            return Outcome<QJsonObject>::failure("zu viele Bauteile");
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (!document.isObject())
