@@ -152,6 +152,9 @@ private:
         identity = file.value->identity;
         if (loaded_.count(identity))
             return {identity, contentOf(identity)};
+        // Each file once, whatever its names: the hierarchy's text is what its tree costs.
+        if (!spend(Made::SchematicBytes, file.value->bytes.size()))
+            return {};
         QByteArrayList& slot = loaded_[identity];
         if (!isKicadLegacySchematic(file.value->bytes)) {
             note("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan");
@@ -247,6 +250,7 @@ bool isKicadLegacySchematic(const QByteArray& text) { return text.startsWith(kMa
 Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootIdentity,
                                                  const SheetFiles& sheets)
 {
+    spend(Made::SchematicBytes, root.size());
     Walk walk(sheets);
     QStringList chain{rootIdentity};
     if (auto walked = walk.visit(root.split('\n'), QString(), chain); !walked)

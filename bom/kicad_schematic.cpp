@@ -127,6 +127,9 @@ private:
         identity = file.value->identity;
         if (loaded_.count(identity))
             return {identity, contentOf(identity)};
+        // Each file once, whatever its names: the hierarchy's text is what its tree costs.
+        if (!spend(Made::SchematicBytes, file.value->bytes.size()))
+            return {};
         std::unique_ptr<SExpression>& slot = loaded_[identity];
         auto parsed = parseSExpression(file.value->bytes);
         if (!parsed || parsed.value->name() != "kicad_sch") {
@@ -238,6 +241,7 @@ bool isKicadSchematic(const QByteArray& text)
 Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootIdentity,
                                            const SheetFiles& sheets)
 {
+    spend(Made::SchematicBytes, root.size());
     auto parsed = parseSExpression(root);
     if (!parsed)
         return Outcome<SchematicParts>::failure("Der KiCad-Schaltplan ist beschädigt: " + parsed.error);

@@ -16,7 +16,7 @@ struct Budget {
 };
 
 // A large board's list has a few thousand rows of a dozen cells.
-constexpr std::array<Budget, 5> kBudgets{{
+constexpr std::array<Budget, 6> kBudgets{{
     {Made::Cells, 2000000, "Die Datei beschreibt mehr als 2.000.000 Tabellenzellen; so viele hat keine Stückliste"},
     {Made::Characters, 32 * 1000 * 1000,
      "Die Datei beschreibt mehr als 32 Millionen Zeichen Tabellentext; so viel hat keine Stückliste"},
@@ -24,6 +24,10 @@ constexpr std::array<Budget, 5> kBudgets{{
     {Made::UnpackedBytes, 32 * 1024 * 1024, "Die Datei entpackt zu mehr als 32 MB; so groß ist keine Stückliste"},
     {Made::SheetUses, 5000,
      "Der Schaltplan verwendet seine Blätter mehr als 5.000-mal; so viele Blätter hat keine Platine"},
+    // A schematic's tree takes some twenty times its text; its sheets together are read as far as
+    // a single file is, and a little more.
+    {Made::SchematicBytes, 16 * 1024 * 1024,
+     "Der Schaltplan und seine Blätter sind zusammen größer als 16 MB; so viel liest das Programm nicht"},
 }};
 
 }  // namespace

@@ -18,11 +18,12 @@ namespace tq::bom {
 // millions of rows, cells or sheet uses, and what it describes costs, not its size. The limits
 // lie far above any real board's list and keep any file within about 2 s and 300 MB.
 enum class Made {
-    Cells,          // table cells, a repeated cell counted at each repeat
-    Characters,     // the text of those cells
-    Rows,           // table rows over all sheets, a repeated row counted at each repeat
-    UnpackedBytes,  // what zip entries and packed page data unpack to
-    SheetUses,      // uses of a schematic's sheets, nested uses counted on each path
+    Cells,           // table cells, a repeated cell counted at each repeat
+    Characters,      // the text of those cells
+    Rows,            // table rows over all sheets, a repeated row counted at each repeat
+    UnpackedBytes,   // what zip entries and packed page data unpack to
+    SheetUses,       // uses of a schematic's sheets, nested uses counted on each path
+    SchematicBytes,  // the files of a schematic and its sheets, each counted once
 };
 
 // The stop flag and the budget of the list being read on this thread, so that the reader's long

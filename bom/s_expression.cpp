@@ -49,6 +49,8 @@ public:
                 ++at_;
                 SExpression done = std::move(open.back());
                 open.pop_back();
+                // Lists are many and short: what their growth reserved would double the tree.
+                done.items.shrink_to_fit();
                 if (open.empty()) {
                     skipSpace();
                     if (at_ < text_.size())

@@ -836,6 +836,22 @@ void TestPartsListReader::readsASheetUnderAnyNameOnce()
     const auto doubling = tq::bom::readPartsListFile(folder.filePath("l0.kicad_sch"));
     QVERIFY(!doubling);
     QVERIFY2(QString::fromStdString(doubling.error).contains(QStringLiteral("5.000-mal")), doubling.error.c_str());
+
+    // Three sheets of 6 MB: each file is within the limit, together they are refused.
+    const QByteArray symbol =
+        "(symbol (lib_id \"Device:R\") (uuid \"u\") (property \"Reference\" \"R?\") "
+        "(property \"Value\" \"4k7\"))\n";
+    const QByteArray big =
+        "(kicad_sch (version 20231120) (uuid \"b\")\n" + symbol.repeated(6 * 1024 * 1024 / symbol.size()) + ")\n";
+    QByteArray three = "(kicad_sch (version 20231120) (uuid \"t\")\n";
+    for (int i = 1; i <= 3; ++i) {
+        QVERIFY(write("big" + QString::number(i) + ".kicad_sch", big));
+        three += sheet(i, "big" + QByteArray::number(i) + ".kicad_sch");
+    }
+    QVERIFY(write("three.kicad_sch", three + ")\n"));
+    const auto large = tq::bom::readPartsListFile(folder.filePath("three.kicad_sch"));
+    QVERIFY(!large);
+    QVERIFY2(QString::fromStdString(large.error).contains(QStringLiteral("16 MB")), large.error.c_str());
 }
 
 // A library's description is read whole with its end tag; the depth of what follows stays true,
