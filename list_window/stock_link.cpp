@@ -178,9 +178,10 @@ void StockLink::giveBack(const QString& key, int units)
 void StockLink::saveChange(std::function<void(std::vector<StockDrawer>&)> edit)
 {
     saves_.add([this, edit = std::move(edit)](bool wait) {
-        store_.setWaiting(wait);
+        const int patience = store_.lockPatience();
+        store_.setLockPatience(wait ? stock::StockStore::kPatientMs : 0);
         const auto changed = store_.change(edit);
-        store_.setWaiting(true);
+        store_.setLockPatience(patience);
         const bool busy = !changed && store_.busy();
         // What could not be taken or given back is said with the stock's plan; a wait is said by
         // the window.

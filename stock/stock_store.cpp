@@ -21,9 +21,6 @@ namespace tq::stock {
 namespace {
 
 constexpr qint64 kLargestFile = 4 * 1024 * 1024;
-// Another program holds the lock for one read and write; one holder longer means it hangs or is
-// stopped.
-constexpr int kLockWaitMs = 5000;
 constexpr int kStaleLockMs = 10000;
 
 // What the file holds, or why it is not used: damaged (to be moved aside by the next change) or
@@ -98,7 +95,7 @@ Outcome<void> StockStore::change(const std::function<void(std::vector<StockDrawe
     lock.setStaleLockTime(kStaleLockMs);
     // A folder in the lock's place is no program holding it: nothing to wait for.
     const QFileInfo lockInfo(lockPath);
-    if ((lockInfo.exists() && !lockInfo.isFile()) || !files::takeLock(lock, waiting_ ? kLockWaitMs : 0)) {
+    if ((lockInfo.exists() && !lockInfo.isFile()) || !files::takeLock(lock, lockPatienceMs_)) {
         busy_ = lock.error() == QLockFile::LockFailedError;
         return Result::failure("Der Vorrat lässt sich nicht speichern: " + files::whyNotLocked(lock, lockPath));
     }

@@ -39,15 +39,19 @@ public:
 
     const QString& file() const { return file_; }
 
-    // Whether a change waits while another program holds the file (the command line), or is
-    // refused at once, busy() (a window, which must not freeze: it keeps the change and tries again).
-    void setWaiting(bool waiting) { waiting_ = waiting; }
+    // How long a change waits for another program that holds the file: long on the command line,
+    // briefly in the stock window (a running holder lets go within milliseconds; a stopped one is
+    // said at once), not at all for the list window, which keeps the change and tries again
+    // (busy()).
+    static constexpr int kPatientMs = 5000;
+    void setLockPatience(int ms) { lockPatienceMs_ = ms; }
+    int lockPatience() const { return lockPatienceMs_; }
     // Whether the last change was refused only because another program holds the file just now.
     bool busy() const { return busy_; }
 
 private:
     QString file_;
-    bool waiting_ = true;
+    int lockPatienceMs_ = kPatientMs;
     bool busy_ = false;
 };
 

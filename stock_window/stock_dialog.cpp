@@ -31,6 +31,9 @@ namespace {
 
 enum Column { ValueColumn, PiecesColumn, ToleranceColumn };
 
+// A running program holds the stock for a few milliseconds.
+constexpr int kLockPatienceMs = 300;
+
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 // A tolerance cell: empty for none; nothing for what is no tolerance.
@@ -46,6 +49,9 @@ std::optional<std::optional<Decimal>> readTolerance(const QString& typed)
 
 StockDialog::StockDialog(StockStore& store, QWidget* parent) : QDialog(parent), store_(store)
 {
+    // Each change is saved before it is shown as done; a program that holds the stock stopped is
+    // said at once rather than freezing the window.
+    store_.setLockPatience(kLockPatienceMs);
     setWindowTitle(QStringLiteral("Vorrat"));
     createControls();
     const StockStore::Read read = store_.read();

@@ -17,6 +17,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
 
 #include <memory>
@@ -68,6 +69,7 @@ private slots:
     void cleanup();
     void theListIsComparedWithTheStock();
     void tickingTakesPiecesAndUndoGivesThemBack();
+    void piecesTakenWhileAnotherProgramHoldsTheStockAreTakenLater();
     void theStockWindowSavesEachChangeAndUndoes();
     void aDamagedStockIsSaidAndLeftAsItIs();
 
@@ -165,6 +167,29 @@ void TestStockWindow::tickingTakesPiecesAndUndoGivesThemBack()
     take->setChecked(false);
     tick(table, "4.7 KΩ", Qt::Checked);
     QCOMPARE(contentOf(stockFile()), QByteArray("Wert,Anzahl,Toleranz\r\n4700,20,1\r\n10000,2,1\r\n"));
+}
+
+// Another program holds the stock (stopped with Ctrl+Z, say): a tick goes through at once, the
+// pieces it takes wait, the window says why, and they are taken once the stock is free.
+void TestStockWindow::piecesTakenWhileAnotherProgramHoldsTheStockAreTakenLater()
+{
+    const auto window = listWindow();
+    window->findChild<QAction*>(QStringLiteral("takeFromStock"))->setChecked(true);
+    QProcess holder;
+    holder.start(QStringLiteral(TQ_TICK_WRITER), {"--hold", stockFile() + ".lock"});
+    QVERIFY(holder.waitForReadyRead(10000));
+    QVERIFY(holder.readAll().startsWith("held"));
+
+    tick(window->table(), "4.7 KΩ", Qt::Checked);
+    QCOMPARE(contentOf(stockFile()), QByteArray("Wert,Anzahl,Toleranz\n4k7,20,1\n10k,2,1\n"));
+    auto* summary = window->findChild<QLabel*>(QStringLiteral("summary"));
+    QVERIFY2(summary->text().contains(QStringLiteral("noch nicht gespeichert")), qPrintable(summary->text()));
+
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(contentOf(stockFile()), QByteArray("Wert,Anzahl,Toleranz\r\n4700,19,1\r\n10000,2,1\r\n"),
+                              15000);
+    QTRY_VERIFY(!summary->text().contains(QStringLiteral("noch nicht gespeichert")));
 }
 
 void TestStockWindow::theStockWindowSavesEachChangeAndUndoes()
