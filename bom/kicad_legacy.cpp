@@ -5,6 +5,7 @@
 
 #include "bom/fitting.h"
 #include "bom/reading_stop.h"
+#include "bom/sheet_hierarchy.h"
 #include "core/quoted_text.h"
 
 #include <QList>
@@ -17,7 +18,6 @@ namespace tq::bom {
 
 namespace {
 
-constexpr int kMaxSheetDepth = 32;
 constexpr std::size_t kMaxSymbols = 200000;
 constexpr char kMagic[] = "EESchema Schematic File Version";
 
@@ -72,7 +72,7 @@ struct Component {
 
 class Walk {
 public:
-    explicit Walk(const SheetFiles& sheets) : sheets_(sheets) {}
+    explicit Walk(const SheetFiles& sheets) : sheets_(sheets, parseSheet, parts_.notes) {}
 
     Outcome<void> visit(const QByteArrayList& lines, const QString& path, QStringList& chain)
     {
@@ -113,68 +113,15 @@ private:
         }
         if (file.isEmpty())
             return Outcome<void>::success();
-        const auto [identity, content] = load(file);
-        if (identity.isEmpty())
+        const auto use = sheets_.enter(file, chain);
+        if (!use)
+            return Outcome<void>::failure(use.error);
+        if (!use.value->content)
             return Outcome<void>::success();
-        if (chain.contains(identity)) {
-            // Said once for the file, under whichever name it is used.
-            if (!selfUsed_.contains(identity)) {
-                selfUsed_.insert(identity);
-                note("Das Blatt " + quotedText(file.toStdString()) + " enthält sich selbst; dort nicht weiter gelesen");
-            }
-            return Outcome<void>::success();
-        }
-        if (chain.size() >= kMaxSheetDepth)
-            return Outcome<void>::failure("Die Blätter des Schaltplans sind tiefer verschachtelt als 32 Ebenen");
-        if (!content)
-            return Outcome<void>::success();
-        // Every use is walked for the references it gives its parts, and counted.
-        if (!spend(Made::SheetUses))
-            return Outcome<void>::failure("zu viele Blätter");
-        chain << identity;
-        auto visited = visit(*content, path + QLatin1Char('/') + id, chain);
+        chain << use.value->identity;
+        auto visited = visit(*use.value->content, path + QLatin1Char('/') + id, chain);
         chain.removeLast();
         return visited;
-    }
-
-    // Each file is read once, however often and under whichever names it is used: its identity
-    // (empty when it cannot be read) and its lines (none when it is no schematic).
-    std::pair<QString, const QByteArrayList*> load(const QString& name)
-    {
-        if (const auto known = identities_.find(name); known != identities_.end())
-            return {known->second, contentOf(known->second)};
-        QString& identity = identities_[name];
-        const auto file = sheets_(name);
-        if (!file) {
-            note("Das Blatt " + quotedText(name.toStdString()) + " fehlt: " + file.error);
-            return {};
-        }
-        identity = file.value->identity;
-        if (loaded_.count(identity))
-            return {identity, contentOf(identity)};
-        // Each file once, whatever its names: the hierarchy's text is what its tree costs.
-        if (!spend(Made::SchematicBytes, file.value->bytes.size()))
-            return {};
-        QByteArrayList& slot = loaded_[identity];
-        if (!isKicadLegacySchematic(file.value->bytes)) {
-            note("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan");
-            return {identity, nullptr};
-        }
-        slot = file.value->bytes.split('\n');
-        return {identity, &slot};
-    }
-
-    const QByteArrayList* contentOf(const QString& identity) const
-    {
-        const auto found = loaded_.find(identity);
-        return found == loaded_.end() || found->second.isEmpty() ? nullptr : &found->second;
-    }
-
-    // A note said once, however often the sheet that causes it is used.
-    void note(const std::string& text)
-    {
-        if (std::find(parts_.notes.begin(), parts_.notes.end(), text) == parts_.notes.end())
-            parts_.notes.push_back(text);
     }
 
     void addComponent(const Component& component, const QString& path)
@@ -235,12 +182,16 @@ private:
         parts_.parts.push_back(std::move(part));
     }
 
-    const SheetFiles& sheets_;
-    std::map<QString, QString> identities_;  // name as written → identity
-    QSet<QString> selfUsed_;
-    std::map<QString, QByteArrayList> loaded_;
+    static std::optional<QByteArrayList> parseSheet(const QByteArray& bytes, std::string&)
+    {
+        if (!isKicadLegacySchematic(bytes))
+            return std::nullopt;
+        return bytes.split('\n');
+    }
+
+    SchematicParts parts_;  // before the sheets, which write their notes into it
+    SheetHierarchy<QByteArrayList> sheets_;
     QSet<QString> seen_;
-    SchematicParts parts_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "bom/fitting.h"
 #include "bom/reading_stop.h"
 #include "bom/s_expression.h"
+#include "bom/sheet_hierarchy.h"
 #include "core/quoted_text.h"
 
 #include <QHash>
@@ -19,8 +20,7 @@ namespace tq::bom {
 
 namespace {
 
-// Deeper than any board's hierarchy; more symbols than any board holds.
-constexpr int kMaxSheetDepth = 32;
+// More symbols than any board holds.
 constexpr std::size_t kMaxSymbols = 200000;
 
 QString text(std::string_view atom) { return QString::fromUtf8(atom.data(), static_cast<qsizetype>(atom.size())); }
@@ -34,7 +34,7 @@ struct InstanceData {
 
 class Walk {
 public:
-    Walk(const SheetFiles& sheets, const SExpression& root) : sheets_(sheets)
+    Walk(const SheetFiles& sheets, const SExpression& root) : sheets_(sheets, parseSheet, parts_.notes)
     {
         if (const SExpression* instances = root.find("symbol_instances")) {
             for (const SExpression& path : instances->items) {
@@ -85,73 +85,16 @@ private:
         const SExpression* uuid = sheet.find("uuid");
         if (file.empty() || !uuid)
             return Outcome<void>::success();
-        const QString name = text(file);
-        const auto [identity, content] = load(name);
-        if (identity.isEmpty())
+        const auto use = sheets_.enter(text(file), chain);
+        if (!use)
+            return Outcome<void>::failure(use.error);
+        if (!use.value->content)
             return Outcome<void>::success();
-        if (chain.contains(identity)) {
-            // Said once for the file, under whichever name it is used.
-            if (!selfUsed_.contains(identity)) {
-                selfUsed_.insert(identity);
-                note("Das Blatt " + quotedText(name.toStdString()) + " enthält sich selbst; dort nicht weiter gelesen");
-            }
-            return Outcome<void>::success();
-        }
-        if (chain.size() >= kMaxSheetDepth)
-            return Outcome<void>::failure("Die Blätter des Schaltplans sind tiefer verschachtelt als 32 Ebenen");
-        if (!content)
-            return Outcome<void>::success();
-        // Every use is walked for the references it gives its parts; the uses are counted, so
-        // that sheets each using the next twice end long before their millions of paths.
-        if (!spend(Made::SheetUses))
-            return Outcome<void>::failure("zu viele Blätter");
-        chain << identity;
+        chain << use.value->identity;
         const std::string id(uuid->text(1));
-        auto visited = visit(*content, path + "/" + id, oldPath + "/" + id, chain);
+        auto visited = visit(*use.value->content, path + "/" + id, oldPath + "/" + id, chain);
         chain.removeLast();
         return visited;
-    }
-
-    // Each file is read and parsed once, however often and under whichever names it is used: its
-    // identity (empty when it cannot be read) and its content (none when it is no schematic).
-    std::pair<QString, const SExpression*> load(const QString& name)
-    {
-        if (const auto known = identities_.find(name); known != identities_.end())
-            return {known->second, contentOf(known->second)};
-        QString& identity = identities_[name];
-        const auto file = sheets_(name);
-        if (!file) {
-            note("Das Blatt " + quotedText(name.toStdString()) + " fehlt: " + file.error);
-            return {};
-        }
-        identity = file.value->identity;
-        if (loaded_.count(identity))
-            return {identity, contentOf(identity)};
-        // Each file once, whatever its names: the hierarchy's text is what its tree costs.
-        if (!spend(Made::SchematicBytes, file.value->bytes.size()))
-            return {};
-        std::unique_ptr<SExpression>& slot = loaded_[identity];
-        auto parsed = parseSExpression(file.value->bytes);
-        if (!parsed || parsed.value->name() != "kicad_sch") {
-            note("Das Blatt " + quotedText(name.toStdString()) + " ist kein KiCad-Schaltplan" +
-                 (parsed ? std::string() : ": " + parsed.error));
-            return {identity, nullptr};
-        }
-        slot = std::make_unique<SExpression>(std::move(*parsed.value));
-        return {identity, slot.get()};
-    }
-
-    const SExpression* contentOf(const QString& identity) const
-    {
-        const auto found = loaded_.find(identity);
-        return found == loaded_.end() ? nullptr : found->second.get();
-    }
-
-    // A note said once, however often the sheet that causes it is used.
-    void note(const std::string& text)
-    {
-        if (std::find(parts_.notes.begin(), parts_.notes.end(), text) == parts_.notes.end())
-            parts_.notes.push_back(text);
     }
 
     void addSymbol(const SExpression& symbol, const std::string& path, const std::string& oldPath)
@@ -219,13 +162,19 @@ private:
         parts_.parts.push_back(std::move(part));
     }
 
-    const SheetFiles& sheets_;
+    static std::optional<SExpression> parseSheet(const QByteArray& bytes, std::string& whyNot)
+    {
+        auto parsed = parseSExpression(bytes);
+        if (parsed && parsed.value->name() == "kicad_sch")
+            return std::move(*parsed.value);
+        whyNot = parsed ? std::string() : ": " + parsed.error;
+        return std::nullopt;
+    }
+
+    SchematicParts parts_;  // before the sheets, which write their notes into it
+    SheetHierarchy<SExpression> sheets_;
     std::map<std::string, InstanceData> rootInstances_;
-    std::map<QString, QString> identities_;  // name as written → identity
-    QSet<QString> selfUsed_;
-    std::map<QString, std::unique_ptr<SExpression>> loaded_;
     QSet<QString> seen_;
-    SchematicParts parts_;
 };
 
 }  // namespace

@@ -555,6 +555,8 @@ SheetFiles sheetsBeside(const QString& rootPath)
     return [folder = QFileInfo(rootPath).absoluteDir(), read](const QString& name) -> Outcome<SheetFile> {
         const QString inside = folder.canonicalPath();
         const QString path = QFileInfo(folder.filePath(name)).canonicalFilePath();
+        if (path.isEmpty() && !QDir::isAbsolutePath(name) && !QFileInfo(folder.filePath(name)).isSymLink())
+            return Outcome<SheetFile>::failure("es gibt keine Datei dieses Namens");
         if (QDir::isAbsolutePath(name) || inside.isEmpty() || !path.startsWith(inside + QLatin1Char('/')))
             return Outcome<SheetFile>::failure("es liegt nicht im Ordner des Schaltplans");
         auto known = read->find(path);
