@@ -22,10 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include <quazip/quazip.h>
-#include <quazip/quazipfile.h>
+#include "tools/spreadsheet_files.h"
 
-#include <QBuffer>
 #include <QByteArray>
 
 extern char** environ;
@@ -68,35 +66,9 @@ struct Input {
     std::vector<std::string> command = {};
 };
 
-// A zip archive of the entries, as spreadsheets are saved.
-std::string zipOf(const Files& entries)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QuaZip zip(&buffer);
-    if (!zip.open(QuaZip::mdCreate))
-        return {};
-    for (const auto& [name, content] : entries) {
-        QuaZipFile file(&zip);
-        if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::fromStdString(name))))
-            return {};
-        file.write(content.data(), static_cast<qint64>(content.size()));
-        file.close();
-    }
-    zip.close();
-    return bytes.toStdString();
-}
-
 std::string odsOf(const std::string& tables)
 {
-    return zipOf({{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
-                  {"content.xml",
-                   "<?xml version=\"1.0\"?><office:document-content "
-                   "xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
-                   "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
-                   "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
-                   "<office:spreadsheet>" +
-                       tables + "</office:spreadsheet></office:body></office:document-content>"}});
+    return tq::tools::odsOf(QByteArray::fromStdString(tables)).toStdString();
 }
 
 std::string odsCell(const std::string& text)
@@ -104,24 +76,9 @@ std::string odsCell(const std::string& text)
     return "<table:table-cell office:value-type=\"string\"><text:p>" + text + "</text:p></table:table-cell>";
 }
 
-// A workbook naming one sheet `uses` times.
 std::string xlsxOf(const std::string& strings, const std::string& sheet, int uses)
 {
-    std::string workbook =
-        "<?xml version=\"1.0\"?><workbook "
-        "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-        "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
-    for (int i = 1; i <= uses; ++i)
-        workbook += "<sheet name=\"S" + std::to_string(i) + "\" sheetId=\"" + std::to_string(i) + "\" r:id=\"rId1\"/>";
-    workbook += "</sheets></workbook>";
-    return zipOf({{"xl/workbook.xml", workbook},
-                  {"xl/_rels/workbook.xml.rels",
-                   "<?xml version=\"1.0\"?><Relationships "
-                   "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship "
-                   "Id=\"rId1\" Target=\"worksheets/sheet1.xml\"/></Relationships>"},
-                  {"xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst>" + strings + "</sst>"},
-                  {"xl/worksheets/sheet1.xml",
-                   "<?xml version=\"1.0\"?><worksheet><sheetData>" + sheet + "</sheetData></worksheet>"}});
+    return tq::tools::xlsxOf(QByteArray::fromStdString(strings), QByteArray::fromStdString(sheet), uses).toStdString();
 }
 
 std::string kicadSheet(const std::string& file, int id)
