@@ -38,10 +38,11 @@ bool confineToOpenFiles()
     for (int call : kAllowed)
         built = built && seccomp_rule_add(filter, SCMP_ACT_ALLOW, call, 0) == 0;
     // Output goes to standard output and error only.
-    built = built && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), 1, SCMP_A0(SCMP_CMP_LE, 2)) == 0;
+    built =
+        built && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(write), 1, scmp_arg_cmp{0, SCMP_CMP_LE, 2, 0}) == 0;
     // fstat() as the C library makes it: on an open file, never by a path.
     built = built && seccomp_rule_add(filter, SCMP_ACT_ALLOW, SCMP_SYS(newfstatat), 1,
-                                      SCMP_A3(SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH)) == 0;
+                                      scmp_arg_cmp{3, SCMP_CMP_MASKED_EQ, AT_EMPTY_PATH, AT_EMPTY_PATH}) == 0;
     const bool loaded = built && seccomp_load(filter) == 0;
     seccomp_release(filter);
     return loaded;

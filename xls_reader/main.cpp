@@ -22,6 +22,7 @@
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -42,6 +43,8 @@ void limit(int resource, rlim_t most)
 void limitThisProcess()
 {
     prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0);
+    // Ended with the program, also while the library opens the workbook.
+    prctl(PR_SET_PDEATHSIG, SIGKILL, 0, 0, 0);
     limit(RLIMIT_CPU, 20);
     limit(RLIMIT_FSIZE, 0);
     limit(RLIMIT_CORE, 0);
