@@ -132,6 +132,21 @@ void TestStockFile::keepsTheStockInTheDataFolder()
     QCOMPARE(described(read.drawers).front(), QStringLiteral("10×17"));
     QCOMPARE(described(read.drawers).back(), QStringLiteral("1000000×19"));
     QVERIFY(!QFile::exists(store.file() + ".lock"));
+
+    // A stock larger than the store reads back is refused, not written to be called damaged.
+    std::vector<tq::StockDrawer> huge;
+    for (int ohms = 1; ohms <= 400000; ++ohms)
+        huge.push_back({tq::Decimal::of(ohms), 10, std::nullopt});
+    const QByteArray before = [&store] {
+        QFile file(store.file());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const auto refused = store.save(huge);
+    QVERIFY(!refused);
+    QVERIFY2(QString::fromStdString(refused.error).contains(QStringLiteral("größer als 4 MB")), refused.error.c_str());
+    QFile file(store.file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
 }
 
 void TestStockFile::aDamagedStockIsReportedThenMovedAside()
