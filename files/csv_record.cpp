@@ -5,7 +5,8 @@
 
 #include <csv.h>
 
-#include <regex>
+#include <QRegularExpression>
+#include <QString>
 
 namespace tq::files {
 
@@ -18,8 +19,9 @@ std::string inert(const std::string& cell)
 {
     if (cell.empty() || std::string_view("=+-@\t\r").find(cell.front()) == std::string_view::npos)
         return cell;
-    static const std::regex number(R"([+-]?[0-9]+([.,][0-9]+)?([eE][+-]?[0-9]+)?)");
-    if (std::regex_match(cell, number))
+    static const QRegularExpression number(
+        QRegularExpression::anchoredPattern(QStringLiteral("[+-]?[0-9]+([.,][0-9]+)?([eE][+-]?[0-9]+)?")));
+    if (number.match(QString::fromStdString(cell)).hasMatch())
         return cell;
     return "'" + cell;
 }

@@ -35,6 +35,8 @@ void TestCsvRecord::writesFormulasAsText_data()
                                      << "\"'\r=1\"";
     QTest::newRow("negative-number") << "-4.96"
                                      << "\"-4.96\"";
+    QTest::newRow("number-then-a-line") << "-1\n=1"
+                                        << "\"'-1\n=1\"";
     QTest::newRow("signed-exponent") << "+1.5e-3"
                                      << "\"+1.5e-3\"";
     QTest::newRow("empty") << ""
