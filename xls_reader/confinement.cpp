@@ -18,10 +18,27 @@ namespace {
 // What the helper needs after its workbook is open: reading it through the C library (which may
 // seek and ask its size), writing its output, memory for the library, and the end.
 constexpr int kAllowed[] = {
-    SCMP_SYS(read),          SCMP_SYS(lseek),        SCMP_SYS(fstat),          SCMP_SYS(close),   SCMP_SYS(brk),
-    SCMP_SYS(mmap),          SCMP_SYS(munmap),       SCMP_SYS(mremap),         SCMP_SYS(madvise), SCMP_SYS(mprotect),
-    SCMP_SYS(futex),         SCMP_SYS(rt_sigreturn), SCMP_SYS(rt_sigprocmask), SCMP_SYS(getpid),  SCMP_SYS(gettid),
-    SCMP_SYS(clock_gettime), SCMP_SYS(exit),         SCMP_SYS(exit_group),
+    SCMP_SYS(read),
+    SCMP_SYS(lseek),
+    SCMP_SYS(fstat),
+    SCMP_SYS(close),
+    SCMP_SYS(brk),
+    SCMP_SYS(mmap),
+    SCMP_SYS(munmap),
+    SCMP_SYS(mremap),
+    SCMP_SYS(madvise),
+    SCMP_SYS(mprotect),
+    SCMP_SYS(futex),
+    SCMP_SYS(rt_sigreturn),
+    SCMP_SYS(rt_sigprocmask),
+    SCMP_SYS(getpid),
+    SCMP_SYS(gettid),
+    SCMP_SYS(clock_gettime),
+    SCMP_SYS(exit),
+    SCMP_SYS(exit_group),
+    // The sanitizers' own bookkeeping at the end, in the builds that have them.
+    SCMP_SYS(sigaltstack),
+    SCMP_SYS(sched_yield),
 };
 
 }  // namespace

@@ -19,6 +19,10 @@
 
 #include <freexl.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <sys/prctl.h>
 #include <sys/resource.h>
 
@@ -54,11 +58,6 @@ void limitThisProcess()
 #endif
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// The leak check at the end needs what the confinement forbids (another thread, /proc).
-extern "C" const char* __lsan_default_options() { return "detect_leaks=0"; }
-#endif
-
 void put(const void* bytes, std::size_t size) { std::fwrite(bytes, 1, size, stdout); }
 
 void putNumber(std::uint32_t value)
@@ -93,6 +92,11 @@ int main(int argc, char** argv)
     }
     const void* handle = nullptr;
     const bool opened = freexl_open(std::strcmp(argv[1], "-") == 0 ? "/proc/self/fd/0" : argv[1], &handle) == FREEXL_OK;
+#if defined(__SANITIZE_ADDRESS__)
+    // In the sanitizer builds: the leak check at the end needs what the confinement forbids (a
+    // thread of its own, /proc), so it is made here, once.
+    __lsan_do_leak_check();
+#endif
     // From here on the library works on what it has read and on the open workbook alone.
     if (!tq::xls::confineToOpenFiles())
         return 4;
