@@ -19,7 +19,15 @@
 
 #include <freexl.h>
 
+// GCC says AddressSanitizer so, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define TQ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TQ_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(TQ_ADDRESS_SANITIZER)
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -52,7 +60,7 @@ void limitThisProcess()
     limit(RLIMIT_CPU, 20);
     limit(RLIMIT_FSIZE, 0);
     limit(RLIMIT_CORE, 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !defined(TQ_ADDRESS_SANITIZER)
     // (AddressSanitizer reserves terabytes of address space.)
     limit(RLIMIT_AS, rlim_t(1) << 30);
 #endif
@@ -92,7 +100,7 @@ int main(int argc, char** argv)
     }
     const void* handle = nullptr;
     const bool opened = freexl_open(std::strcmp(argv[1], "-") == 0 ? "/proc/self/fd/0" : argv[1], &handle) == FREEXL_OK;
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TQ_ADDRESS_SANITIZER)
     // In the sanitizer builds: the leak check at the end needs what the confinement forbids (a
     // thread of its own, /proc), so it is made here, once.
     __lsan_do_leak_check();
