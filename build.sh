@@ -52,9 +52,8 @@ test_one() {
     cmake --preset ci >/dev/null
     # The test's own program when it has one (a suite), else everything (the package checks).
     local target
-    target=$(cmake -DBUILD_DIR="$BUILD_DIR" -DTEST="$name" -DPROGRAM_ONLY=ON -P cmake/RunOneTest.cmake)
-    cmake --build --preset ci --target help | grep -qxF "... $target" || target=all
-    cmake --build --preset ci --target "$target" -j"$(nproc)"
+    target=$(awk -v name="$name" '$1 == name { print $2 }' "$BUILD_DIR/test_targets.txt")
+    cmake --build --preset ci --target "${target:-all}" -j"$(nproc)"
     if [ $# -eq 0 ]; then
         ctest --preset ci -R "^$name\$" --no-tests=error
     else
@@ -108,6 +107,8 @@ test)
     # Once more with AddressSanitizer and UndefinedBehaviorSanitizer; any report fails a test.
     build asan all
     ctest --preset asan
+    # Everything once more by clang: its warnings are errors too.
+    build clang all
     fuzz_briefly
     ;;
 *)

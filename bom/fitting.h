@@ -26,8 +26,9 @@ FittingColumn fittingColumnNamed(const QString& name);
 // Whether `cell` in such a column leaves the part out. An empty cell never does.
 bool leftOutBy(FittingColumn column, const QString& cell);
 
-// A named field of a schematic's part or netlist component: the tolerance ("Tolerance",
-// "Toleranz") and fitting fields go where they belong; any other field's text to `described`.
+// A named field of a schematic's part or netlist component: the tolerance ("Tolerance", "Tol",
+// "Toleranz"; the names of a table's tolerance column) and fitting fields go where they belong; any other field's text
+// to `described`.
 void takeField(RawPart& part, const QString& name, const QString& text, QStringList& described);
 
 }  // namespace tq::bom

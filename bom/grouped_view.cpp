@@ -4,6 +4,7 @@
 #include "bom/grouped_view.h"
 
 #include "bom/cell_pattern.h"
+#include "bom/designator.h"
 
 #include <QRegularExpression>
 
@@ -17,7 +18,7 @@ namespace {
 const QRegularExpression& groupMark()
 {
     static const QRegularExpression mark =
-        cellPattern(QStringLiteral("^\\s*+([v>▾▸▼▶►])\\s++(?=[A-Za-z][A-Za-z_]{0,7}\\d)"));
+        cellPattern(QStringLiteral("^\\s*+([v>▾▸▼▶►])\\s++(?=") + designatorLetters() + QStringLiteral("\\d)"));
     return mark;
 }
 

@@ -3,45 +3,157 @@
 
 #include "bom/list_formats.h"
 
+#include "bom/eagle_xml.h"
+#include "bom/html_tables.h"
+#include "bom/interactive_bom.h"
+#include "bom/kicad_files.h"
+#include "bom/kicad_xml.h"
+#include "bom/list_reading.h"
+#include "bom/spreadsheet.h"
+#include "bom/table_reading.h"
+#include "bom/xls_workbook.h"
+
 namespace tq::bom {
+
+namespace {
+
+using Reading = Outcome<ListReading>;
+
+Reading partsOnly(Outcome<std::vector<RawPart>> parts)
+{
+    if (!parts)
+        return Reading::failure(parts.error);
+    ListReading reading;
+    reading.parts = std::move(*parts.value);
+    return Reading::success(std::move(reading));
+}
+
+const QByteArray& textOf(const ListFile& file) { return *file.text().value; }
+
+bool isEagle(const ListFile& file) { return file.isText() && isEagleXml(textOf(file)); }
+
+Reading readEagle(const ListFile& file, const ReadOptions&) { return partsOnly(readEagleXml(textOf(file))); }
+
+// Any text may be a table; every text kind is read alike, by the first of their rows.
+bool isAnyText(const ListFile& file) { return file.isText(); }
+
+Reading readTextTable(const ListFile& file, const ReadOptions& options)
+{
+    return tableParts(textOf(file), options.valueColumn);
+}
+
+constexpr char kNoSheetListsResistors[] = "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen";
+
+}  // namespace
 
 const std::vector<ListFormat>& listFormats()
 {
     static const std::vector<ListFormat> formats{
-        {"CSV", {QStringLiteral("*.csv")}, {QStringLiteral("text/csv")}},
-        {"TSV", {QStringLiteral("*.tsv"), QStringLiteral("*.tab")}, {QStringLiteral("text/tab-separated-values")}},
-        // Any text may be a list, but the file manager should not offer the program for every one.
-        {"Text", {QStringLiteral("*.txt"), QStringLiteral("*.lst")}, {}},
-        {"Markdown", {QStringLiteral("*.md")}, {}},
-        {"KiCad-Netzliste (XML)",
-         {QStringLiteral("*.xml"), QStringLiteral("*.net")},
-         {QStringLiteral("application/xml")}},
-        {"KiCad-Schaltplan 6–9", {QStringLiteral("*.kicad_sch")}, {QStringLiteral("application/x-kicad-schematic")}},
-        {"KiCad-Projekt", {QStringLiteral("*.kicad_pro")}, {QStringLiteral("application/x-kicad-project")}},
-        {"KiCad-Schaltplan 4/5, EAGLE-Schaltplan",
-         {QStringLiteral("*.sch")},
-         {QStringLiteral("application/x-kicad-schematic-legacy"), QStringLiteral("application/x-eagle-schematic")}},
-        {"EAGLE-Platine", {QStringLiteral("*.brd")}, {QStringLiteral("application/x-eagle-board")}},
+        {"KiCad-Projekt",
+         {QStringLiteral("*.kicad_pro")},
+         {QStringLiteral("application/x-kicad-project")},
+         isKicadProject,
+         readKicadProject},
         {"Excel-Tabelle",
-         {QStringLiteral("*.xlsx"), QStringLiteral("*.xls")},
-         {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"),
-          QStringLiteral("application/vnd.ms-excel")}},
+         {QStringLiteral("*.xlsx")},
+         {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
+         [](const ListFile& file) { return isXlsx(file.bytes()); },
+         [](const ListFile& file, const ReadOptions& options) {
+             return sheetParts(readXlsx(file.bytes()), options.valueColumn, kNoSheetListsResistors);
+         }},
         {"OpenDocument-Tabelle",
          {QStringLiteral("*.ods")},
-         {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet")}},
+         {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet")},
+         [](const ListFile& file) { return isOds(file.bytes()); },
+         [](const ListFile& file, const ReadOptions& options) {
+             return sheetParts(readOds(file.bytes()), options.valueColumn, kNoSheetListsResistors);
+         }},
+        {"Excel-Tabelle (97–2003)",
+         {QStringLiteral("*.xls")},
+         {QStringLiteral("application/vnd.ms-excel")},
+         [](const ListFile& file) { return isXlsWorkbook(file.bytes()); },
+         [](const ListFile& file, const ReadOptions& options) {
+             return sheetParts(readXlsWorkbook(file.bytes()), options.valueColumn, kNoSheetListsResistors);
+         }},
+        {"KiCad-Schaltplan 6–9",
+         {QStringLiteral("*.kicad_sch")},
+         {QStringLiteral("application/x-kicad-schematic")},
+         isKicadSchematicFile,
+         readKicadSchematicFile},
+        {"KiCad-Schaltplan 4/5",
+         {QStringLiteral("*.sch")},
+         {QStringLiteral("application/x-kicad-schematic-legacy")},
+         isKicadLegacySchematicFile,
+         readKicadSchematicFile},
         // Any web page may hold a list, but the file manager should not offer the program for every one.
-        {"Webseite", {QStringLiteral("*.html"), QStringLiteral("*.htm")}, {}},
+        {"Interaktive HTML-Stückliste",
+         {QStringLiteral("*.html")},
+         {},
+         [](const ListFile& file) { return file.isText() && isInteractiveBom(textOf(file)); },
+         [](const ListFile& file, const ReadOptions&) { return partsOnly(readInteractiveBom(textOf(file))); }},
+        {"Webseite",
+         {QStringLiteral("*.html"), QStringLiteral("*.htm")},
+         {},
+         [](const ListFile& file) {
+             return file.isText() && isHtml(textOf(file)) && !isEagleXml(textOf(file)) && !isKicadXml(textOf(file));
+         },
+         [](const ListFile& file, const ReadOptions& options) {
+             return sheetParts(htmlTables(textOf(file)), options.valueColumn,
+                               "Keine Tabelle der Webseite ist eine Stückliste mit Widerständen");
+         }},
+        {"EAGLE-Schaltplan",
+         {QStringLiteral("*.sch")},
+         {QStringLiteral("application/x-eagle-schematic")},
+         isEagle,
+         readEagle},
+        {"EAGLE-Platine", {QStringLiteral("*.brd")}, {QStringLiteral("application/x-eagle-board")}, isEagle, readEagle},
+        {"KiCad-Netzliste (XML)",
+         {QStringLiteral("*.xml"), QStringLiteral("*.net")},
+         {QStringLiteral("application/xml")},
+         [](const ListFile& file) { return file.isText() && isKicadXml(textOf(file)); },
+         [](const ListFile& file, const ReadOptions&) { return partsOnly(readKicadXml(textOf(file))); }},
+        {"CSV", {QStringLiteral("*.csv")}, {QStringLiteral("text/csv")}, isAnyText, readTextTable},
+        {"TSV",
+         {QStringLiteral("*.tsv"), QStringLiteral("*.tab")},
+         {QStringLiteral("text/tab-separated-values")},
+         isAnyText,
+         readTextTable},
+        // Any text may be a list, but the file manager should not offer the program for every one.
+        {"Text", {QStringLiteral("*.txt"), QStringLiteral("*.lst")}, {}, isAnyText, readTextTable},
+        {"Markdown", {QStringLiteral("*.md")}, {}, isAnyText, readTextTable},
     };
     return formats;
+}
+
+const ListFormat* formatOf(const ListFile& file)
+{
+    for (const ListFormat& format : listFormats()) {
+        if (format.recognises(file))
+            return &format;
+    }
+    return nullptr;
 }
 
 QString openDialogFilter()
 {
     QStringList patterns;
-    for (const ListFormat& format : listFormats())
-        patterns << format.patterns;
+    for (const ListFormat& format : listFormats()) {
+        for (const QString& pattern : format.patterns) {
+            if (!patterns.contains(pattern))
+                patterns << pattern;
+        }
+    }
     return QStringLiteral("Stücklisten und Schaltpläne (") + patterns.join(QLatin1Char(' ')) +
            QStringLiteral(");;Alle Dateien (*)");
+}
+
+QString formatLines()
+{
+    QString lines;
+    for (const ListFormat& format : listFormats())
+        lines += QStringLiteral("  ") + QString::fromUtf8(format.name) + QStringLiteral(" (") +
+                 format.patterns.join(QLatin1Char(' ')) + QStringLiteral(")\n");
+    return lines;
 }
 
 }  // namespace tq::bom

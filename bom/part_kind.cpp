@@ -4,6 +4,7 @@
 #include "bom/part_kind.h"
 
 #include "bom/cell_pattern.h"
+#include "bom/vocabulary.h"
 
 #include "core/package_codes.h"
 #include "core/quoted_text.h"
@@ -20,56 +21,6 @@ namespace {
 
 constexpr int kLargestRange = 10000;
 constexpr qsizetype kMostReferences = 100000;
-
-// Words that make any row something other than a fixed resistor, found anywhere in its text.
-const QStringList& notFixedResistorWords()
-{
-    static const QStringList words{
-        QStringLiteral("potentiometer"),
-        QStringLiteral("poti"),
-        QStringLiteral("trimm"),
-        QStringLiteral("trimpot"),
-        QStringLiteral("rheostat"),
-        QStringLiteral("thermistor"),
-        QStringLiteral("ntc"),
-        QStringLiteral("ptc"),
-        QStringLiteral("ldr"),
-        QStringLiteral("photoresist"),
-        QStringLiteral("fotowiderstand"),
-        QStringLiteral("varistor"),
-        QStringLiteral("fuse"),
-        QStringLiteral("sicherung"),
-        QStringLiteral("polyfuse"),
-        QStringLiteral("ferrite"),
-        QStringLiteral("ferrit"),
-        QStringLiteral("bead"),
-        QStringLiteral("inductor"),
-        QStringLiteral("induktivität"),
-        QStringLiteral("spule"),
-        QStringLiteral("choke"),
-        QStringLiteral("drossel"),
-        QStringLiteral("network"),
-        QStringLiteral("netzwerk"),
-        QStringLiteral("array"),
-        QStringLiteral("r_pack"),
-        QStringLiteral("heißleiter"),
-        QStringLiteral("kaltleiter"),
-        QStringLiteral("einstellregler"),
-        QStringLiteral("einstellwiderstand"),
-        QStringLiteral("lichtempfindlich"),
-        QStringLiteral("photocell"),
-        QStringLiteral("photo cell"),
-        QStringLiteral("cds cell"),
-        QStringLiteral("resistor pack"),
-        QStringLiteral("widerstandsnetzwerk"),
-        QStringLiteral("potmeter"),
-        QStringLiteral("preset"),
-        QStringLiteral("trim"),
-        QStringLiteral("pot_"),
-        QStringLiteral("poti_"),
-    };
-    return words;
-}
 
 // Short words and the footprints of common trimmer and potentiometer series, as whole words in a
 // footprint or description, also between underscores ("RV09", "Bourns 3296W", "Piher PT10",
@@ -123,26 +74,6 @@ bool triesToSayOhms(const RawPart& part)
            !length.match(part.value).hasMatch() && !valueReading(part);
 }
 
-// Whether the text holds one of the words that make a row something else, in any case: one pass
-// of one pattern, where a search per word cost a hundred-thousand-row list a second.
-bool saysOtherPart(const QString& text)
-{
-    static const QRegularExpression anyWord = [] {
-        QStringList escaped;
-        for (const QString& word : notFixedResistorWords())
-            escaped << QRegularExpression::escape(word);
-        return cellPattern(escaped.join(QLatin1Char('|')), QRegularExpression::CaseInsensitiveOption);
-    }();
-    return anyWord.match(text).hasMatch();
-}
-
-bool potWordIn(const QString& text)
-{
-    static const QRegularExpression potWord =
-        cellPattern(QStringLiteral("\\bpots?\\b"), QRegularExpression::CaseInsensitiveOption);
-    return potWord.match(text).hasMatch();
-}
-
 // Whether a row's footprint and other cells make it something other than a fixed resistor. Rows
 // of a list share a few footprints and descriptions: each is searched once per thread (a reading
 // runs in the list window's worker), in a cache that starts again when it grows large.
@@ -152,8 +83,7 @@ bool describesOtherPart(const QString& described)
     thread_local QHash<QString, bool> seen;
     if (const auto found = seen.constFind(described); found != seen.cend())
         return *found;
-    const bool other =
-        saysOtherPart(described) || potWordIn(described) || notFixedResistorPattern().match(described).hasMatch();
+    const bool other = saysOtherKind(described) || notFixedResistorPattern().match(described).hasMatch();
     if (seen.size() >= kCachedTexts)
         seen.clear();
     seen.insert(described, other);
@@ -178,7 +108,7 @@ bool judgedFixedResistor(const RawPart& part)
     // The footprint and description, and then the value too, each made once.
     const QString described = told(part.footprint) + QLatin1Char(' ') + told(part.description);
     const QString value = told(part.value);
-    if (saysOtherPart(value) || potWordIn(value) || describesOtherPart(described))
+    if (saysOtherKind(value) || describesOtherPart(described))
         return false;
     // Potentiometer values carry their taper letter: "B10k", "A1M", "10kB", "100K LIN".
     static const QRegularExpression taper =
@@ -253,13 +183,7 @@ bool isSurfaceMount(const RawPart& part) { return packageOf(part).surfaceMount; 
 
 bool valueSaysDoNotPopulate(const QString& value)
 {
-    // Alone, these say "nothing here"; beside a value they could be anything.
-    const QString v = value.trimmed().toLower();
-    for (const char* mark : {"nc", "n.c.", "nb", "nf"}) {
-        if (v == QString::fromUtf8(mark))
-            return true;
-    }
-    return marksNotFitted(value.toStdString());
+    return isName(TradeRole::NotFittedAlone, value) || marksNotFitted(value.toStdString());
 }
 
 Outcome<QStringList> readReferences(const QString& cell)

@@ -5,7 +5,6 @@
 
 #include "bom/reading_stop.h"
 #include "bom/table_columns.h"
-#include "bom/xls_workbook.h"
 #include "bom/xml_error.h"
 #include "bom/zip_archive.h"
 
@@ -19,7 +18,6 @@ namespace tq::bom {
 namespace {
 
 constexpr int kMaxDepth = 64;
-constexpr char kOleMagic[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
 
 using Result = Outcome<std::vector<Sheet>>;
 
@@ -179,7 +177,7 @@ Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList
     return Outcome<std::vector<CsvRow>>::success(std::move(rows));
 }
 
-Result readXlsx(const ZipArchive& zip)
+Result readXlsxArchive(const ZipArchive& zip)
 {
     const auto strings = sharedStrings(zip);
     if (!strings)
@@ -231,7 +229,7 @@ QString odsCellText(QXmlStreamReader& xml)
     return paragraphs.join(QLatin1Char('\n'));
 }
 
-Result readOds(const ZipArchive& zip)
+Result readOdsArchive(const ZipArchive& zip)
 {
     const auto content = zip.read(QStringLiteral("content.xml"));
     if (!content)
@@ -319,20 +317,46 @@ QString numberText(double value)
     return QString::number(value, 'g', 12);
 }
 
-bool isSpreadsheet(const QByteArray& bytes) { return isZipArchive(bytes) || bytes.startsWith(kOleMagic); }
+namespace {
 
-Result readSpreadsheet(const QByteArray& bytes)
+// Whether the bytes are a zip archive holding `entry`.
+bool zipHolding(const QByteArray& bytes, const QString& entry)
 {
-    if (bytes.startsWith(kOleMagic))
-        return readXlsWorkbook(bytes);
+    if (!isZipArchive(bytes))
+        return false;
+    const auto zip = ZipArchive::open(bytes);
+    return zip && zip.value->contains(entry);
+}
+
+const QString kXlsxWorkbook = QStringLiteral("xl/workbook.xml");
+const QString kOdsContent = QStringLiteral("content.xml");
+
+}  // namespace
+
+bool isXlsx(const QByteArray& bytes) { return zipHolding(bytes, kXlsxWorkbook); }
+
+bool isOds(const QByteArray& bytes) { return !isXlsx(bytes) && zipHolding(bytes, kOdsContent); }
+
+Result readXlsx(const QByteArray& bytes)
+{
     auto zip = ZipArchive::open(bytes);
     if (!zip)
         return Result::failure(zip.error);
-    if (zip.value->contains(QStringLiteral("xl/workbook.xml")))
-        return readXlsx(*zip.value);
-    if (zip.value->contains(QStringLiteral("content.xml")))
-        return readOds(*zip.value);
-    return Result::failure("Das ZIP-Archiv ist weder eine Excel- noch eine OpenDocument-Tabelle");
+    return readXlsxArchive(*zip.value);
+}
+
+Result readOds(const QByteArray& bytes)
+{
+    auto zip = ZipArchive::open(bytes);
+    if (!zip)
+        return Result::failure(zip.error);
+    return readOdsArchive(*zip.value);
+}
+
+std::string zipArchiveRefusal(const QByteArray& bytes)
+{
+    const auto zip = ZipArchive::open(bytes);
+    return zip ? "Das ZIP-Archiv ist weder eine Excel- noch eine OpenDocument-Tabelle" : zip.error;
 }
 
 }  // namespace tq::bom

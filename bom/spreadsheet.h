@@ -34,10 +34,15 @@ bool spendRow(const CsvRow& row);
 // A number cell as a person would type it: 4700, 0.1, 2.2E-3.
 QString numberText(double value);
 
-// Whether the bytes are a spreadsheet this reader knows.
-bool isSpreadsheet(const QByteArray& bytes);
+// Whether the bytes are an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods).
+bool isXlsx(const QByteArray& bytes);
+bool isOds(const QByteArray& bytes);
 
 // Every sheet of the workbook, or why it cannot be read.
-Outcome<std::vector<Sheet>> readSpreadsheet(const QByteArray& bytes);
+Outcome<std::vector<Sheet>> readXlsx(const QByteArray& bytes);
+Outcome<std::vector<Sheet>> readOds(const QByteArray& bytes);
+
+// Why a zip archive that is no spreadsheet cannot be read.
+std::string zipArchiveRefusal(const QByteArray& bytes);
 
 }  // namespace tq::bom

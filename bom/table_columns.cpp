@@ -4,8 +4,10 @@
 #include "bom/table_columns.h"
 
 #include "bom/cell_pattern.h"
+#include "bom/designator.h"
 #include "bom/leading_references.h"
 #include "bom/reading_stop.h"
+#include "bom/vocabulary.h"
 
 #include "core/quoted_text.h"
 #include "core/value_cell.h"
@@ -15,7 +17,7 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
+#include <limits>
 
 namespace tq::bom {
 
@@ -24,148 +26,33 @@ namespace {
 // How far down a header may stand, below title lines.
 constexpr std::size_t kHeaderSearchRows = 30;
 
-// Column names by what the column holds, best first; compared trimmed, without a trailing colon, in
-// any case. They are hints: what the cells hold decides.
-constexpr std::array kReferenceNames{"reference",
-                                     "references",
-                                     "reference(s)",
-                                     "ref",
-                                     "ref.",
-                                     "refs",
-                                     "refdes",
-                                     "ref des",
-                                     "designator",
-                                     "designators",
-                                     "part references",
-                                     "bauteil",
-                                     "bauteile",
-                                     "referenz",
-                                     "referenzen",
-                                     "part",
-                                     "parts",
-                                     "name",
-                                     "symbol",
-                                     "identifier",
-                                     "rif",
-                                     "rif.",
-                                     "riferimento",
-                                     "riferimenti",
-                                     "référence",
-                                     "références",
-                                     "repère",
-                                     "repères",
-                                     "referencia",
-                                     "referencias",
-                                     "referentie",
-                                     "referenties",
-                                     "oznaczenie",
-                                     "označení",
-                                     "位号",
-                                     "标号",
-                                     "参照",
-                                     "記号"};
-constexpr std::array kValueNames{"value",     "values",        "wert",   "werte", "wert/typ", "comment", "designation",
-                                 "valore",    "valore / tipo", "valeur", "valor", "waarde",   "wartość", "hodnota",
-                                 "値",        "値/仕様",       "值",     "规格",  "参数",     "name",    "component",
-                                 "plain name"};
-// What says the part in words ("RES 4.7K OHM 5% 1/4W AXIAL"); the value when no column gives one.
-constexpr std::array kDescriptionNames{
-    "description", "descr",       "desc",        "beschreibung", "bezeichnung",
-    "descrizione", "descripción", "descripcion", "omschrijving", "opis",
-    "popis",       "描述",        "说明",        "説明",         "customer description"};
-// Value columns also known by a word's beginning ("Spezifikation", "Wert (Ω)").
-constexpr std::array kValuePrefixes{"specif", "spezif", "wert", "valore", "valeur", "value"};
-constexpr std::array kQuantityNames{"qty",    "qty.",  "quantity", "anzahl",   "menge",    "stück",
-                                    "stk",    "stk.",  "count",    "quantità", "quantité", "cantidad",
-                                    "aantal", "ilość", "počet",    "数量",     "用量",     "個数"};
-constexpr std::array kToleranceNames{"tolerance",  "toleranz",      "tol",        "tol.",
-                                     "tolleranza", "tolérance",     "tolerancia", "tolerantie",
-                                     "tolerancja", "tolerance (%)", "精度",       "误差"};
-constexpr std::array kFootprintNames{
-    "footprint", "package",     "gehäuse",     "gehaeuse",  "bauform", "case",    "pcb footprint", "package/case",
-    "boîtier",   "contenitore", "encapsulado", "behuizing", "obudowa", "pouzdro", "封装",          "パッケージ"};
-// Other columns a list names; only to tell a header line of aligned text.
-constexpr std::array kOtherNames{"device",    "library",    "libpart", "manufacturer", "mpn", "supplier",
-                                 "datasheet", "type",       "item",    "id",           "#",   "pos",
-                                 "position",  "hersteller", "sheet",   "price"};
-// Columns that hold numbers and codes but never the part's value: prices, order and part numbers,
-// links. Found by a piece of their name ("Unit Price", "Mouser #", "Mfr. #", "LCSC Part").
-constexpr std::array kNeverValueNamePieces{"price",      "preis",      "prix",      "prezzo",  "precio", "part number",
-                                           "part no",    "partnumber", "part #",    "mpn",     "mfr",    "manufacturer",
-                                           "hersteller", "supplier",   "lieferant", "lcsc",    "mouser", "digikey",
-                                           "digi-key",   "farnell",    "order",     "bestell", "url",    "link",
-                                           "datasheet",  "sku",        "cost",      "kosten"};
-// Columns that never say what kind of part a row is: notes ("divider for NTC input"), makers
-// ("Littelfuse"), sheets, links.
-constexpr std::array kNotKindNamePieces{"note",         "remark",     "bemerkung", "anmerkung", "hinweis",
-                                        "kommentar",    "sheet",      "blatt",     "datasheet", "datenblatt",
-                                        "manufacturer", "hersteller", "mfr",       "vendor",    "supplier",
-                                        "lieferant",    "url",        "link",      "price",     "preis"};
+// Column names are hints, looked up in the trade's vocabulary: what the cells hold decides.
+
+bool valueNamed(const QString& name)
+{
+    return isName(TradeRole::ValueColumn, name) || isName(TradeRole::ValueColumnStart, name);
+}
 
 // Of two value columns, the one a list builds by its name: 1 for the changed or fitted one
-// ("Value (modified)", "Wert neu", "Bestückt"), -1 for the one it replaces ("Original value").
-int builtRank(const QByteArray& name)
+// ("Value (modified)", "Wert neu", "Bestückt"), -1 for the one it replaces ("Original value") or
+// one that says it is not fitted ("Value (not fitted)", "Value unused").
+int builtRank(const QString& name)
 {
-    static constexpr std::array kBuilt{"mod",   "new",    "neu",      "geänd",  "änder",     "chang",
-                                       "final", "actual", "bestückt", "fitted", "populated", "used"};
-    static constexpr std::array kReplaced{"orig", "old", "alt", "default", "nominal", "initial", "vorher"};
-    int rank = 0;
-    for (const char* piece : kBuilt)
-        rank += name.contains(piece) ? 1 : 0;
-    for (const char* piece : kReplaced)
-        rank -= name.contains(piece) ? 1 : 0;
-    return std::clamp(rank, -1, 1);
+    if (holdsWord(TradeRole::NotFitted, name))
+        return -1;
+    const int rank = (holdsWord(TradeRole::BuiltValueColumn, name) ? 1 : 0) -
+                     (holdsWord(TradeRole::ReplacedValueColumn, name) ? 1 : 0);
+    return rank;
 }
 
-// Lower case and UTF-8, to compare with the name tables without converting them on every call.
-QByteArray normalisedName(const QString& cell)
-{
-    // No column's name is longer; a megabyte cell in a row tried as the header is not lowered whole.
-    constexpr qsizetype kLongestName = 80;
-    QString name = QStringView(cell).left(kLongestName).trimmed().toString().toLower();
-    if (name.endsWith(QLatin1Char(':')))
-        name.chop(1);
-    return name.trimmed().toUtf8();
-}
-
-template <std::size_t N>
-int rankInNormalised(const std::array<const char*, N>& names, const QByteArray& name)
-{
-    for (std::size_t i = 0; i < N; ++i) {
-        if (name == names[i])
-            return static_cast<int>(i);
-    }
-    return -1;
-}
-
-template <std::size_t N>
-int rankIn(const std::array<const char*, N>& names, const QByteArray& name)
-{
-    return rankInNormalised(names, name);
-}
-
-template <std::size_t N>
-bool containsOneOf(const std::array<const char*, N>& pieces, const QByteArray& name)
-{
-    return std::any_of(pieces.begin(), pieces.end(), [&name](const char* piece) { return name.contains(piece); });
-}
-
-template <std::size_t N>
-bool startsWithOneOf(const std::array<const char*, N>& prefixes, const QByteArray& name)
-{
-    return std::any_of(prefixes.begin(), prefixes.end(),
-                       [&name](const char* prefix) { return name.startsWith(prefix); });
-}
-
-// The column among the first kMaxColumns whose name ranks best among `names`, or -1.
-template <std::size_t N>
-int columnNamed(const std::vector<QByteArray>& header, const std::array<const char*, N>& names)
+// The column among the first kMaxColumns whose name ranks best among the role's names, or -1.
+int columnNamed(const std::vector<QString>& header, TradeRole role)
 {
     int best = -1;
-    int bestRank = static_cast<int>(N);
+    int bestRank = std::numeric_limits<int>::max();
     const int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
     for (int i = 0; i < width; ++i) {
-        const int rank = rankIn(names, header[static_cast<std::size_t>(i)]);
+        const int rank = nameRank(role, header[static_cast<std::size_t>(i)]);
         if (rank >= 0 && rank < bestRank) {
             best = i;
             bestRank = rank;
@@ -174,13 +61,15 @@ int columnNamed(const std::vector<QByteArray>& header, const std::array<const ch
     return best;
 }
 
-bool isKnownName(const QByteArray& name)
+bool isKnownName(const QString& name)
 {
-    return rankInNormalised(kReferenceNames, name) >= 0 || rankInNormalised(kValueNames, name) >= 0 ||
-           rankInNormalised(kDescriptionNames, name) >= 0 || rankInNormalised(kQuantityNames, name) >= 0 ||
-           rankInNormalised(kToleranceNames, name) >= 0 || rankInNormalised(kFootprintNames, name) >= 0 ||
-           fittingColumnNamed(QString::fromUtf8(name)) != FittingColumn::None ||
-           rankInNormalised(kOtherNames, name) >= 0;
+    for (TradeRole role : {TradeRole::ReferenceColumn, TradeRole::ValueColumn, TradeRole::DescriptionColumn,
+                           TradeRole::QuantityColumn, TradeRole::ToleranceColumn, TradeRole::FootprintColumn,
+                           TradeRole::NotFitted, TradeRole::Fitted, TradeRole::OtherColumn}) {
+        if (isName(role, name))
+            return true;
+    }
+    return false;
 }
 
 // What the cells of one column hold, as shares of its non-empty cells.
@@ -200,12 +89,11 @@ bool isDesignatorList(const QString& cell)
 {
     // Designators apart by a comma, semicolon or slash, or by blanks alone; ranges as people write
     // them ("R7-R16", "R21 to R30", "R80..R89").
-    static const QRegularExpression list = cellPattern(QStringLiteral(
-        "^\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+(?:[-–—]|\\.\\.|to|TO|bis)\\s*+[A-Za-z_]*+\\d{1,5})?"
-        "(?:(?:\\s*+[,;/"
-        "]|\\s)\\s*+[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?:\\s*+(?:[-–—]|\\.\\.|to|TO|bis)\\s*+[A-Za-z_]*+\\d{1,5})?"
-        ")*"
-        "\\s*+[,;]?+\\s*+$"));
+    static const QString item =
+        designator() + QStringLiteral("(?:\\s*+(?:[-–—]|\\.\\.|to|TO|bis)\\s*+[A-Za-z_]*+") + designatorNumber() + ")?";
+    static const QRegularExpression list =
+        cellPattern(QStringLiteral("^\\s*+") + item + QStringLiteral("(?:(?:\\s*+[,;/]|\\s)\\s*+") + item +
+                    QStringLiteral(")*\\s*+[,;]?+\\s*+$"));
     return list.match(cell).hasMatch();
 }
 
@@ -235,7 +123,7 @@ CellKind kindOf(const QString& text)
     kind.tolerance = tolerance.match(cell).hasMatch();
     kind.number = kind.integer ? cell.toLongLong() : -1;
     static const QRegularExpression leading =
-        cellPattern(QStringLiteral("^[A-Za-z][A-Za-z_]{0,7}\\d{1,5}[A-Za-z]?(?=[\\s,;/]|$)"));
+        cellPattern(QLatin1Char('^') + designator() + QStringLiteral("(?=[\\s,;/]|$)"));
     if (isDesignatorList(cell))
         kind.designators = kind.leadingDesignator = true;
     else if (leading.match(cell).hasMatch())
@@ -322,13 +210,13 @@ struct Candidate {
 Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::size_t headerIndex)
 {
     // Column names compared in lower case, each made once; only the columns roles are looked for in.
-    std::vector<QByteArray> header;
+    std::vector<QString> header;
     const QStringList& cells = rows[headerIndex].cells;
     for (qsizetype c = 0; c < cells.size() && c < kMaxColumns; ++c)
         header.push_back(normalisedName(cells[c]));
     // Whether each column's name is one lists use, asked once per column.
     std::vector<bool> knownNames;
-    for (const QByteArray& name : header)
+    for (const QString& name : header)
         knownNames.push_back(isKnownName(name));
     const auto knownAt = [&knownNames](int column) {
         return column >= 0 && column < static_cast<int>(knownNames.size()) &&
@@ -336,7 +224,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     };
     const auto nameOf = [&header](int column) {
         return column >= 0 && column < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(column)]
-                                                                       : QByteArray();
+                                                                       : QString();
     };
     int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
     for (std::size_t r = headerIndex + 1; r < kinds.rowCount() && r < headerIndex + 1 + kSampleRows; ++r)
@@ -360,7 +248,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     double bestReferences = 0;
     for (int c = 0; c < width; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
+        const bool named = isName(TradeRole::ReferenceColumn, nameOf(c));
         // A column named for something else ("Footprint" full of "R_0805") holds no references.
         if (!named && knownAt(c))
             continue;
@@ -376,7 +264,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
             columns.references = c;
         }
     }
-    columns.quantity = columnNamed(header, kQuantityNames);
+    columns.quantity = columnNamed(header, TradeRole::QuantityColumn);
     if (columns.quantity >= 0) {
         const ColumnContent& content = contentAt(columns.quantity);
         if (content.integers < 0.5 && content.filled > 0)
@@ -393,7 +281,7 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     };
     for (int c = 0; c < width && columns.references >= 0 && columns.quantity >= 0; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        const bool named = rankIn(kReferenceNames, nameOf(c)) >= 0;
+        const bool named = isName(TradeRole::ReferenceColumn, nameOf(c));
         if (c == columns.references || (!named && knownAt(c)) || content.designators < 0.8 || content.distinct < 0.9 ||
             !standsAlone(c))
             continue;
@@ -410,16 +298,16 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
         if (c == columns.references || c == columns.moreReferences || c == columns.quantity || content.counting)
             continue;
-        const int rank = rankIn(kValueNames, nameOf(c));
-        const bool named = rank >= 0 || startsWithOneOf(kValuePrefixes, nameOf(c));
+        const int rank = nameRank(TradeRole::ValueColumn, nameOf(c));
+        const bool named = rank >= 0 || isName(TradeRole::ValueColumnStart, nameOf(c));
         double score = 0;
         if (named && (content.values >= 0.15 || content.filled == 0))
             score = 1.3 + content.values - 0.01 * rank;
         else if (named)
             score = 0.2 + content.values;
-        else if (!named && content.writtenValues >= 0.4 && !containsOneOf(kNeverValueNamePieces, nameOf(c)) &&
-                 rankIn(kFootprintNames, nameOf(c)) < 0 && rankIn(kQuantityNames, nameOf(c)) < 0 &&
-                 rankIn(kToleranceNames, nameOf(c)) < 0)
+        else if (!named && content.writtenValues >= 0.4 && !holdsWord(TradeRole::NeverValueColumn, nameOf(c)) &&
+                 !isName(TradeRole::FootprintColumn, nameOf(c)) && !isName(TradeRole::QuantityColumn, nameOf(c)) &&
+                 !isName(TradeRole::ToleranceColumn, nameOf(c)))
             score = content.values;
         if (score > bestValues) {
             bestValues = score;
@@ -429,10 +317,8 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     // A second column named for values: the one a list builds is told by the names alone.
     for (int c = 0; c < width && columns.value >= 0; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        const bool named = rankIn(kValueNames, nameOf(c)) >= 0 || startsWithOneOf(kValuePrefixes, nameOf(c));
-        const bool valueNamed =
-            rankIn(kValueNames, nameOf(columns.value)) >= 0 || startsWithOneOf(kValuePrefixes, nameOf(columns.value));
-        if (c == columns.value || !named || !valueNamed || content.values < 0.15 || content.counting)
+        if (c == columns.value || !valueNamed(nameOf(c)) || !valueNamed(nameOf(columns.value)) ||
+            content.values < 0.15 || content.counting)
             continue;
         const int built = builtRank(nameOf(c)) - builtRank(nameOf(columns.value));
         int other = c;
@@ -442,14 +328,14 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
         columns.valueColumnUnclear = built == 0;
         break;
     }
-    columns.description = columnNamed(header, kDescriptionNames);
+    columns.description = columnNamed(header, TradeRole::DescriptionColumn);
     // No column named for a description either: the column of text that holds the most values
     // ("Resistor 4.7K, 1%, 0805" under "Part" beside the designators).
     for (int c = 0; c < width && columns.value < 0 && columns.description < 0; ++c) {
         const ColumnContent& content = contents[static_cast<std::size_t>(c)];
         if (c == columns.references || c == columns.moreReferences || c == columns.quantity ||
             content.designators >= 0.3 || content.writtenValues < 0.1 ||
-            containsOneOf(kNeverValueNamePieces, nameOf(c)) || rankIn(kFootprintNames, nameOf(c)) >= 0)
+            holdsWord(TradeRole::NeverValueColumn, nameOf(c)) || isName(TradeRole::FootprintColumn, nameOf(c)))
             continue;
         columns.description = c;
     }
@@ -461,21 +347,20 @@ Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::si
     // No list without values and something that counts them; the rest is not looked for.
     if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
         return candidate;
-    columns.tolerance = columnNamed(header, kToleranceNames);
+    columns.tolerance = columnNamed(header, TradeRole::ToleranceColumn);
     for (int c = 0; c < width && columns.tolerance < 0; ++c) {
         if (c != columns.value && contents[static_cast<std::size_t>(c)].tolerances >= 0.8)
             columns.tolerance = c;
     }
-    columns.footprint = columnNamed(header, kFootprintNames);
+    columns.footprint = columnNamed(header, TradeRole::FootprintColumn);
     const int named = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
     for (int c = 0; c < named && columns.fitting == FittingColumn::None; ++c) {
-        columns.fitting = fittingColumnNamed(QString::fromUtf8(header[static_cast<std::size_t>(c)]));
+        columns.fitting = fittingColumnNamed(header[static_cast<std::size_t>(c)]);
         columns.doNotPopulate = columns.fitting == FittingColumn::None ? -1 : c;
     }
-    columns.referencesByContent = columns.references >= 0 && rankIn(kReferenceNames, nameOf(columns.references)) < 0;
-    columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription &&
-                             rankIn(kValueNames, nameOf(columns.value)) < 0 &&
-                             !startsWithOneOf(kValuePrefixes, nameOf(columns.value));
+    columns.referencesByContent =
+        columns.references >= 0 && !isName(TradeRole::ReferenceColumn, nameOf(columns.references));
+    columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription && !valueNamed(nameOf(columns.value));
     const auto known = std::count(knownNames.begin(), knownNames.end(), true);
     // A header names columns; a row of parts is no header, however clean the rows below it are.
     // ("Field4" is a fine column name, so only the two columns that matter are looked at.)
@@ -516,7 +401,9 @@ QStringList joinedRow(const QStringList& cells, qsizetype headerSize, int refere
 {
     if (referenceColumn < 0 || cells.size() <= headerSize || referenceColumn + 1 >= cells.size())
         return cells;
-    static const QRegularExpression designator = cellPattern(QStringLiteral("^\\s*+([A-Za-z]{1,3})\\d++\\s*+$"));
+    static const QRegularExpression designator =
+        cellPattern(QStringLiteral("^\\s*+(") + designatorLetters() + QLatin1Char(')') + designatorNumber() +
+                    QStringLiteral("\\s*+$"));
     const auto first = designator.match(cells[referenceColumn]);
     if (!first.hasMatch())
         return cells;
@@ -585,7 +472,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
     // Notes, makers and links never say what a part is.
     std::vector<bool> saysKind;
     for (const QString& name : header)
-        saysKind.push_back(!containsOneOf(kNotKindNamePieces, normalisedName(name)));
+        saysKind.push_back(!holdsWord(TradeRole::NotKindColumn, normalisedName(name)));
     // Where the header is the file's own: made-up headers name no column a person could find.
     std::string valueColumnNamed;
     if (rows[static_cast<std::size_t>(columns.headerIndex)].line > 0)

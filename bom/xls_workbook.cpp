@@ -119,6 +119,12 @@ QString xlsHelperPath()
                            QString::fromUtf8(TQ_XLS_HELPER_FROM_PROGRAM));
 }
 
+bool isXlsWorkbook(const QByteArray& bytes)
+{
+    static constexpr char kOleMagic[] = "\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1";
+    return bytes.startsWith(kOleMagic);
+}
+
 Result readXlsWorkbook(const QByteArray& bytes, const QString& helper)
 {
     if (helper.isEmpty() || !QFileInfo(helper).isExecutable())

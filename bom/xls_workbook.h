@@ -16,6 +16,9 @@
 
 namespace tq::bom {
 
+// Whether the bytes are a compound document, as .xls workbooks are.
+bool isXlsWorkbook(const QByteArray& bytes);
+
 // Where the helper lies: with the program's private modules (the build tree has the same layout).
 QString xlsHelperPath();
 

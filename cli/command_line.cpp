@@ -8,7 +8,6 @@
 #include "modules/module_loader.h"
 #include "bom/natural_order.h"
 #include "bom/parts_list.h"
-#include "bom/value_column_choice.h"
 #include "list_store/tick_store.h"
 #include "resistor_list/row_corrections.h"
 #include "version/prog_ver.h"
@@ -250,7 +249,9 @@ Outcome<WrittenSheet> writeSheet(const SortingSheet& content, const QString& pat
     const auto write = modules::loadEntry(modules::kSheet);
     if (!write)
         return Result::failure("Das Modul für Sortierblätter lässt sich nicht laden: " + write.error);
-    return (*write.value)(content, path.toStdString());
+    auto written = Result::failure("");
+    (*write.value)(content, path.toStdString(), written);
+    return written;
 }
 
 // "Sortierblatt „kit.pdf“: 3 Seiten, 24 Werte" ("„kit-1.png“ bis „kit-3.png“" for pictures).
@@ -312,8 +313,13 @@ CommandResult runBom(const QString& path, BomOutput output, bool csv, const std:
     // for rows that could not be read (said on stderr).
     const list::TickStore kept;
     const QString absolute = path == QLatin1String("-") ? QString() : QFileInfo(path).absoluteFilePath();
-    const bom::ValueColumnChoice column(absolute.isEmpty() ? QString() : kept.valueColumn(absolute));
-    auto list = bom::readPartsListFile(path);
+    // A kit's list is read faster by PCRE's interpreter than by compiling its patterns to machine
+    // code first; Qt decides once, at the first match, and the user's own choice stands.
+    constexpr qint64 kSmallList = 256 * 1024;
+    if (path != QLatin1String("-") && QFileInfo(path).size() < kSmallList &&
+        !qEnvironmentVariableIsSet("QT_ENABLE_REGEXP_JIT"))
+        qputenv("QT_ENABLE_REGEXP_JIT", "0");
+    auto list = bom::readPartsListFile(path, absolute.isEmpty() ? QString() : kept.valueColumn(absolute));
     if (!list)
         return refused(quotedName(name.toStdString()) + ": " + list.error);
     if (!absolute.isEmpty())

@@ -3,7 +3,6 @@
 # Runs one CTest test with the command and environment CTest gives it, passing on the arguments
 # after "--" (a Qt Test suite takes function names: "readsKicadXml", "firstSize:rows-scroll").
 #   cmake -DBUILD_DIR=build -DTEST=tst_parts_list_reader -P cmake/RunOneTest.cmake -- readsKicadXml
-# With -DPROGRAM_ONLY=ON it only prints the name of the program the test runs.
 
 set(arguments)
 set(after_dashes OFF)
@@ -34,13 +33,6 @@ foreach(i RANGE ${last})
   string(JSON word GET "${json}" tests 0 command ${i})
   list(APPEND command "${word}")
 endforeach()
-
-if(PROGRAM_ONLY)
-  list(GET command 0 program)
-  cmake_path(GET program FILENAME name)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${name}")
-  return()
-endif()
 
 set(environment)
 set(directory ${BUILD_DIR})

@@ -59,17 +59,7 @@ inline constexpr std::u32string_view kCellWords[]{
     U"chip",
     U"through hole",
     U"bedrahtet",
-    // Not fitted: the part is listed but left out.
-    U"do not populate",
-    U"do not place",
-    U"do not fit",
-    U"not fitted",
-    U"nicht bestückt",
-    U"unbestückt",
-    U"dnp",
-    U"dnf",
-    U"dni",
-    U"n.b.",
+    // Not fitted marks are the trade's words (core/trade_words.h).
     // Makers of resistors, named beside a value ("10M YAGEO RC1206JR-0710ML").
     U"vishay dale",
     U"koa speer",
@@ -113,12 +103,6 @@ inline constexpr std::u32string_view kCellWords[]{
     U"-",
     U"**",
     U"*",
-};
-
-// Marks that make a listed part not fitted, when they stand in its value cell.
-inline constexpr std::u32string_view kNotFittedWords[]{
-    U"do not populate", U"do not place", U"do not fit", U"not fitted", U"nicht bestückt",
-    U"unbestückt",      U"dnp",          U"dnf",        U"dni",        U"n.b.",
 };
 
 }  // namespace tq::scan

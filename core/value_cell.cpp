@@ -10,6 +10,7 @@
 
 #include "core/cell_words.h"
 #include "core/package_codes.h"
+#include "core/trade_words.h"
 #include "core/utf8.h"
 #include "core/value_scanner.h"
 
@@ -104,13 +105,22 @@ std::optional<Decimal> takeTolerance(Scanner& s)
 
 bool takeKnownWord(Scanner& s)
 {
-    for (std::u32string_view word : kCellWords) {
+    const auto take = [&s](std::u32string_view word) {
         const std::size_t start = s.position();
         if (s.takeWord(word)) {
             if (endsWord(s.peek()))
                 return true;
             s.rewind(start);
         }
+        return false;
+    };
+    for (std::u32string_view word : kCellWords) {
+        if (take(word))
+            return true;
+    }
+    for (std::u32string_view word : tradeWords32(TradeRole::NotFitted)) {
+        if (take(word))
+            return true;
     }
     return false;
 }
@@ -390,7 +400,7 @@ bool marksNotFitted(std::string_view utf8)
     using namespace scan;
     Scanner s(decodeUtf8Lenient(utf8, kMaxCellCharacters), rulesOf(ValueDialect::PartsList));
     for (skipBetweenWords(s); !s.atEnd(); skipBetweenWords(s)) {
-        for (std::u32string_view word : kNotFittedWords) {
+        for (std::u32string_view word : tradeWords32(TradeRole::NotFitted)) {
             if (s.takeWord(word) && endsWord(s.peek()))
                 return true;
         }

@@ -901,7 +901,8 @@ Outcome<void> frmList::savePdf(const QString& path)
     const auto write = modules::loadEntry(modules::kSheet);
     if (!write)
         return Outcome<void>::failure(sheetModuleMissing(write.error));
-    const auto written = (*write.value)(sheet(), path.toStdString());
+    auto written = Outcome<WrittenSheet>::failure("");
+    (*write.value)(sheet(), path.toStdString(), written);
     return written ? Outcome<void>::success() : Outcome<void>::failure(written.error);
 }
 
@@ -913,7 +914,9 @@ Outcome<void> frmList::printTo(QPrinter& printer)
     const auto print = modules::loadEntry(modules::kSheetPrint);
     if (!print)
         return Outcome<void>::failure(sheetModuleMissing(print.error));
-    return (*print.value)(sheet(), printer);
+    auto printed = Outcome<void>::failure("");
+    (*print.value)(sheet(), printer, printed);
+    return printed;
 }
 
 void frmList::askForPdf()

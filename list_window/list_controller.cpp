@@ -7,7 +7,6 @@
 #include "list_window/list_placement.h"
 #include "bom/list_formats.h"
 #include "bom/parts_list.h"
-#include "bom/value_column_choice.h"
 #include "core/quoted_text.h"
 #include "bom/text_file.h"
 
@@ -44,13 +43,13 @@ constexpr int kProgressAfterMs = 400;
 // How often lists that came while a dialog was open look whether it has closed.
 constexpr int kDialogCheckMs = 200;
 
-ListController::ReadList readFromDisk(const QString& path, const std::atomic<bool>& stop)
+ListController::ReadList readFromDisk(const QString& path, const QString& valueColumn, const std::atomic<bool>& stop)
 {
-    ListController::ReadList read{bom::readListFile(path, bom::ListSource::RegularFileOnly),
-                                  Outcome<PartsList>::failure({})};
-    read.list =
-        read.bytes ? bom::readPartsList(*read.bytes.value, path, &stop) : Outcome<PartsList>::failure(read.bytes.error);
-    return read;
+    auto bytes = bom::readListFile(path, bom::ListSource::RegularFileOnly);
+    if (!bytes)
+        return {bytes, {Outcome<PartsList>::failure(bytes.error), bom::ReadEnd::Refused}};
+    auto list = bom::readPartsList(*bytes.value, bom::ReadOptions(path, valueColumn, &stop));
+    return {std::move(bytes), std::move(list)};
 }
 
 // Of several files only the first opens; the others are named (the first few), so that none is
@@ -161,11 +160,10 @@ ListController::ReadList ListController::readAside(const QString& path)
 {
     auto stop = std::make_shared<std::atomic<bool>>(false);
     auto result = std::make_shared<std::optional<ReadList>>();
-    // With the value column the user chose for this list, on the thread that reads it.
+    // With the value column the user chose for this list.
     QThread* thread = QThread::create(
         [reader = readList, path, stop, result, column = ticks_.valueColumn(QFileInfo(path).absoluteFilePath())] {
-            const bom::ValueColumnChoice choice(column);
-            *result = reader(path, *stop);
+            *result = reader(path, column, *stop);
         });
     thread->start();
     if (!thread->wait(kQuickReadMs)) {
@@ -197,7 +195,8 @@ ListController::ReadList ListController::readAside(const QString& path)
     }
     delete thread;
     if (*stop || !*result)
-        return {Outcome<QByteArray>::failure(bom::kCancelled), Outcome<PartsList>::failure(bom::kCancelled)};
+        return {Outcome<QByteArray>::failure(bom::kCancelled),
+                {Outcome<PartsList>::failure(bom::kCancelled), bom::ReadEnd::Cancelled}};
     return std::move(**result);
 }
 
@@ -275,10 +274,10 @@ bool ListController::openWithNote(const QString& path, const QString& note)
 {
     const ReadList read = readAside(path);
     const Outcome<QByteArray>& bytes = read.bytes;
-    const Outcome<PartsList>& list = read.list;
+    const bom::ListRead& list = read.list;
     if (!list) {
         // A read the user cancelled needs no message.
-        if (list.error != bom::kCancelled)
+        if (list.end != bom::ReadEnd::Cancelled)
             showFailure(path, list.error, note);
         return false;
     }

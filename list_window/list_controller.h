@@ -33,10 +33,12 @@ class ListController : public QObject {
 public:
     struct ReadList {
         Outcome<QByteArray> bytes;
-        Outcome<PartsList> list;
+        bom::ListRead list;
     };
-    // How a list is read (off the GUI thread); reading stops when `stop` turns true.
-    using Reader = std::function<ReadList(const QString& path, const std::atomic<bool>& stop)>;
+    // How a list is read (off the GUI thread), with the value column the user chose for it (empty:
+    // the reader's own); reading stops when `stop` turns true.
+    using Reader =
+        std::function<ReadList(const QString& path, const QString& valueColumn, const std::atomic<bool>& stop)>;
 
     ListController(DecoderHooks decoder, TickStore& ticks);
     ~ListController() override;

@@ -40,11 +40,12 @@ void tq_open_parts_list(const tq::DecoderHooks& hooks, const QStringList& files)
 
 // Sheet module: writes the sorting sheet to `path` as PDF, SVG or PNG by the path's ending, whole
 // or not at all, without a display where the caller has none; returns the files written (one PNG
-// per page) and the pages. The one route to the sheet, for the command line and the list window.
-tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path);
+// per page) and the pages, into `result`. The one route to the sheet, for the command line and the
+// list window. (Results come back through a parameter: a function of C linkage returns no C++ type.)
+void tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path, tq::Outcome<tq::WrittenSheet>& result);
 
 // Sheet module: paints the sorting sheet page by page on a paged device, such as a printer.
-tq::Outcome<void> tq_print_sheet(const tq::SortingSheet& sheet, QPagedPaintDevice& device);
+void tq_print_sheet(const tq::SortingSheet& sheet, QPagedPaintDevice& device, tq::Outcome<void>& result);
 }
 
 namespace tq::modules {

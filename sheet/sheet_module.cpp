@@ -11,12 +11,14 @@
 
 #include <cstdio>
 
-extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::SortingSheet& sheet,
-                                                                      const std::string& path)
+extern "C" Q_DECL_EXPORT void tq_write_sheet(const tq::SortingSheet& sheet, const std::string& path,
+                                             tq::Outcome<tq::WrittenSheet>& result)
 {
     // In the list window the application is there already, with its own handling of messages.
-    if (QGuiApplication::instance())
-        return tq::sheet::writeSheet(sheet, QString::fromStdString(path));
+    if (QGuiApplication::instance()) {
+        result = tq::sheet::writeSheet(sheet, QString::fromStdString(path));
+        return;
+    }
 
     // Fonts and painting need an application object; no display is needed for them.
     // The toolkit's own warnings (no runtime folder, fonts) are no business of a command-line user;
@@ -32,10 +34,11 @@ extern "C" Q_DECL_EXPORT tq::Outcome<tq::WrittenSheet> tq_write_sheet(const tq::
     static char name[] = "tarvo-quarnel";
     static char* argv[] = {name, nullptr};
     const QGuiApplication app(argc, argv);
-    return tq::sheet::writeSheet(sheet, QString::fromStdString(path));
+    result = tq::sheet::writeSheet(sheet, QString::fromStdString(path));
 }
 
-extern "C" Q_DECL_EXPORT tq::Outcome<void> tq_print_sheet(const tq::SortingSheet& sheet, QPagedPaintDevice& device)
+extern "C" Q_DECL_EXPORT void tq_print_sheet(const tq::SortingSheet& sheet, QPagedPaintDevice& device,
+                                             tq::Outcome<void>& result)
 {
-    return tq::sheet::printSheet(sheet, device);
+    result = tq::sheet::printSheet(sheet, device);
 }

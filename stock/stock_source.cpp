@@ -74,7 +74,7 @@ Outcome<LoadedStock> loadStock(const QString& fileOrKit)
             return Result::failure(name + ": " + drawers.error);
         return Result::success({std::move(*drawers.value), {}});
     }
-    const auto list = bom::readPartsList(*bytes.value, fileOrKit);
+    const auto list = bom::readPartsList(*bytes.value, bom::ReadOptions(fileOrKit));
     if (!list)
         return Result::failure(name + ": " + list.error);
     auto stock = drawersOfList(*list.value);

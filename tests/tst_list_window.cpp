@@ -380,12 +380,13 @@ void TestListWindow::aPipeIsRefusedUnopened()
 void TestListWindow::readingKeepsTheWindowsAnsweringAndCanBeCancelled()
 {
     std::atomic<bool> reading = false;
-    lists_->readList = [&reading](const QString&, const std::atomic<bool>& stop) {
+    lists_->readList = [&reading](const QString&, const QString&, const std::atomic<bool>& stop) {
         reading = true;
         while (!stop)
             QThread::msleep(5);
-        return ListController::ReadList{tq::Outcome<QByteArray>::failure(tq::bom::kCancelled),
-                                        tq::Outcome<tq::PartsList>::failure(tq::bom::kCancelled)};
+        return ListController::ReadList{
+            tq::Outcome<QByteArray>::failure(tq::bom::kCancelled),
+            {tq::Outcome<tq::PartsList>::failure(tq::bom::kCancelled), tq::bom::ReadEnd::Cancelled}};
     };
     bool answered = false;
     QTimer::singleShot(300, this, [&answered] { answered = true; });
@@ -419,10 +420,10 @@ void TestListWindow::filesComingAtOnceGiveOneNotice()
 {
     const ListController::Reader fromDisk = lists_->readList;
     std::atomic<bool> release = false;
-    lists_->readList = [&](const QString& path, const std::atomic<bool>& stop) {
+    lists_->readList = [&](const QString& path, const QString& valueColumn, const std::atomic<bool>& stop) {
         while (path.endsWith("eagle.csv") && !release && !stop)
             QThread::msleep(5);
-        return fromDisk(path, stop);
+        return fromDisk(path, valueColumn, stop);
     };
     for (int i = 0; i < 200; ++i) {
         QTimer::singleShot(10, this,

@@ -103,7 +103,7 @@ std::unique_ptr<tq::list::frmList> TestStockWindow::listWindow()
     auto window = std::make_unique<tq::list::frmList>(*ticks_);
     const QString path = dir_->filePath("board.csv");
     writeFile(path, kList);
-    const auto list = tq::bom::readPartsList(kList, path);
+    const auto list = tq::bom::readPartsList(kList, tq::bom::ReadOptions(path));
     window->showList(path, kList, *list.value);
     window->show();
     return window;
