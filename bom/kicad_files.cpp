@@ -4,7 +4,6 @@
 #include "bom/kicad_files.h"
 
 #include "bom/kicad_legacy.h"
-#include "bom/list_formats.h"
 #include "bom/kicad_schematic.h"
 #include "bom/text_file.h"
 
@@ -48,7 +47,7 @@ bool isKicadProject(const ListFile& file)
     return file.path().endsWith(QLatin1String(".kicad_pro"), Qt::CaseInsensitive);
 }
 
-Outcome<ListReading> readKicadProject(const ListFile& file, const ReadOptions& options)
+Outcome<ListReading> readKicadProject(const ListFile& file, const ReadOptions& options, RootReader readRoot)
 {
     using Result = Outcome<ListReading>;
     const QFileInfo project(file.path());
@@ -60,11 +59,7 @@ Outcome<ListReading> readKicadProject(const ListFile& file, const ReadOptions& o
     ReadOptions rootOptions = options;
     rootOptions.path = project.dir().filePath(root);
     // The root as whatever it is, as if it had been opened itself.
-    const ListFile rootFile(schematic.value->bytes, rootOptions.path);
-    const ListFormat* format = formatOf(rootFile);
-    if (!format)
-        return Result::failure(rootFile.text().error);
-    return format->read(rootFile, rootOptions);
+    return readRoot(ListFile(schematic.value->bytes, rootOptions.path), rootOptions);
 }
 
 bool isKicadSchematicFile(const ListFile& file) { return file.isText() && isKicadSchematic(*file.text().value); }

@@ -12,8 +12,10 @@
 
 namespace tq::bom {
 
+// A project's root schematic beside it, read as `readRoot` reads a file of any kind.
 bool isKicadProject(const ListFile& file);
-Outcome<ListReading> readKicadProject(const ListFile& file, const ReadOptions& options);
+using RootReader = Outcome<ListReading> (*)(const ListFile& file, const ReadOptions& options);
+Outcome<ListReading> readKicadProject(const ListFile& file, const ReadOptions& options, RootReader readRoot);
 
 // KiCad 6 to 9 (.kicad_sch) and 4/5 (.sch), with every sheet they use, from the root's folder
 // and never outside it.

@@ -9,26 +9,16 @@
 // once per use of a sheet, under the references of that use.
 
 #include "bom/raw_part.h"
+#include "bom/sheet_files.h"
 #include "core/outcome.h"
 
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace tq::bom {
-
-// A sheet's file: what it is (its canonical path, the same however the schematic writes its name:
-// "power.kicad_sch", "./power.kicad_sch") and its bytes.
-struct SheetFile {
-    QString identity;
-    QByteArray bytes;
-};
-
-// The file of a sheet the schematic names ("power.kicad_sch"), or why it cannot be read.
-using SheetFiles = std::function<Outcome<SheetFile>(const QString& fileName)>;
 
 // Whether the text is a KiCad 6 to 9 schematic.
 bool isKicadSchematic(const QByteArray& text);

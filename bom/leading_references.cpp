@@ -40,43 +40,4 @@ QString leadingReferences(const QString& cell)
     return references.join(QLatin1Char(','));
 }
 
-int columnOfLeadingReferences(const std::vector<CsvRow>& rows, const TableColumns& columns)
-{
-    if (columns.references >= 0 || columns.headerIndex < 0)
-        return -1;
-    int best = -1;
-    int bestCount = 0;
-    const int width =
-        std::min<int>(static_cast<int>(rows[static_cast<std::size_t>(columns.headerIndex)].cells.size()), kMaxColumns);
-    for (int c = 0; c < width; ++c) {
-        if (c == columns.value || c == columns.quantity || c == columns.footprint || c == columns.tolerance ||
-            c == columns.doNotPopulate)
-            continue;
-        int filled = 0;
-        int leading = 0;
-        QSet<QString> distinct;
-        const std::size_t end = std::min(rows.size(), static_cast<std::size_t>(columns.headerIndex) + 1 + kSampleRows);
-        for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < end; ++r) {
-            const QString cell = rows[r].cells.value(c).trimmed();
-            if (cell.isEmpty())
-                continue;
-            ++filled;
-            const QString references = leadingReferences(cell);
-            if (!references.isEmpty()) {
-                ++leading;
-                distinct.insert(references);
-            }
-        }
-        // A good part of the column (hand-made lists add screws and boards), more than a stray
-        // "R1 ..." in a column of notes, and each part named once: "SMD0805 resistor" on every row
-        // names a package, not parts.
-        if (leading >= 3 && 3 * leading >= filled && 5 * distinct.size() >= 4 * qsizetype(leading) &&
-            leading > bestCount) {
-            best = c;
-            bestCount = leading;
-        }
-    }
-    return best;
-}
-
 }  // namespace tq::bom

@@ -42,6 +42,15 @@ Reading readTextTable(const ListFile& file, const ReadOptions& options)
     return tableParts(textOf(file), options.valueColumn);
 }
 
+// A file read as the first kind that recognises it.
+Reading readAsItsKind(const ListFile& file, const ReadOptions& options)
+{
+    const ListFormat* format = formatOf(file);
+    if (!format)
+        return Reading::failure(file.text().error);
+    return format->read(file, options);
+}
+
 constexpr char kNoSheetListsResistors[] = "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen";
 
 }  // namespace
@@ -53,7 +62,9 @@ const std::vector<ListFormat>& listFormats()
          {QStringLiteral("*.kicad_pro")},
          {QStringLiteral("application/x-kicad-project")},
          isKicadProject,
-         readKicadProject},
+         [](const ListFile& file, const ReadOptions& options) {
+             return readKicadProject(file, options, readAsItsKind);
+         }},
         {"Excel-Tabelle",
          {QStringLiteral("*.xlsx")},
          {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},

@@ -8,7 +8,7 @@
 // What every kind of file is read into before its parts are judged, and the file as the readers
 // see it.
 
-#include "bom/parts_list.h"
+#include "bom/read_options.h"
 #include "bom/raw_part.h"
 #include "core/outcome.h"
 
@@ -20,6 +20,9 @@
 #include <vector>
 
 namespace tq::bom {
+
+// More parts than a board holds: a list built to cost the program, or a quantity typed wrong.
+inline constexpr long long kLargestList = 100000;
 
 struct ListReading {
     std::vector<RawPart> parts;

@@ -42,8 +42,6 @@ std::vector<std::string> standardStrings(const QStringList& references)
 constexpr std::size_t kOtherExamples = 3;
 // Parts left out are named up to here; a sheet shows fewer still.
 constexpr std::size_t kLeftOutNamed = 1000;
-// More parts than a board holds: a list built to cost the program, or a quantity typed wrong.
-constexpr long long kLargestList = 100000;
 
 // "C1 „100n“" or, without a reference, "Zeile 7 „100n“".
 std::string otherExample(const RawPart& part, const QStringList& references)
@@ -253,19 +251,6 @@ Outcome<PartsList> readWithinBudget(const QByteArray& bytes, const ReadOptions& 
 }
 
 }  // namespace
-
-const Outcome<QByteArray>& ListFile::text() const
-{
-    if (!text_) {
-        text_ = listText(bytes_);
-        // Every row of a list names a part; a file far longer than the parts a board holds is
-        // refused before its rows take memory and time.
-        if (*text_ && text_->value->count('\n') > 2 * kLargestList)
-            text_ = Outcome<QByteArray>::failure(
-                "Die Liste hat mehr als 200.000 Zeilen; so viele Bauteile trägt keine Platine");
-    }
-    return *text_;
-}
 
 ListRead readPartsList(const QByteArray& bytes, const ReadOptions& options)
 {

@@ -10,7 +10,7 @@
 // it is; a sheet that uses itself said once; the depth and the uses of sheets bounded, and the
 // hierarchy's text counted against the reading's budget.
 
-#include "bom/kicad_schematic.h"
+#include "bom/sheet_files.h"
 #include "bom/reading_stop.h"
 #include "core/quoted_text.h"
 

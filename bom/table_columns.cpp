@@ -4,20 +4,19 @@
 #include "bom/table_columns.h"
 
 #include "bom/cell_pattern.h"
+#include "bom/column_content.h"
+#include "bom/column_roles.h"
 #include "bom/designator.h"
 #include "bom/leading_references.h"
 #include "bom/reading_stop.h"
 #include "bom/vocabulary.h"
 
 #include "core/quoted_text.h"
-#include "core/value_cell.h"
-#include "core/value_notation.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
-#include <limits>
 
 namespace tq::bom {
 
@@ -25,181 +24,6 @@ namespace {
 
 // How far down a header may stand, below title lines.
 constexpr std::size_t kHeaderSearchRows = 30;
-
-// Column names are hints, looked up in the trade's vocabulary: what the cells hold decides.
-
-bool valueNamed(const QString& name)
-{
-    return isName(TradeRole::ValueColumn, name) || isName(TradeRole::ValueColumnStart, name);
-}
-
-// Of two value columns, the one a list builds by its name: 1 for the changed or fitted one
-// ("Value (modified)", "Wert neu", "Bestückt"), -1 for the one it replaces ("Original value") or
-// one that says it is not fitted ("Value (not fitted)", "Value unused").
-int builtRank(const QString& name)
-{
-    if (holdsWord(TradeRole::NotFitted, name))
-        return -1;
-    const int rank = (holdsWord(TradeRole::BuiltValueColumn, name) ? 1 : 0) -
-                     (holdsWord(TradeRole::ReplacedValueColumn, name) ? 1 : 0);
-    return rank;
-}
-
-// The column among the first kMaxColumns whose name ranks best among the role's names, or -1.
-int columnNamed(const std::vector<QString>& header, TradeRole role)
-{
-    int best = -1;
-    int bestRank = std::numeric_limits<int>::max();
-    const int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
-    for (int i = 0; i < width; ++i) {
-        const int rank = nameRank(role, header[static_cast<std::size_t>(i)]);
-        if (rank >= 0 && rank < bestRank) {
-            best = i;
-            bestRank = rank;
-        }
-    }
-    return best;
-}
-
-bool isKnownName(const QString& name)
-{
-    for (TradeRole role : {TradeRole::ReferenceColumn, TradeRole::ValueColumn, TradeRole::DescriptionColumn,
-                           TradeRole::QuantityColumn, TradeRole::ToleranceColumn, TradeRole::FootprintColumn,
-                           TradeRole::NotFitted, TradeRole::Fitted, TradeRole::OtherColumn}) {
-        if (isName(role, name))
-            return true;
-    }
-    return false;
-}
-
-// What the cells of one column hold, as shares of its non-empty cells.
-struct ColumnContent {
-    double designators = 0;         // "R1", "R1, R2", "R7-R16"
-    double leadingDesignators = 0;  // designators first, perhaps a note after them
-    double values = 0;              // part values, a number first: "4k7", "100nF", "2,2 µF", "470"
-    double writtenValues = 0;       // part values with a prefix, unit or letter code: not a bare number
-    double integers = 0;
-    double tolerances = 0;  // "1%"
-    double distinct = 0;
-    bool counting = false;  // 1, 2, 3, ...: a row number
-    int filled = 0;
-};
-
-bool isDesignatorList(const QString& cell)
-{
-    // Designators apart by a comma, semicolon or slash, or by blanks alone; ranges as people write
-    // them ("R7-R16", "R21 to R30", "R80..R89").
-    static const QString item =
-        designator() + QStringLiteral("(?:\\s*+(?:[-–—]|\\.\\.|to|TO|bis)\\s*+[A-Za-z_]*+") + designatorNumber() + ")?";
-    static const QRegularExpression list =
-        cellPattern(QStringLiteral("^\\s*+") + item + QStringLiteral("(?:(?:\\s*+[,;/]|\\s)\\s*+") + item +
-                    QStringLiteral(")*\\s*+[,;]?+\\s*+$"));
-    return list.match(cell).hasMatch();
-}
-
-// What one cell looks like, found once per cell.
-struct CellKind {
-    bool filled = false;
-    bool designators = false;
-    bool leadingDesignator = false;  // "R1-R7 Pullups", "R11 Mpp-set": designators, then a note
-    bool integer = false;
-    int valueWeight = 0;        // 2: a part value; 1: a bare number, which might be a count or a price
-    bool writtenValue = false;  // a value with a prefix, unit or letter code
-    bool tolerance = false;
-    long long number = -1;
-};
-
-CellKind kindOf(const QString& text)
-{
-    static const QRegularExpression integer = cellPattern(QStringLiteral("^\\d{1,12}$"));
-    static const QRegularExpression tolerance =
-        cellPattern(QStringLiteral("^[±+\\-/]*+\\s*+\\d++(?:[.,]\\d++)?+\\s*+%$"));
-    CellKind kind;
-    const QString cell = text.trimmed();
-    if (cell.isEmpty())
-        return kind;
-    kind.filled = true;
-    kind.integer = integer.match(cell).hasMatch();
-    kind.tolerance = tolerance.match(cell).hasMatch();
-    kind.number = kind.integer ? cell.toLongLong() : -1;
-    static const QRegularExpression leading =
-        cellPattern(QLatin1Char('^') + designator() + QStringLiteral("(?=[\\s,;/]|$)"));
-    if (isDesignatorList(cell))
-        kind.designators = kind.leadingDesignator = true;
-    else if (leading.match(cell).hasMatch())
-        kind.leadingDesignator = true;
-    if (!kind.designators && (startsWithOtherPartsValue(cell.toStdString()) ||
-                              readResistance(cell.toStdString(), ValueDialect::PartsList))) {
-        static const QRegularExpression bareNumber = cellPattern(QStringLiteral("^[\\d.,\\s]++$"));
-        kind.writtenValue = !bareNumber.match(cell).hasMatch();
-        kind.valueWeight = kind.writtenValue ? 2 : 1;
-    }
-    return kind;
-}
-
-// The kinds of the cells of the first rows, each looked at once however many header rows are tried.
-class CellKinds {
-public:
-    CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount) : rows_(rows)
-    {
-        for (std::size_t r = 0; r < rows.size() && r < rowCount && !stopWanted(); ++r) {
-            std::vector<CellKind> kinds;
-            const int width = std::min<int>(static_cast<int>(rows[r].cells.size()), kMaxColumns);
-            for (int c = 0; c < width; ++c)
-                kinds.push_back(kindOf(rows[r].cells[c]));
-            kinds_.push_back(std::move(kinds));
-        }
-    }
-    std::size_t rowCount() const { return kinds_.size(); }
-    // Rows beyond those looked at (a reading stopped early) hold nothing.
-    int width(std::size_t row) const { return row < kinds_.size() ? static_cast<int>(kinds_[row].size()) : 0; }
-    const CellKind& at(std::size_t row, int column) const
-    {
-        static const CellKind empty;
-        return column < width(row) ? kinds_[row][static_cast<std::size_t>(column)] : empty;
-    }
-    QString text(std::size_t row, int column) const { return rows_[row].cells.value(column).trimmed(); }
-
-private:
-    const std::vector<CsvRow>& rows_;
-    std::vector<std::vector<CellKind>> kinds_;
-};
-
-ColumnContent contentOf(const CellKinds& kinds, std::size_t firstRow, int column)
-{
-    ColumnContent content;
-    int designators = 0, leadingDesignators = 0, values = 0, writtenValues = 0, integers = 0, tolerances = 0;
-    QSet<QString> seen;
-    bool counting = true;
-    long long previous = -1;
-    for (std::size_t r = firstRow; r < kinds.rowCount() && r < firstRow + kSampleRows; ++r) {
-        const CellKind& kind = kinds.at(r, column);
-        if (!kind.filled)
-            continue;
-        ++content.filled;
-        seen.insert(kinds.text(r, column));
-        integers += kind.integer ? 1 : 0;
-        designators += kind.designators ? 1 : 0;
-        leadingDesignators += kind.leadingDesignator ? 1 : 0;
-        values += kind.valueWeight;
-        writtenValues += kind.writtenValue ? 1 : 0;
-        tolerances += kind.tolerance ? 1 : 0;
-        counting = counting && kind.integer && (previous < 0 ? kind.number <= 1 : kind.number == previous + 1);
-        previous = kind.number;
-    }
-    if (content.filled == 0)
-        return content;
-    const double filled = content.filled;
-    content.designators = designators / filled;
-    content.leadingDesignators = leadingDesignators / filled;
-    content.values = values / (2 * filled);
-    content.writtenValues = writtenValues / filled;
-    content.integers = integers / filled;
-    content.tolerances = tolerances / filled;
-    content.distinct = seen.size() / filled;
-    content.counting = counting && content.filled >= 3;
-    return content;
-}
 
 // How well a header row and the rows below it make a parts list; columns chosen by name and content.
 struct Candidate {
@@ -209,167 +33,30 @@ struct Candidate {
 
 Candidate judge(const std::vector<CsvRow>& rows, const CellKinds& kinds, std::size_t headerIndex)
 {
-    // Column names compared in lower case, each made once; only the columns roles are looked for in.
-    std::vector<QString> header;
-    const QStringList& cells = rows[headerIndex].cells;
-    for (qsizetype c = 0; c < cells.size() && c < kMaxColumns; ++c)
-        header.push_back(normalisedName(cells[c]));
-    // Whether each column's name is one lists use, asked once per column.
-    std::vector<bool> knownNames;
-    for (const QString& name : header)
-        knownNames.push_back(isKnownName(name));
-    const auto knownAt = [&knownNames](int column) {
-        return column >= 0 && column < static_cast<int>(knownNames.size()) &&
-               knownNames[static_cast<std::size_t>(column)];
-    };
-    const auto nameOf = [&header](int column) {
-        return column >= 0 && column < static_cast<int>(header.size()) ? header[static_cast<std::size_t>(column)]
-                                                                       : QString();
-    };
-    int width = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
-    for (std::size_t r = headerIndex + 1; r < kinds.rowCount() && r < headerIndex + 1 + kSampleRows; ++r)
-        width = std::max(width, kinds.width(r));
-    std::vector<ColumnContent> contents;
-    for (int c = 0; c < width; ++c)
-        contents.push_back(contentOf(kinds, headerIndex + 1, c));
-    // A column found by its name may lie beyond the cells sampled: nothing is known of its content.
-    const auto contentAt = [&contents](int column) {
-        static const ColumnContent unknown;
-        return column >= 0 && column < static_cast<int>(contents.size()) ? contents[static_cast<std::size_t>(column)]
-                                                                         : unknown;
-    };
-
+    const HeaderView view(rows, kinds, headerIndex);
     Candidate candidate;
     TableColumns& columns = candidate.columns;
     columns.headerIndex = static_cast<int>(headerIndex);
-    columns.cellCount = static_cast<int>(cells.size());
-
-    // References: mostly designators, mostly different from row to row.
-    double bestReferences = 0;
-    for (int c = 0; c < width; ++c) {
-        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        const bool named = isName(TradeRole::ReferenceColumn, nameOf(c));
-        // A column named for something else ("Footprint" full of "R_0805") holds no references.
-        if (!named && knownAt(c))
-            continue;
-        // A named column with no rows below (an empty list) still makes the header; there, cells
-        // that begin with designators count too.
-        const double designators =
-            named ? std::max(content.designators, content.leadingDesignators) : content.designators;
-        if (designators < (named ? 0.3 : 0.5) && !(named && content.filled == 0))
-            continue;
-        const double score = designators * content.distinct + (named ? 0.5 : 0);
-        if (score > bestReferences) {
-            bestReferences = score;
-            columns.references = c;
-        }
-    }
-    columns.quantity = columnNamed(header, TradeRole::QuantityColumn);
-    if (columns.quantity >= 0) {
-        const ColumnContent& content = contentAt(columns.quantity);
-        if (content.integers < 0.5 && content.filled > 0)
-            columns.quantity = -1;
-    }
-    // A second column of designators beside a quantity: the parts of one value on two boards,
-    // some rows naming parts in one column only. (A "Name" column of "R0603" beside the
-    // references is filled wherever they are.)
-    const auto standsAlone = [&](int c) {
-        int alone = 0;
-        for (std::size_t r = headerIndex + 1; r < kinds.rowCount() && r < headerIndex + 1 + kSampleRows; ++r)
-            alone += kinds.at(r, c).designators && !kinds.at(r, columns.references).filled ? 1 : 0;
-        return alone >= 2;
-    };
-    for (int c = 0; c < width && columns.references >= 0 && columns.quantity >= 0; ++c) {
-        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        const bool named = isName(TradeRole::ReferenceColumn, nameOf(c));
-        if (c == columns.references || (!named && knownAt(c)) || content.designators < 0.8 || content.distinct < 0.9 ||
-            !standsAlone(c))
-            continue;
-        if (columns.moreReferences < 0 ||
-            content.designators > contents[static_cast<std::size_t>(columns.moreReferences)].designators)
-            columns.moreReferences = c;
-    }
-    // Values: a column named so that holds some part values (a list of chips and connectors has
-    // few), else one that holds mostly values written with a prefix, unit or letter code (bare
-    // numbers are as often counts and prices), else a column named so with few values ("0603 10 kΩ
-    // resistor" among capacitors), else the description.
-    double bestValues = 0;
-    for (int c = 0; c < width; ++c) {
-        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        if (c == columns.references || c == columns.moreReferences || c == columns.quantity || content.counting)
-            continue;
-        const int rank = nameRank(TradeRole::ValueColumn, nameOf(c));
-        const bool named = rank >= 0 || isName(TradeRole::ValueColumnStart, nameOf(c));
-        double score = 0;
-        if (named && (content.values >= 0.15 || content.filled == 0))
-            score = 1.3 + content.values - 0.01 * rank;
-        else if (named)
-            score = 0.2 + content.values;
-        else if (!named && content.writtenValues >= 0.4 && !holdsWord(TradeRole::NeverValueColumn, nameOf(c)) &&
-                 !isName(TradeRole::FootprintColumn, nameOf(c)) && !isName(TradeRole::QuantityColumn, nameOf(c)) &&
-                 !isName(TradeRole::ToleranceColumn, nameOf(c)))
-            score = content.values;
-        if (score > bestValues) {
-            bestValues = score;
-            columns.value = c;
-        }
-    }
-    // A second column named for values: the one a list builds is told by the names alone.
-    for (int c = 0; c < width && columns.value >= 0; ++c) {
-        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        if (c == columns.value || !valueNamed(nameOf(c)) || !valueNamed(nameOf(columns.value)) ||
-            content.values < 0.15 || content.counting)
-            continue;
-        const int built = builtRank(nameOf(c)) - builtRank(nameOf(columns.value));
-        int other = c;
-        if (built > 0)
-            std::swap(other, columns.value);
-        columns.otherValue = other;
-        columns.valueColumnUnclear = built == 0;
-        break;
-    }
-    columns.description = columnNamed(header, TradeRole::DescriptionColumn);
-    // No column named for a description either: the column of text that holds the most values
-    // ("Resistor 4.7K, 1%, 0805" under "Part" beside the designators).
-    for (int c = 0; c < width && columns.value < 0 && columns.description < 0; ++c) {
-        const ColumnContent& content = contents[static_cast<std::size_t>(c)];
-        if (c == columns.references || c == columns.moreReferences || c == columns.quantity ||
-            content.designators >= 0.3 || content.writtenValues < 0.1 ||
-            holdsWord(TradeRole::NeverValueColumn, nameOf(c)) || isName(TradeRole::FootprintColumn, nameOf(c)))
-            continue;
-        columns.description = c;
-    }
-    if (columns.value < 0 && columns.description >= 0) {
-        columns.value = columns.description;
-        columns.valueFromDescription = true;
-        bestValues = 0.5;
-    }
+    columns.cellCount = static_cast<int>(rows[headerIndex].cells.size());
+    const double references = pickReferences(view, columns);
+    pickQuantity(view, columns);
+    pickMoreReferences(view, columns);
+    double values = pickValue(view, columns);
+    pickOtherValue(view, columns);
+    values = std::max(values, pickDescription(view, columns));
     // No list without values and something that counts them; the rest is not looked for.
     if (columns.value < 0 || (columns.references < 0 && columns.quantity < 0))
         return candidate;
-    columns.tolerance = columnNamed(header, TradeRole::ToleranceColumn);
-    for (int c = 0; c < width && columns.tolerance < 0; ++c) {
-        if (c != columns.value && contents[static_cast<std::size_t>(c)].tolerances >= 0.8)
-            columns.tolerance = c;
-    }
-    columns.footprint = columnNamed(header, TradeRole::FootprintColumn);
-    const int named = std::min<int>(static_cast<int>(header.size()), kMaxColumns);
-    for (int c = 0; c < named && columns.fitting == FittingColumn::None; ++c) {
-        columns.fitting = fittingColumnNamed(header[static_cast<std::size_t>(c)]);
-        columns.doNotPopulate = columns.fitting == FittingColumn::None ? -1 : c;
-    }
-    columns.referencesByContent =
-        columns.references >= 0 && !isName(TradeRole::ReferenceColumn, nameOf(columns.references));
-    columns.valueByContent = columns.value >= 0 && !columns.valueFromDescription && !valueNamed(nameOf(columns.value));
-    const auto known = std::count(knownNames.begin(), knownNames.end(), true);
+    pickTolerance(view, columns);
+    pickFootprint(view, columns);
+    pickFitting(view, columns);
+    markTakenByContent(view, columns);
     // A header names columns; a row of parts is no header, however clean the rows below it are.
     // ("Field4" is a fine column name, so only the two columns that matter are looked at.)
     int partLike = 0;
-    for (int c : {columns.references, columns.value}) {
-        if (c >= 0)
-            partLike += kinds.at(headerIndex, c).designators || kinds.at(headerIndex, c).writtenValue ? 1 : 0;
-    }
-    candidate.score = bestReferences + bestValues + 0.05 * known - partLike;
+    for (int c : {columns.references, columns.value})
+        partLike += view.headerCellLooksLikeAPart(c) ? 1 : 0;
+    candidate.score = references + values + 0.05 * view.knownCount() - partLike;
     return candidate;
 }
 
@@ -416,6 +103,47 @@ QStringList joinedRow(const QStringList& cells, qsizetype headerSize, int refere
         joined.removeAt(referenceColumn + 1);
     }
     return joined;
+}
+
+// In a table without a reference column, the column whose cells mostly begin with designators;
+// -1 when there is none.
+int columnOfLeadingReferences(const std::vector<CsvRow>& rows, const TableColumns& columns)
+{
+    if (columns.references >= 0 || columns.headerIndex < 0)
+        return -1;
+    int best = -1;
+    int bestCount = 0;
+    const int width =
+        std::min<int>(static_cast<int>(rows[static_cast<std::size_t>(columns.headerIndex)].cells.size()), kMaxColumns);
+    for (int c = 0; c < width; ++c) {
+        if (c == columns.value || c == columns.quantity || c == columns.footprint || c == columns.tolerance ||
+            c == columns.doNotPopulate)
+            continue;
+        int filled = 0;
+        int leading = 0;
+        QSet<QString> distinct;
+        const std::size_t end = std::min(rows.size(), static_cast<std::size_t>(columns.headerIndex) + 1 + kSampleRows);
+        for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < end; ++r) {
+            const QString cell = rows[r].cells.value(c).trimmed();
+            if (cell.isEmpty())
+                continue;
+            ++filled;
+            const QString references = leadingReferences(cell);
+            if (!references.isEmpty()) {
+                ++leading;
+                distinct.insert(references);
+            }
+        }
+        // A good part of the column (hand-made lists add screws and boards), more than a stray
+        // "R1 ..." in a column of notes, and each part named once: "SMD0805 resistor" on every row
+        // names a package, not parts.
+        if (leading >= 3 && 3 * leading >= filled && 5 * distinct.size() >= 4 * qsizetype(leading) &&
+            leading > bestCount) {
+            best = c;
+            bestCount = leading;
+        }
+    }
+    return best;
 }
 
 }  // namespace

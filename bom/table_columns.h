@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "bom/column_content.h"
 #include "bom/csv_rows.h"
-#include "bom/fitting.h"
+#include "bom/header_columns.h"
 #include "bom/raw_part.h"
 
 #include <optional>
@@ -12,36 +13,6 @@
 #include <vector>
 
 namespace tq::bom {
-
-// Roles are looked for among the first columns (no parts list has more) and shown by the cells of
-// the first rows below the header.
-inline constexpr int kMaxColumns = 100;
-inline constexpr std::size_t kSampleRows = 300;
-
-// Which cell of a row holds what; -1 where the list has no such column.
-struct TableColumns {
-    int headerIndex = -1;  // the header row among the rows
-    int references = -1;
-    int moreReferences = -1;  // a second column of designators (one per board), read with the first
-    int value = -1;
-    int quantity = -1;
-    int tolerance = -1;
-    int footprint = -1;
-    int doNotPopulate = -1;  // a column that says whether the part is fitted, either way round
-    FittingColumn fitting = FittingColumn::None;
-    int description = -1;
-    // A second column named for values (original and modified, one per variant). Where the names
-    // say which one the list builds, `value` is that one; otherwise `valueColumnUnclear`, and a row
-    // whose two cells differ is not read.
-    int otherValue = -1;
-    bool valueColumnUnclear = false;
-    int referencesInText = -1;  // without a reference column: text that begins with them ("R1 Widerstand")
-    int cellCount = 0;          // cells the header names
-    // Taken by what the cells hold, not by a known column name.
-    bool referencesByContent = false;
-    bool valueByContent = false;
-    bool valueFromDescription = false;  // no column holds values; the description is read
-};
 
 // Whether a header cell names a column parts lists have, in any of the languages known here.
 bool isKnownColumnName(const QString& cell);

@@ -247,7 +247,7 @@ void TestX11EndToEnd::offersTheIconInBothSizes()
     const auto* words = static_cast<const quint32*>(xcb_get_property_value(icon));
     const int count = xcb_get_property_value_length(icon) / 4;
     for (int at = 0; at + 2 <= count;) {
-        const QSize size(int(words[at]), int(words[at + 1]));
+        const QSize size(static_cast<int>(words[at]), static_cast<int>(words[at + 1]));
         sizes << size;
         const int pixels = size.width() * size.height();
         images << QByteArray(reinterpret_cast<const char*>(words + at + 2), pixels * 4);
