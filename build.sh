@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-RUN_PACKAGES=(cmake g++ make pkg-config dpkg-dev qt6-base-dev qt6-svg-dev libcsv-dev libuchardet-dev libfontconfig-dev libxcb1-dev
+RUN_PACKAGES=(cmake ninja-build g++ make pkg-config dpkg-dev qt6-base-dev qt6-svg-dev libcsv-dev libuchardet-dev libfontconfig-dev libxcb1-dev
               libquazip1-qt6-dev libfreexl-dev libseccomp-dev libxml2-dev
               qt6-qpa-plugins qt6-translations-l10n fonts-liberation2 fonts-comic-neue)
 TEST_PACKAGES=("${RUN_PACKAGES[@]}" libbenchmark-dev xvfb xdotool desktop-file-utils libxcb-damage0-dev lintian

@@ -61,9 +61,9 @@ bool isDesignatorList(const QString& cell)
     return list.match(cell).hasMatch();
 }
 
-CellKinds::CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount) : rows_(rows)
+CellKinds::CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount, const ReadingStop* stop) : rows_(rows)
 {
-    for (std::size_t r = 0; r < rows.size() && r < rowCount && !stopWanted(); ++r) {
+    for (std::size_t r = 0; r < rows.size() && r < rowCount && !stopWanted(stop); ++r) {
         std::vector<CellKind> kinds;
         const int width = std::min<int>(static_cast<int>(rows[r].cells.size()), kMaxColumns);
         for (int c = 0; c < width; ++c)

@@ -17,6 +17,8 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 // Roles are looked for among the first columns (no parts list has more) and shown by the cells of
 // the first rows below the header.
 inline constexpr int kMaxColumns = 100;
@@ -53,7 +55,7 @@ bool isDesignatorList(const QString& cell);
 // The kinds of the cells of the first rows, each looked at once however many header rows are tried.
 class CellKinds {
 public:
-    CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount);
+    CellKinds(const std::vector<CsvRow>& rows, std::size_t rowCount, const ReadingStop* stop);
     std::size_t rowCount() const { return kinds_.size(); }
     // Rows beyond those looked at (a reading stopped early) hold nothing.
     int width(std::size_t row) const { return row < kinds_.size() ? static_cast<int>(kinds_[row].size()) : 0; }

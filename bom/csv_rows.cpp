@@ -61,7 +61,7 @@ struct ParserFree {
 
 }  // namespace
 
-Outcome<std::vector<CsvRow>> splitCsv(const QByteArray& text, char delimiter)
+Outcome<std::vector<CsvRow>> splitCsv(const QByteArray& text, char delimiter, const ReadingStop* stop)
 {
     using Result = Outcome<std::vector<CsvRow>>;
     std::unique_ptr<csv_parser, ParserFree> parser(new csv_parser);
@@ -74,7 +74,7 @@ Outcome<std::vector<CsvRow>> splitCsv(const QByteArray& text, char delimiter)
     Collector collector;
     int quoteOpenedOn = 0;
     // Fed a line at a time, so that every row knows the line it starts on.
-    for (qsizetype start = 0; start < text.size() && !stopWanted();) {
+    for (qsizetype start = 0; start < text.size() && !stopWanted(stop);) {
         qsizetype end = text.indexOf('\n', start);
         end = end < 0 ? text.size() : end + 1;
         const auto length = static_cast<std::size_t>(end - start);

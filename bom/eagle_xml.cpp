@@ -27,14 +27,14 @@ QString key(const QString& library, const QString& name) { return library + QCha
 
 class Reader {
 public:
-    explicit Reader(const QByteArray& text) : xml_(text) {}
+    Reader(const QByteArray& text, const ReadingStop* stop) : xml_(text), stop_(stop) {}
 
     Outcome<std::vector<RawPart>> read()
     {
         int depth = 0;
         while (!xml_.atEnd()) {
             xml_.readNext();
-            if (stopWanted())
+            if (stopWanted(stop_))
                 return Outcome<std::vector<RawPart>>::failure("abgebrochen");
             if (xml_.isEndElement()) {
                 endElement();
@@ -138,6 +138,7 @@ private:
     }
 
     QXmlStreamReader xml_;
+    const ReadingStop* stop_;
     QHash<QString, DeviceSet> deviceSets_;
     QString library_;
     QString deviceSet_;
@@ -156,6 +157,9 @@ bool isEagleXml(const QByteArray& text)
     return start.trimmed().startsWith("<?xml") && (start.contains("<!DOCTYPE eagle") || start.contains("<eagle"));
 }
 
-Outcome<std::vector<RawPart>> readEagleXml(const QByteArray& text) { return Reader(text).read(); }
+Outcome<std::vector<RawPart>> readEagleXml(const QByteArray& text, const ReadingStop* stop)
+{
+    return Reader(text, stop).read();
+}
 
 }  // namespace tq::bom

@@ -31,7 +31,7 @@ bool is(const xmlChar* name, const char* tag)
 // is built, so that a page of millions of cells costs what the rows kept cost.
 class Tables {
 public:
-    explicit Tables(htmlParserCtxtPtr* context) : context_(context) {}
+    Tables(htmlParserCtxtPtr* context, ReadingStop* stop) : context_(context), stop_(stop) {}
 
     static void startElement(void* self, const xmlChar* name, const xmlChar**)
     {
@@ -65,7 +65,7 @@ private:
 
     void start(const xmlChar* name)
     {
-        if (++depth_ > kDeepest || stopWanted())
+        if (++depth_ > kDeepest || stopWanted(stop_))
             return;
         if (is(name, "table")) {
             std::size_t index = kNone;
@@ -127,7 +127,8 @@ private:
         table.cell.clear();
         if (text.size() > kLongestCell)
             text.truncate(kLongestCell);
-        if (table.row.cells.size() < kMaxColumns && spend(Made::Cells) && spend(Made::Characters, text.size()))
+        if (table.row.cells.size() < kMaxColumns && spend(stop_, Made::Cells) &&
+            spend(stop_, Made::Characters, text.size()))
             table.row.cells << text;
     }
 
@@ -138,7 +139,7 @@ private:
         if (!table.inRow)
             return;
         table.inRow = false;
-        if (table.index != kNone && spend(Made::Rows))
+        if (table.index != kNone && spend(stop_, Made::Rows))
             tables_[table.index].rows.push_back(std::move(table.row));
         table.row = CsvRow();
     }
@@ -152,6 +153,7 @@ private:
     int lineNumber() const { return *context_ ? xmlSAX2GetLineNumber(*context_) : 0; }
 
     htmlParserCtxtPtr* context_;
+    ReadingStop* stop_;
     int depth_ = 0;
     std::vector<OpenTable> open_;
     std::vector<Sheet> tables_;
@@ -165,14 +167,14 @@ bool isHtml(const QByteArray& text)
     return start.contains("<!doctype html") || start.contains("<html") || start.contains("<table");
 }
 
-Outcome<std::vector<Sheet>> htmlTables(const QByteArray& text)
+Outcome<std::vector<Sheet>> htmlTables(const QByteArray& text, ReadingStop* stop)
 {
     htmlSAXHandler handler{};
     handler.startElement = &Tables::startElement;
     handler.endElement = &Tables::endElement;
     handler.characters = &Tables::characters;
     htmlParserCtxtPtr context = nullptr;
-    Tables tables(&context);
+    Tables tables(&context, stop);
     // No network, no entities from outside, no error chatter; broken markup is mended as a
     // browser would.
     const std::unique_ptr<htmlParserCtxt, void (*)(htmlParserCtxtPtr)> parser(
@@ -181,7 +183,7 @@ Outcome<std::vector<Sheet>> htmlTables(const QByteArray& text)
         return Outcome<std::vector<Sheet>>::failure("Die Webseite lässt sich nicht lesen");
     context = parser.get();
     htmlCtxtUseOptions(context, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
-    for (qsizetype at = 0; at < text.size() && !stopWanted(); at += kChunk)
+    for (qsizetype at = 0; at < text.size() && !stopWanted(stop); at += kChunk)
         htmlParseChunk(context, text.constData() + at, static_cast<int>(std::min(kChunk, text.size() - at)), 0);
     htmlParseChunk(context, nullptr, 0, 1);
     return Outcome<std::vector<Sheet>>::success(tables.take());

@@ -12,9 +12,11 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 bool isHtml(const QByteArray& text);
 
 // Every <table> of the page, its rows and cells as text; a table inside a table is its own.
-Outcome<std::vector<Sheet>> htmlTables(const QByteArray& text);
+Outcome<std::vector<Sheet>> htmlTables(const QByteArray& text, ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

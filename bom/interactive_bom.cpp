@@ -32,16 +32,16 @@ QByteArray between(const QByteArray& text, const QByteArray& start, const QByteA
     return stop < 0 ? QByteArray() : text.mid(begin, stop - begin);
 }
 
-Outcome<QJsonObject> pcbData(const QByteArray& text)
+Outcome<QJsonObject> pcbData(const QByteArray& text, ReadingStop* stop)
 {
     const QByteArray packed = between(text, "LZString.decompressFromBase64(\"", "\"");
     QByteArray json;
     if (!packed.isEmpty()) {
-        const auto unpacked = decompressLzStringBase64(packed, kMaxUnpacked);
+        const auto unpacked = decompressLzStringBase64(packed, kMaxUnpacked, stop);
         if (!unpacked)
             return Outcome<QJsonObject>::failure(unpacked.error);
         json = unpacked.value->toUtf8();
-        if (!spend(Made::UnpackedBytes, json.size()))
+        if (!spend(stop, Made::UnpackedBytes, json.size()))
             return Outcome<QJsonObject>::failure("zu groß");
     } else {
         // Older pages: "var pcbdata = {...}" on one line.
@@ -55,7 +55,7 @@ Outcome<QJsonObject> pcbData(const QByteArray& text)
         const qsizetype end = json.indexOf("\"skipped\"", both);
         const qsizetype brackets =
             QByteArrayView(json).sliced(both, (end > both ? end : json.size()) - both).count('[');
-        if (!spend(Made::Rows, brackets / 2))
+        if (!spend(stop, Made::Rows, brackets / 2))
             return Outcome<QJsonObject>::failure("zu viele Bauteile");
     }
     QJsonParseError error;
@@ -88,9 +88,9 @@ std::pair<int, int> fieldColumns(const QByteArray& text)
 
 bool isInteractiveBom(const QByteArray& text) { return text.contains("var pcbdata") && text.contains("var config"); }
 
-Result readInteractiveBom(const QByteArray& text)
+Result readInteractiveBom(const QByteArray& text, ReadingStop* stop)
 {
-    const auto data = pcbData(text);
+    const auto data = pcbData(text, stop);
     if (!data)
         return Result::failure(data.error);
     const QJsonObject bom = data.value->value(QLatin1String("bom")).toObject();
@@ -114,7 +114,7 @@ Result readInteractiveBom(const QByteArray& text)
             if (pair.size() < 2)
                 continue;
             // Counted as they are made: a page may name millions.
-            if (!spend(Made::Rows))
+            if (!spend(stop, Made::Rows))
                 return Result::failure("zu viele Bauteile");
             const int id = pair[1].toInt(-1);
             RawPart part;
@@ -131,7 +131,7 @@ Result readInteractiveBom(const QByteArray& text)
         const int id = skipped.toInt(-1);
         if (id < 0 || id >= footprints.size() || listed.contains(id))
             continue;
-        if (!spend(Made::Rows))
+        if (!spend(stop, Made::Rows))
             return Result::failure("zu viele Bauteile");
         RawPart part;
         part.references = footprints[id].toObject().value(QLatin1String("ref")).toString();

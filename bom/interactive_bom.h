@@ -17,10 +17,12 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 bool isInteractiveBom(const QByteArray& text);
 
 // Every footprint of the parts list: reference, value and footprint from the fields the page
 // shows; the ones the page lists as skipped (DNP) marked not fitted.
-Outcome<std::vector<RawPart>> readInteractiveBom(const QByteArray& text);
+Outcome<std::vector<RawPart>> readInteractiveBom(const QByteArray& text, ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

@@ -59,7 +59,7 @@ Outcome<ListReading> readKicadProject(const ListFile& file, const ReadOptions& o
     ReadOptions rootOptions = options;
     rootOptions.path = project.dir().filePath(root);
     // The root as whatever it is, as if it had been opened itself.
-    return readRoot(ListFile(schematic.value->bytes, rootOptions.path), rootOptions);
+    return readRoot(ListFile(schematic.value->bytes, rootOptions.path, file.stop()), rootOptions);
 }
 
 bool isKicadSchematicFile(const ListFile& file) { return file.isText() && isKicadSchematic(*file.text().value); }
@@ -82,8 +82,8 @@ Outcome<ListReading> readKicadSchematicFile(const ListFile& file, const ReadOpti
         return Outcome<SheetFile>::failure("der Schaltplan kam ohne seinen Ordner");
     };
     const SheetFiles sheets = path.isEmpty() ? none : sheetsBeside(path);
-    auto schematic =
-        isKicadSchematic(text) ? readKicadSchematic(text, root, sheets) : readKicadLegacySchematic(text, root, sheets);
+    auto schematic = isKicadSchematic(text) ? readKicadSchematic(text, root, sheets, file.stop())
+                                            : readKicadLegacySchematic(text, root, sheets, file.stop());
     if (!schematic)
         return Result::failure(schematic.error);
     ListReading reading;

@@ -72,12 +72,12 @@ struct Component {
 
 class Walk {
 public:
-    explicit Walk(const SheetFiles& sheets) : sheets_(sheets, parseSheet, parts_.notes) {}
+    Walk(const SheetFiles& sheets, ReadingStop* stop) : sheets_(sheets, parseSheet, parts_.notes, stop), stop_(stop) {}
 
     Outcome<void> visit(const QByteArrayList& lines, const QString& path, QStringList& chain)
     {
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (stopWanted())
+            if (stopWanted(stop_))
                 return Outcome<void>::failure("abgebrochen");
             const QByteArray& line = lines[i];
             if (!line.startsWith("$Comp") && !line.startsWith("$Sheet"))
@@ -192,6 +192,7 @@ private:
     SchematicParts parts_;  // before the sheets, which write their notes into it
     SheetHierarchy<QByteArrayList> sheets_;
     QSet<QString> seen_;
+    ReadingStop* stop_;
 };
 
 }  // namespace
@@ -199,10 +200,10 @@ private:
 bool isKicadLegacySchematic(const QByteArray& text) { return text.startsWith(kMagic); }
 
 Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootIdentity,
-                                                 const SheetFiles& sheets)
+                                                 const SheetFiles& sheets, ReadingStop* stop)
 {
-    spend(Made::SchematicBytes, root.size());
-    Walk walk(sheets);
+    spend(stop, Made::SchematicBytes, root.size());
+    Walk walk(sheets, stop);
     QStringList chain{rootIdentity};
     if (auto walked = walk.visit(root.split('\n'), QString(), chain); !walked)
         return Outcome<SchematicParts>::failure(walked.error);

@@ -12,10 +12,12 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 bool isKicadLegacySchematic(const QByteArray& text);
 
 // As readKicadSchematic, for the older format.
 Outcome<SchematicParts> readKicadLegacySchematic(const QByteArray& root, const QString& rootIdentity,
-                                                 const SheetFiles& sheets);
+                                                 const SheetFiles& sheets, ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

@@ -34,7 +34,11 @@ struct InstanceData {
 
 class Walk {
 public:
-    Walk(const SheetFiles& sheets, const SExpression& root) : sheets_(sheets, parseSheet, parts_.notes)
+    Walk(const SheetFiles& sheets, const SExpression& root, ReadingStop* stop)
+        : sheets_(
+              sheets, [stop](const QByteArray& bytes, std::string& whyNot) { return parseSheet(bytes, whyNot, stop); },
+              parts_.notes, stop),
+          stop_(stop)
     {
         if (const SExpression* instances = root.find("symbol_instances")) {
             for (const SExpression& path : instances->items) {
@@ -58,7 +62,7 @@ public:
                         QStringList& chain)
     {
         for (const SExpression& item : sheet.items) {
-            if (stopWanted())
+            if (stopWanted(stop_))
                 return Outcome<void>::failure("abgebrochen");
             if (item.name() == "symbol") {
                 if (parts_.parts.size() >= kMaxSymbols)
@@ -162,9 +166,9 @@ private:
         parts_.parts.push_back(std::move(part));
     }
 
-    static std::optional<SExpression> parseSheet(const QByteArray& bytes, std::string& whyNot)
+    static std::optional<SExpression> parseSheet(const QByteArray& bytes, std::string& whyNot, const ReadingStop* stop)
     {
-        auto parsed = parseSExpression(bytes);
+        auto parsed = parseSExpression(bytes, stop);
         if (parsed && parsed.value->name() == "kicad_sch")
             return std::move(*parsed.value);
         whyNot = parsed ? std::string() : ": " + parsed.error;
@@ -175,6 +179,7 @@ private:
     SheetHierarchy<SExpression> sheets_;
     std::map<std::string, InstanceData> rootInstances_;
     QSet<QString> seen_;
+    ReadingStop* stop_;
 };
 
 }  // namespace
@@ -188,15 +193,15 @@ bool isKicadSchematic(const QByteArray& text)
 }
 
 Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootIdentity,
-                                           const SheetFiles& sheets)
+                                           const SheetFiles& sheets, ReadingStop* stop)
 {
-    spend(Made::SchematicBytes, root.size());
-    auto parsed = parseSExpression(root);
+    spend(stop, Made::SchematicBytes, root.size());
+    auto parsed = parseSExpression(root, stop);
     if (!parsed)
         return Outcome<SchematicParts>::failure("Der KiCad-Schaltplan ist beschädigt: " + parsed.error);
     if (parsed.value->name() != "kicad_sch")
         return Outcome<SchematicParts>::failure("Die Datei ist kein KiCad-Schaltplan");
-    Walk walk(sheets, *parsed.value);
+    Walk walk(sheets, *parsed.value, stop);
     const SExpression* uuid = parsed.value->find("uuid");
     QStringList chain{rootIdentity};
     if (auto walked =

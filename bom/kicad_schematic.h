@@ -20,6 +20,8 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 // Whether the text is a KiCad 6 to 9 schematic.
 bool isKicadSchematic(const QByteArray& text);
 
@@ -33,6 +35,6 @@ struct SchematicParts {
 // used inside itself or lies outside the folder is said in the notes, its parts missing. Each file
 // is read once; `rootIdentity` is the root's own, as `sheets` gives a sheet's.
 Outcome<SchematicParts> readKicadSchematic(const QByteArray& root, const QString& rootIdentity,
-                                           const SheetFiles& sheets);
+                                           const SheetFiles& sheets, ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

@@ -87,13 +87,13 @@ RawPart readComponent(QXmlStreamReader& xml)
 
 }  // namespace
 
-Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text)
+Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text, const ReadingStop* stop)
 {
     using Result = Outcome<std::vector<RawPart>>;
     QXmlStreamReader xml(text);
     std::vector<RawPart> parts;
     int depth = 0;
-    while (!xml.atEnd() && !stopWanted()) {
+    while (!xml.atEnd() && !stopWanted(stop)) {
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("comp"))
             parts.push_back(readComponent(xml));

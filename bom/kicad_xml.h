@@ -14,12 +14,14 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 // Whether the text is a KiCad netlist or intermediate parts list (<export version="D"> or "E").
 bool isKicadXml(const QByteArray& text);
 
 // Every <comp> of a KiCad netlist: reference, value, footprint, its fields (a "Tolerance" field
 // as the tolerance), its library part and description, and the "dnp" property of newer versions.
 // Refuses malformed XML, naming the line.
-Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text);
+Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text, const ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

@@ -32,14 +32,17 @@ const QByteArray& textOf(const ListFile& file) { return *file.text().value; }
 
 bool isEagle(const ListFile& file) { return file.isText() && isEagleXml(textOf(file)); }
 
-Reading readEagle(const ListFile& file, const ReadOptions&) { return partsOnly(readEagleXml(textOf(file))); }
+Reading readEagle(const ListFile& file, const ReadOptions&)
+{
+    return partsOnly(readEagleXml(textOf(file), file.stop()));
+}
 
 // Any text may be a table; every text kind is read alike, by the first of their rows.
 bool isAnyText(const ListFile& file) { return file.isText(); }
 
 Reading readTextTable(const ListFile& file, const ReadOptions& options)
 {
-    return tableParts(textOf(file), options.valueColumn);
+    return tableParts(textOf(file), options.valueColumn, file.stop());
 }
 
 // A file read as the first kind that recognises it.
@@ -70,21 +73,24 @@ const std::vector<ListFormat>& listFormats()
          {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
          [](const ListFile& file) { return isXlsx(file.bytes()); },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(readXlsx(file.bytes()), options.valueColumn, kNoSheetListsResistors);
+             return sheetParts(readXlsx(file.bytes(), file.stop()), options.valueColumn, kNoSheetListsResistors,
+                               file.stop());
          }},
         {"OpenDocument-Tabelle",
          {QStringLiteral("*.ods")},
          {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet")},
          [](const ListFile& file) { return isOds(file.bytes()); },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(readOds(file.bytes()), options.valueColumn, kNoSheetListsResistors);
+             return sheetParts(readOds(file.bytes(), file.stop()), options.valueColumn, kNoSheetListsResistors,
+                               file.stop());
          }},
         {"Excel-Tabelle (97–2003)",
          {QStringLiteral("*.xls")},
          {QStringLiteral("application/vnd.ms-excel")},
          [](const ListFile& file) { return isXlsWorkbook(file.bytes()); },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(readXlsWorkbook(file.bytes()), options.valueColumn, kNoSheetListsResistors);
+             return sheetParts(readXlsWorkbook(file.bytes(), xlsHelperPath(), file.stop()), options.valueColumn,
+                               kNoSheetListsResistors, file.stop());
          }},
         {"KiCad-Schaltplan 6–9",
          {QStringLiteral("*.kicad_sch")},
@@ -101,7 +107,9 @@ const std::vector<ListFormat>& listFormats()
          {QStringLiteral("*.html")},
          {},
          [](const ListFile& file) { return file.isText() && isInteractiveBom(textOf(file)); },
-         [](const ListFile& file, const ReadOptions&) { return partsOnly(readInteractiveBom(textOf(file))); }},
+         [](const ListFile& file, const ReadOptions&) {
+             return partsOnly(readInteractiveBom(textOf(file), file.stop()));
+         }},
         {"Webseite",
          {QStringLiteral("*.html"), QStringLiteral("*.htm")},
          {},
@@ -109,8 +117,8 @@ const std::vector<ListFormat>& listFormats()
              return file.isText() && isHtml(textOf(file)) && !isEagleXml(textOf(file)) && !isKicadXml(textOf(file));
          },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(htmlTables(textOf(file)), options.valueColumn,
-                               "Keine Tabelle der Webseite ist eine Stückliste mit Widerständen");
+             return sheetParts(htmlTables(textOf(file), file.stop()), options.valueColumn,
+                               "Keine Tabelle der Webseite ist eine Stückliste mit Widerständen", file.stop());
          }},
         {"EAGLE-Schaltplan",
          {QStringLiteral("*.sch")},
@@ -122,7 +130,7 @@ const std::vector<ListFormat>& listFormats()
          {QStringLiteral("*.xml"), QStringLiteral("*.net")},
          {QStringLiteral("application/xml")},
          [](const ListFile& file) { return file.isText() && isKicadXml(textOf(file)); },
-         [](const ListFile& file, const ReadOptions&) { return partsOnly(readKicadXml(textOf(file))); }},
+         [](const ListFile& file, const ReadOptions&) { return partsOnly(readKicadXml(textOf(file), file.stop())); }},
         {"CSV", {QStringLiteral("*.csv")}, {QStringLiteral("text/csv")}, isAnyText, readTextTable},
         {"TSV",
          {QStringLiteral("*.tsv"), QStringLiteral("*.tab")},

@@ -9,6 +9,7 @@
 // see it.
 
 #include "bom/read_options.h"
+#include "bom/reading_stop.h"
 #include "bom/raw_part.h"
 #include "core/outcome.h"
 
@@ -37,7 +38,10 @@ struct ListReading {
 // A file to read: its bytes and path, and its text once a kind has asked for it.
 class ListFile {
 public:
-    ListFile(const QByteArray& bytes, const QString& path) : bytes_(bytes), path_(path) {}
+    ListFile(const QByteArray& bytes, const QString& path, ReadingStop* reading)
+        : bytes_(bytes), path_(path), reading_(reading)
+    {
+    }
 
     const QByteArray& bytes() const { return bytes_; }
     const QString& path() const { return path_; }
@@ -45,10 +49,13 @@ public:
     const Outcome<QByteArray>& text() const;
     // Whether the bytes are text (a binary file is not).
     bool isText() const { return static_cast<bool>(text()); }
+    // The reading's stop flag and budget, for every reader's loops.
+    ReadingStop* stop() const { return reading_; }
 
 private:
     const QByteArray& bytes_;
     QString path_;
+    ReadingStop* reading_;
     mutable std::optional<Outcome<QByteArray>> text_;
 };
 

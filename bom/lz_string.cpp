@@ -53,7 +53,7 @@ private:
 
 }  // namespace
 
-Outcome<QString> decompressLzStringBase64(const QByteArray& base64, qsizetype limit)
+Outcome<QString> decompressLzStringBase64(const QByteArray& base64, qsizetype limit, const ReadingStop* stop)
 {
     using Result = Outcome<QString>;
     const Result broken = Result::failure("Die gepackten Daten der Seite sind beschädigt");
@@ -74,7 +74,7 @@ Outcome<QString> decompressLzStringBase64(const QByteArray& base64, qsizetype li
     QString result = entry;
     QString previous = entry;
     while (true) {
-        if (stopWanted())
+        if (stopWanted(stop))
             return Result::failure("abgebrochen");
         int next = bits.take(width);
         if (next < 0)

@@ -13,6 +13,8 @@
 
 namespace tq::bom {
 
-Outcome<QString> decompressLzStringBase64(const QByteArray& base64, qsizetype limit);
+class ReadingStop;
+
+Outcome<QString> decompressLzStringBase64(const QByteArray& base64, qsizetype limit, const ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

@@ -141,7 +141,7 @@ Outcome<ListedResistor> resistorOf(const RawPart& part, const QStringList& refer
 }
 
 // What the parts of a list come to: resistors, parts left out and why, rows that cannot be read.
-Outcome<PartsList> listOf(ListReading read)
+Outcome<PartsList> listOf(ListReading read, const ReadingStop& stop)
 {
     using Result = Outcome<PartsList>;
     std::vector<RawPart> parts = std::move(read.parts);
@@ -157,14 +157,14 @@ Outcome<PartsList> listOf(ListReading read)
     };
 
     std::vector<bool> fixed(parts.size());
-    for (std::size_t i = 0; i < parts.size() && !stopWanted(); ++i)
+    for (std::size_t i = 0; i < parts.size() && !stop.stopWanted(); ++i)
         fixed[i] = isFixedResistor(parts[i]);
     const std::vector<bool> odd = oddPackages(parts, fixed);
 
     long long partsNamed = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         const RawPart& part = parts[i];
-        if (stopWanted())
+        if (stop.stopWanted())
             return Result::failure(kCancelled);
         // Counted as the list goes, so that a hostile list stops early.
         const auto cell = readReferenceCell(part.references);
@@ -221,7 +221,7 @@ Outcome<PartsList> listOf(ListReading read)
                                        wholeCell(valueCell(part))});
     }
     // A loop that stopped early left the list incomplete.
-    if (stopWanted())
+    if (stop.stopWanted())
         return Result::failure(kCancelled);
     return Result::success(std::move(list));
 }
@@ -234,32 +234,32 @@ std::string refusalOf(const ListFile& file)
     return file.text().error;
 }
 
-// The list in `bytes`, read within the budget of the reading on this thread.
-Outcome<PartsList> readWithinBudget(const QByteArray& bytes, const ReadOptions& options)
+// The list in `bytes`, read within the budget of `stop`.
+Outcome<PartsList> readWithinBudget(const QByteArray& bytes, const ReadOptions& options, ReadingStop& stop)
 {
     using Result = Outcome<PartsList>;
-    const ListFile file(bytes, options.path);
+    const ListFile file(bytes, options.path, &stop);
     const ListFormat* format = formatOf(file);
     if (!format)
         return Result::failure(refusalOf(file));
     auto read = format->read(file, options);
     if (!read)
-        return Result::failure(stopWanted() ? kCancelled : read.error);
-    if (stopWanted())
+        return Result::failure(stop.stopWanted() ? kCancelled : read.error);
+    if (stop.stopWanted())
         return Result::failure(kCancelled);
-    return listOf(std::move(*read.value));
+    return listOf(std::move(*read.value), stop);
 }
 
 }  // namespace
 
 ListRead readPartsList(const QByteArray& bytes, const ReadOptions& options)
 {
-    const ReadingStop stopping(options.stop);
+    ReadingStop stop(options.stop);
     try {
-        auto list = readWithinBudget(bytes, options);
+        auto list = readWithinBudget(bytes, options, stop);
         // A file that made more than its budget allows is refused for that, whatever the loops
         // that stopped early made of what they had.
-        if (const auto over = overBudget())
+        if (const auto over = stop.overBudget())
             return {Outcome<PartsList>::failure(*over), ReadEnd::OverBudget};
         if (list)
             return {std::move(list), ReadEnd::Read};

@@ -3,8 +3,6 @@
 
 #include "bom/reading_stop.h"
 
-#include <array>
-
 namespace tq::bom {
 
 namespace {
@@ -32,48 +30,22 @@ constexpr std::array<Budget, 6> kBudgets{{
 
 }  // namespace
 
-struct ReadingStop::State {
-    const std::atomic<bool>* stop = nullptr;
-    std::array<qint64, kBudgets.size()> made{};
-    const Budget* exceeded = nullptr;
-};
+bool ReadingStop::stopWanted() const { return exceeded_ >= 0 || (stop_ && stop_->load(std::memory_order_relaxed)); }
 
-namespace {
-
-thread_local ReadingStop::State* current = nullptr;
-
-}  // namespace
-
-ReadingStop::ReadingStop(const std::atomic<bool>* stop) : outer_(current), own_(std::make_unique<State>())
+bool ReadingStop::spend(Made what, qint64 count)
 {
-    own_->stop = stop;
-    current = own_.get();
-}
-
-ReadingStop::~ReadingStop() { current = outer_; }
-
-bool stopWanted()
-{
-    return current && (current->exceeded || (current->stop && current->stop->load(std::memory_order_relaxed)));
-}
-
-bool spend(Made what, qint64 count)
-{
-    if (!current)
-        return true;
     const auto index = static_cast<std::size_t>(what);
-    qint64& made = current->made[index];
-    made += count;
-    if (made > kBudgets[index].most && !current->exceeded)
-        current->exceeded = &kBudgets[index];
-    return !current->exceeded;
+    made_[index] += count;
+    if (made_[index] > kBudgets[index].most && exceeded_ < 0)
+        exceeded_ = static_cast<int>(index);
+    return exceeded_ < 0;
 }
 
-std::optional<std::string> overBudget()
+std::optional<std::string> ReadingStop::overBudget() const
 {
-    if (!current || !current->exceeded)
+    if (exceeded_ < 0)
         return std::nullopt;
-    return std::string(current->exceeded->refusal);
+    return std::string(kBudgets[static_cast<std::size_t>(exceeded_)].refusal);
 }
 
 }  // namespace tq::bom

@@ -8,7 +8,7 @@
 #include <QtGlobal>
 
 #include <atomic>
-#include <memory>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -26,33 +26,31 @@ enum class Made {
     SchematicBytes,  // the files of a schematic and its sheets, each counted once
 };
 
-// The stop flag and the budget of the list being read on this thread, so that the reader's long
-// loops (over lines, rows, cells) end soon after a window cancels the reading, the program ends
-// or the file has made more than a list ever holds, without every function taking the flag.
-// What they return then is incomplete; readPartsList() says why.
+// The stop flag and the budget of one list's reading, handed to the reader's long loops (over
+// lines, rows, cells), so that they end soon after a window cancels the reading, the program ends
+// or the file has made more than a list ever holds. What they return then is incomplete;
+// readPartsList() says why.
 class ReadingStop {
 public:
-    explicit ReadingStop(const std::atomic<bool>* stop);
-    ~ReadingStop();
-    ReadingStop(const ReadingStop&) = delete;
-    ReadingStop& operator=(const ReadingStop&) = delete;
+    explicit ReadingStop(const std::atomic<bool>* stop = nullptr) : stop_(stop) {}
 
-    struct State;  // the flag and what was made so far
+    // Whether the reading is to stop: cancelled, or over its budget.
+    bool stopWanted() const;
+    // Counts `count` more of `what`; false, and the reading to stop, once the file has made more
+    // than its budget allows.
+    bool spend(Made what, qint64 count = 1);
+    // Why the reading went over its budget, as one German line; nothing while within.
+    std::optional<std::string> overBudget() const;
 
 private:
-    State* outer_;
-    std::unique_ptr<State> own_;
+    const std::atomic<bool>* stop_;
+    std::array<qint64, 6> made_{};
+    int exceeded_ = -1;
 };
 
-// Whether the reading on this thread is to stop: cancelled, or over its budget.
-bool stopWanted();
-
-// Counts `count` more of `what`; false, and the reading to stop, once the file has made more than
-// its budget allows. Outside a reading nothing is counted.
-bool spend(Made what, qint64 count = 1);
-
-// Why the reading on this thread went over its budget, as one German line; nothing while within.
-std::optional<std::string> overBudget();
+// For a reader called without a reading (a test's direct call): nothing stops, nothing is counted.
+inline bool stopWanted(const ReadingStop* reading) { return reading && reading->stopWanted(); }
+inline bool spend(ReadingStop* reading, Made what, qint64 count = 1) { return !reading || reading->spend(what, count); }
 
 // The longest cell a list is judged by: a value or reference cell is short, and a longer one (a
 // description pasted whole, or a string built to cost) is judged on its head.

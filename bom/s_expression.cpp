@@ -16,7 +16,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' ||
 
 class Parser {
 public:
-    explicit Parser(const QByteArray& text) : text_(text) {}
+    Parser(const QByteArray& text, const ReadingStop* stop) : text_(text), stop_(stop) {}
 
     Outcome<SExpression> parse()
     {
@@ -26,7 +26,7 @@ public:
         // Iterative, with a stack of open lists, so that deep nesting costs no native stack.
         std::vector<SExpression> open;
         while (true) {
-            if (stopWanted())
+            if (stopWanted(stop_))
                 return Outcome<SExpression>::failure("abgebrochen");
             skipSpace();
             if (at_ >= text_.size())
@@ -109,6 +109,7 @@ private:
     }
 
     const QByteArray& text_;
+    const ReadingStop* stop_;
     qsizetype at_ = 0;
     int line_ = 1;
 };
@@ -133,6 +134,9 @@ std::string_view SExpression::property(std::string_view key) const
     return {};
 }
 
-Outcome<SExpression> parseSExpression(const QByteArray& text) { return Parser(text).parse(); }
+Outcome<SExpression> parseSExpression(const QByteArray& text, const ReadingStop* stop)
+{
+    return Parser(text, stop).parse();
+}
 
 }  // namespace tq::bom

@@ -17,6 +17,8 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 struct SExpression {
     std::string atom;  // an atom or a string, unquoted; empty for a list
     std::vector<SExpression> items;
@@ -42,6 +44,6 @@ struct SExpression {
 
 // Parses one S-expression, and refuses with one German line what is none: brackets that do not
 // close, a string that does not end, nesting deeper than any schematic has.
-Outcome<SExpression> parseSExpression(const QByteArray& text);
+Outcome<SExpression> parseSExpression(const QByteArray& text, const ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

@@ -36,8 +36,8 @@ public:
     // A sheet's content from its bytes, or nothing with why not (it is no schematic).
     using Parse = std::function<std::optional<Content>(const QByteArray& bytes, std::string& whyNot)>;
 
-    SheetHierarchy(const SheetFiles& files, Parse parse, std::vector<std::string>& notes)
-        : files_(files), parse_(std::move(parse)), notes_(notes)
+    SheetHierarchy(const SheetFiles& files, Parse parse, std::vector<std::string>& notes, ReadingStop* stop)
+        : files_(files), parse_(std::move(parse)), notes_(notes), stop_(stop)
     {
     }
 
@@ -68,7 +68,7 @@ public:
             return Outcome<Use>::success({});
         // Every use is walked for the references it gives its parts; the uses are counted, so
         // that sheets each using the next twice end long before their millions of paths.
-        if (!spend(Made::SheetUses))
+        if (!spend(stop_, Made::SheetUses))
             return Outcome<Use>::failure("zu viele Blätter");
         return Outcome<Use>::success({content, identity});
     }
@@ -96,7 +96,7 @@ private:
         if (loaded_.count(identity))
             return {identity, contentOf(identity)};
         // Each file once, whatever its names: the hierarchy's text is what its tree costs.
-        if (!spend(Made::SchematicBytes, file.value->bytes.size()))
+        if (!spend(stop_, Made::SchematicBytes, file.value->bytes.size()))
             return {};
         std::unique_ptr<Content>& slot = loaded_[identity];
         std::string whyNot;
@@ -118,6 +118,7 @@ private:
     const SheetFiles& files_;
     Parse parse_;
     std::vector<std::string>& notes_;
+    ReadingStop* stop_;
     std::map<QString, QString> identities_;  // name as written → identity
     std::map<QString, std::unique_ptr<Content>> loaded_;
     QSet<QString> selfUsed_;

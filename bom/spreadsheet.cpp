@@ -63,7 +63,7 @@ QString stringItem(QXmlStreamReader& xml)
     return text;
 }
 
-Outcome<QStringList> sharedStrings(const ZipArchive& zip)
+Outcome<QStringList> sharedStrings(const ZipArchive& zip, const ReadingStop* stop)
 {
     QStringList strings;
     if (!zip.contains(QStringLiteral("xl/sharedStrings.xml")))
@@ -72,7 +72,7 @@ Outcome<QStringList> sharedStrings(const ZipArchive& zip)
     if (!bytes)
         return Outcome<QStringList>::failure(bytes.error);
     QXmlStreamReader xml(*bytes.value);
-    while (!xml.atEnd() && !stopWanted()) {
+    while (!xml.atEnd() && !stopWanted(stop)) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("si"))
             strings << stringItem(xml);
     }
@@ -117,17 +117,17 @@ Outcome<std::vector<std::pair<QString, QString>>> xlsxSheets(const ZipArchive& z
     return Sheets::success(std::move(sheets));
 }
 
-Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList& strings)
+Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList& strings, ReadingStop* stop)
 {
     std::vector<CsvRow> rows;
     QXmlStreamReader xml(bytes);
     CsvRow* row = nullptr;
     int nextColumn = 0;
-    while (!xml.atEnd() && !stopWanted()) {
+    while (!xml.atEnd() && !stopWanted(stop)) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == QLatin1String("row")) {
-            if (!spend(Made::Rows))
+            if (!spend(stop, Made::Rows))
                 break;
             const int number = xml.attributes().value(QLatin1String("r")).toInt();
             rows.push_back({number > 0 ? number : static_cast<int>(rows.size()) + 1, {}});
@@ -169,7 +169,7 @@ Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList
             } else if (type != QLatin1String("e")) {
                 text = value;  // "str", the cached result of a formula, and "b"
             }
-            setCell(*row, column, text);
+            setCell(*row, column, text, stop);
         }
     }
     if (xml.hasError())
@@ -177,9 +177,9 @@ Outcome<std::vector<CsvRow>> xlsxRows(const QByteArray& bytes, const QStringList
     return Outcome<std::vector<CsvRow>>::success(std::move(rows));
 }
 
-Result readXlsxArchive(const ZipArchive& zip)
+Result readXlsxArchive(const ZipArchive& zip, ReadingStop* stop)
 {
-    const auto strings = sharedStrings(zip);
+    const auto strings = sharedStrings(zip, stop);
     if (!strings)
         return Result::failure(strings.error);
     const auto sheets = xlsxSheets(zip);
@@ -190,7 +190,7 @@ Result readXlsxArchive(const ZipArchive& zip)
         const auto bytes = zip.read(entry);
         if (!bytes)
             return Result::failure(bytes.error);
-        auto rows = xlsxRows(*bytes.value, *strings.value);
+        auto rows = xlsxRows(*bytes.value, *strings.value, stop);
         if (!rows)
             return Result::failure(rows.error);
         read.push_back({name, std::move(*rows.value)});
@@ -229,7 +229,7 @@ QString odsCellText(QXmlStreamReader& xml)
     return paragraphs.join(QLatin1Char('\n'));
 }
 
-Result readOdsArchive(const ZipArchive& zip)
+Result readOdsArchive(const ZipArchive& zip, ReadingStop* stop)
 {
     const auto content = zip.read(QStringLiteral("content.xml"));
     if (!content)
@@ -237,7 +237,7 @@ Result readOdsArchive(const ZipArchive& zip)
     std::vector<Sheet> sheets;
     QXmlStreamReader xml(*content.value);
     int rowNumber = 0;
-    while (!xml.atEnd() && !stopWanted()) {
+    while (!xml.atEnd() && !stopWanted(stop)) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         const auto attributes = xml.attributes();
@@ -265,14 +265,14 @@ Result readOdsArchive(const ZipArchive& zip)
                 }
                 // Repeated cells beyond the list's columns are never made, however many are said.
                 for (int i = 0; i < cells && column < kMaxColumns; ++i, ++column)
-                    setCell(row, column, text);
+                    setCell(row, column, text, stop);
             }
             // Empty rows repeated to the sheet's end stand for nothing. A repeated row is made, and
             // counted, at each repeat (its cells were counted once as they were read).
             const bool empty = row.cells.isEmpty();
             rowNumber += empty ? repeated : 0;
             for (int i = 0; !empty && i < repeated; ++i) {
-                if (i == 0 ? !spend(Made::Rows) : !spendRow(row))
+                if (i == 0 ? !spend(stop, Made::Rows) : !spendRow(row, stop))
                     break;
                 row.line = ++rowNumber;
                 sheets.back().rows.push_back(row);
@@ -286,26 +286,27 @@ Result readOdsArchive(const ZipArchive& zip)
 
 }  // namespace
 
-void setCell(CsvRow& row, int column, const QString& text)
+void setCell(CsvRow& row, int column, const QString& text, ReadingStop* stop)
 {
     if (column < 0 || column >= kMaxColumns || text.isEmpty())
         return;
     // Every cell up to this one is made, empty or not.
-    if (row.cells.size() <= column && !spend(Made::Cells, column + 1 - row.cells.size()))
+    if (row.cells.size() <= column && !spend(stop, Made::Cells, column + 1 - row.cells.size()))
         return;
     const QString head = text.size() > kLongestCell ? text.left(kLongestCell) : text;
-    if (!spend(Made::Characters, head.size()))
+    if (!spend(stop, Made::Characters, head.size()))
         return;
     row.cells.resize(column + 1);
     row.cells[column] = head;
 }
 
-bool spendRow(const CsvRow& row)
+bool spendRow(const CsvRow& row, ReadingStop* stop)
 {
     qint64 characters = 0;
     for (const QString& cell : row.cells)
         characters += cell.size();
-    return spend(Made::Rows) && spend(Made::Cells, row.cells.size()) && spend(Made::Characters, characters);
+    return spend(stop, Made::Rows) && spend(stop, Made::Cells, row.cells.size()) &&
+           spend(stop, Made::Characters, characters);
 }
 
 QString numberText(double value)
@@ -324,7 +325,7 @@ bool zipHolding(const QByteArray& bytes, const QString& entry)
 {
     if (!isZipArchive(bytes))
         return false;
-    const auto zip = ZipArchive::open(bytes);
+    const auto zip = ZipArchive::open(bytes, nullptr);
     return zip && zip.value->contains(entry);
 }
 
@@ -337,25 +338,25 @@ bool isXlsx(const QByteArray& bytes) { return zipHolding(bytes, kXlsxWorkbook); 
 
 bool isOds(const QByteArray& bytes) { return !isXlsx(bytes) && zipHolding(bytes, kOdsContent); }
 
-Result readXlsx(const QByteArray& bytes)
+Result readXlsx(const QByteArray& bytes, ReadingStop* stop)
 {
-    auto zip = ZipArchive::open(bytes);
+    auto zip = ZipArchive::open(bytes, stop);
     if (!zip)
         return Result::failure(zip.error);
-    return readXlsxArchive(*zip.value);
+    return readXlsxArchive(*zip.value, stop);
 }
 
-Result readOds(const QByteArray& bytes)
+Result readOds(const QByteArray& bytes, ReadingStop* stop)
 {
-    auto zip = ZipArchive::open(bytes);
+    auto zip = ZipArchive::open(bytes, stop);
     if (!zip)
         return Result::failure(zip.error);
-    return readOdsArchive(*zip.value);
+    return readOdsArchive(*zip.value, stop);
 }
 
 std::string zipArchiveRefusal(const QByteArray& bytes)
 {
-    const auto zip = ZipArchive::open(bytes);
+    const auto zip = ZipArchive::open(bytes, nullptr);
     return zip ? "Das ZIP-Archiv ist weder eine Excel- noch eine OpenDocument-Tabelle" : zip.error;
 }
 

@@ -19,6 +19,8 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 struct Sheet {
     QString name;
     std::vector<CsvRow> rows;  // a row's line is its row number
@@ -26,10 +28,10 @@ struct Sheet {
 
 // Puts a cell's text in its place, the row widened to it; cells beyond a list's columns are left,
 // a long text is kept to its head, and what is made is counted against the reading's budget.
-void setCell(CsvRow& row, int column, const QString& text);
+void setCell(CsvRow& row, int column, const QString& text, ReadingStop* stop);
 
 // Counts a row made once more (a repeat of it) against the reading's budget; false once over.
-bool spendRow(const CsvRow& row);
+bool spendRow(const CsvRow& row, ReadingStop* stop);
 
 // A number cell as a person would type it: 4700, 0.1, 2.2E-3.
 QString numberText(double value);
@@ -39,8 +41,8 @@ bool isXlsx(const QByteArray& bytes);
 bool isOds(const QByteArray& bytes);
 
 // Every sheet of the workbook, or why it cannot be read.
-Outcome<std::vector<Sheet>> readXlsx(const QByteArray& bytes);
-Outcome<std::vector<Sheet>> readOds(const QByteArray& bytes);
+Outcome<std::vector<Sheet>> readXlsx(const QByteArray& bytes, ReadingStop* stop = nullptr);
+Outcome<std::vector<Sheet>> readOds(const QByteArray& bytes, ReadingStop* stop = nullptr);
 
 // Why a zip archive that is no spreadsheet cannot be read.
 std::string zipArchiveRefusal(const QByteArray& bytes);

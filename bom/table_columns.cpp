@@ -157,11 +157,11 @@ std::string columnCalled(const QStringList& header, int column)
            (name.isEmpty() ? std::string() : " " + quotedText(name.toStdString()));
 }
 
-std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows)
+std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows, const ReadingStop* stop)
 {
     std::optional<Candidate> best;
-    const CellKinds kinds(rows, kHeaderSearchRows + kSampleRows);
-    for (std::size_t i = 0; i < rows.size() && i < kHeaderSearchRows && !stopWanted(); ++i) {
+    const CellKinds kinds(rows, kHeaderSearchRows + kSampleRows, stop);
+    for (std::size_t i = 0; i < rows.size() && i < kHeaderSearchRows && !stopWanted(stop); ++i) {
         if (isRule(rows[i].cells))
             continue;
         Candidate candidate = judge(rows, kinds, i);
@@ -192,7 +192,8 @@ bool joinSpilledReferences(std::vector<CsvRow>& rows, const TableColumns& column
     return joined;
 }
 
-std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns)
+std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns,
+                                      const ReadingStop* stop)
 {
     std::vector<RawPart> parts;
     parts.reserve(rows.size() - static_cast<std::size_t>(columns.headerIndex));
@@ -211,7 +212,7 @@ std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const Tab
                             columnCalled(header, std::max(columns.value, columns.otherValue));
     static const QRegularExpression totalWord = cellPattern(
         QStringLiteral("(^|\\s)((sub)?total|summe|gesamt)(\\s|:|$)"), QRegularExpression::CaseInsensitiveOption);
-    for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size() && !stopWanted(); ++r) {
+    for (std::size_t r = static_cast<std::size_t>(columns.headerIndex) + 1; r < rows.size() && !stopWanted(stop); ++r) {
         const QStringList& cells = rows[r].cells;
         int filled = 0;
         for (const QString& cell : cells)

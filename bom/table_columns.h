@@ -14,6 +14,8 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 // Whether a header cell names a column parts lists have, in any of the languages known here.
 bool isKnownColumnName(const QString& cell);
 
@@ -22,7 +24,7 @@ bool isKnownColumnName(const QString& cell);
 // German, French, Italian, Spanish, Dutch, Polish, Czech, Japanese and Chinese. The header is the
 // row whose columns make the best list: a value column and a reference or quantity column. Nothing
 // when no row makes one.
-std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows);
+std::optional<TableColumns> findHeader(const std::vector<CsvRow>& rows, const ReadingStop* stop = nullptr);
 
 // "R1,R2,R3,10k" under "Reference,Value": references written unquoted into a comma list fill the
 // cells after their own. In rows with more cells than the header, designators of the reference
@@ -35,6 +37,7 @@ std::string columnCalled(const QStringList& header, int column);
 
 // The rows below the header as parts, leaving out empty rows, section titles, repeated headers and
 // total rows.
-std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns);
+std::vector<RawPart> partsBelowHeader(const std::vector<CsvRow>& rows, const TableColumns& columns,
+                                      const ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

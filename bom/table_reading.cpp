@@ -26,11 +26,11 @@ namespace {
 
 // How well a reading explains the rows that name resistors: the measure of which layout reads a
 // file right. A row counts once for a value read and once more for the references it is given.
-int explainedResistorRows(const std::vector<RawPart>& parts)
+int explainedResistorRows(const std::vector<RawPart>& parts, const ReadingStop* stop)
 {
     int explained = 0;
     for (const RawPart& part : parts) {
-        if (stopWanted())
+        if (stopWanted(stop))
             break;
         if (isFixedResistor(part) && valueReading(part))
             explained += part.references.trimmed().isEmpty() ? 1 : 2;
@@ -47,13 +47,14 @@ std::string columnNote(const char* role, const std::vector<CsvRow>& rows, const 
 
 // The rows of `text` as CSV with `delimiter`; none when it is no CSV so, the reason kept when
 // `delimiter` is the one the first line suggests.
-std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likeliestDelimiter, std::string& error)
+std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likeliestDelimiter, std::string& error,
+                              const ReadingStop* stop)
 {
     // Rows of one cell make no table: a delimiter the text lacks is not tried (but the likeliest
     // is, for what it says of quotes).
     if (delimiter != likeliestDelimiter && !text.contains(delimiter))
         return {};
-    auto rows = splitCsv(text, delimiter);
+    auto rows = splitCsv(text, delimiter, stop);
     if (rows)
         return std::move(*rows.value);
     if (delimiter == likeliestDelimiter)
@@ -63,11 +64,11 @@ std::vector<CsvRow> csvLayout(const QByteArray& text, char delimiter, char likel
 
 // The header and columns of a table, judged again once references spilled into the cells after
 // their own are put back.
-std::optional<TableColumns> columnsOf(std::vector<CsvRow>& rows, const QString& chosen)
+std::optional<TableColumns> columnsOf(std::vector<CsvRow>& rows, const QString& chosen, const ReadingStop* stop)
 {
-    auto columns = findHeader(rows);
+    auto columns = findHeader(rows, stop);
     if (columns && joinSpilledReferences(rows, *columns))
-        columns = findHeader(rows);
+        columns = findHeader(rows, stop);
     // The value column the user chose for this list, where the header names it.
     if (columns && !chosen.isEmpty()) {
         const QStringList& header = rows[static_cast<std::size_t>(columns->headerIndex)].cells;
@@ -97,7 +98,7 @@ void nameColumns(ListReading& reading, const std::vector<CsvRow>& rows, const Ta
 // above a header found further down): listed as unreadable, never dropped without a word. Rows
 // naming only parts the table below names too (a list given by part, then by value) are no loss.
 std::vector<RawPart> resistorsAboveHeader(const std::vector<CsvRow>& rows, const TableColumns& columns,
-                                          const std::vector<RawPart>& below)
+                                          const std::vector<RawPart>& below, const ReadingStop* stop)
 {
     if (columns.headerIndex <= 0)
         return {};
@@ -111,7 +112,7 @@ std::vector<RawPart> resistorsAboveHeader(const std::vector<CsvRow>& rows, const
     TableColumns sameColumns = columns;
     sameColumns.headerIndex = 0;
     std::vector<RawPart> said;
-    for (RawPart& part : partsBelowHeader(above, sameColumns)) {
+    for (RawPart& part : partsBelowHeader(above, sameColumns, stop)) {
         if (!isFixedResistor(part) || !valueReading(part))
             continue;
         const QStringList references = expandReferences(part.references);
@@ -128,7 +129,7 @@ std::vector<RawPart> resistorsAboveHeader(const std::vector<CsvRow>& rows, const
 
 // Lines that name a resistor and its value as free text ("R5 10k") beside the table a file was
 // read as, in no row of it: listed as unreadable, never dropped without a word.
-void sayLinesLeftOut(const QByteArray& text, ListReading& reading)
+void sayLinesLeftOut(const QByteArray& text, ListReading& reading, const ReadingStop* stop)
 {
     QSet<int> read;
     for (const RawPart& part : reading.parts)
@@ -137,8 +138,9 @@ void sayLinesLeftOut(const QByteArray& text, ListReading& reading)
         read.insert(part.line);
     static const QRegularExpression designator =
         cellPattern(QStringLiteral("^\\s*+") + designatorLetters() + designatorNumber() + QStringLiteral("\\s*+$"));
-    for (const CsvRow& row : freeFormRows(text, [&read](int line) { return read.contains(line); })) {
-        if (stopWanted())
+    for (const CsvRow& row : freeFormRows(
+             text, [&read](int line) { return read.contains(line); }, stop)) {
+        if (stopWanted(stop))
             return;
         if (row.line == 0 || designator.match(row.cells.value(1)).hasMatch())
             continue;
@@ -156,21 +158,22 @@ void sayLinesLeftOut(const QByteArray& text, ListReading& reading)
 }
 
 // The rows of one table read as parts; nothing without a header.
-std::optional<ListReading> readingOf(std::vector<CsvRow>& rows, const QString& chosenValueColumn)
+std::optional<ListReading> readingOf(std::vector<CsvRow>& rows, const QString& chosenValueColumn,
+                                     const ReadingStop* stop)
 {
-    const auto columns = columnsOf(rows, chosenValueColumn);
+    const auto columns = columnsOf(rows, chosenValueColumn, stop);
     if (!columns)
         return std::nullopt;
     ListReading reading;
-    reading.parts = partsBelowHeader(rows, *columns);
-    reading.aboveHeader = resistorsAboveHeader(rows, *columns, reading.parts);
+    reading.parts = partsBelowHeader(rows, *columns, stop);
+    reading.aboveHeader = resistorsAboveHeader(rows, *columns, reading.parts, stop);
     nameColumns(reading, rows, *columns);
     return reading;
 }
 
 }  // namespace
 
-Outcome<ListReading> tableParts(const QByteArray& text, const QString& chosenValueColumn)
+Outcome<ListReading> tableParts(const QByteArray& text, const QString& chosenValueColumn, const ReadingStop* stop)
 {
     using Result = Outcome<ListReading>;
     std::string csvError;
@@ -187,15 +190,15 @@ Outcome<ListReading> tableParts(const QByteArray& text, const QString& chosenVal
         bool rowPerLine;  // a table of a row per line, beside which free text may stand
     };
     const Layout layouts[] = {
-        {[&] { return csvLayout(text, ',', likeliestDelimiter, csvError); }, true},
-        {[&] { return csvLayout(text, ';', likeliestDelimiter, csvError); }, true},
-        {[&] { return csvLayout(text, '\t', likeliestDelimiter, csvError); }, true},
-        {[&] { return text.contains('|') ? markdownRows(text) : std::vector<CsvRow>(); }, true},
-        {[&] { return alignedRows(text); }, true},
+        {[&] { return csvLayout(text, ',', likeliestDelimiter, csvError, stop); }, true},
+        {[&] { return csvLayout(text, ';', likeliestDelimiter, csvError, stop); }, true},
+        {[&] { return csvLayout(text, '\t', likeliestDelimiter, csvError, stop); }, true},
+        {[&] { return text.contains('|') ? markdownRows(text, stop) : std::vector<CsvRow>(); }, true},
+        {[&] { return alignedRows(text, 8, stop); }, true},
         // Tabs as some editors show them.
-        {[&] { return text.contains('\t') ? alignedRows(text, 4) : std::vector<CsvRow>(); }, true},
-        {[&] { return text.contains("..") ? blockRows(text) : std::vector<CsvRow>(); }, false},
-        {[&] { return freeFormRows(text); }, false},
+        {[&] { return text.contains('\t') ? alignedRows(text, 4, stop) : std::vector<CsvRow>(); }, true},
+        {[&] { return text.contains("..") ? blockRows(text, stop) : std::vector<CsvRow>(); }, false},
+        {[&] { return freeFormRows(text, {}, stop); }, false},
     };
 
     std::optional<ListReading> best;
@@ -204,25 +207,25 @@ Outcome<ListReading> tableParts(const QByteArray& text, const QString& chosenVal
     bool bestRowPerLine = false;
     for (const Layout& layout : layouts) {
         std::vector<CsvRow> rows = layout.rows();
-        if (stopWanted())
+        if (stopWanted(stop))
             return Result::failure(kCancelled);
         ungroupRows(rows);
-        auto columns = columnsOf(rows, chosenValueColumn);
+        auto columns = columnsOf(rows, chosenValueColumn, stop);
         // Rows copied without their header: the columns are told by their cells alone.
         bool headerless = false;
         if (!columns && !rows.empty()) {
             rows.insert(rows.begin(), CsvRow{0, QStringList(rows.front().cells.size())});
-            columns = columnsOf(rows, chosenValueColumn);
+            columns = columnsOf(rows, chosenValueColumn, stop);
             headerless = columns && columns->headerIndex == 0;
         }
         if (!columns)
             continue;
         ListReading reading;
-        reading.parts = partsBelowHeader(rows, *columns);
+        reading.parts = partsBelowHeader(rows, *columns, stop);
         nameColumns(reading, rows, *columns);
-        const int readable = explainedResistorRows(reading.parts);
+        const int readable = explainedResistorRows(reading.parts, stop);
         if (!headerless)
-            reading.aboveHeader = resistorsAboveHeader(rows, *columns, reading.parts);
+            reading.aboveHeader = resistorsAboveHeader(rows, *columns, reading.parts, stop);
         if (best && (readable < bestReadable || (readable == bestReadable && columns->cellCount <= bestCells)))
             continue;
         if (headerless)
@@ -255,12 +258,12 @@ Outcome<ListReading> tableParts(const QByteArray& text, const QString& chosenVal
                                                   "„Reference“ und „Value“ (oder „Bauteil“ und „Wert“)"
                                                 : csvError);
     if (bestRowPerLine)
-        sayLinesLeftOut(text, *best);
+        sayLinesLeftOut(text, *best, stop);
     return Result::success(std::move(*best));
 }
 
 Outcome<ListReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const QString& chosenValueColumn,
-                                const char* noneFound)
+                                const char* noneFound, const ReadingStop* stop)
 {
     using Result = Outcome<ListReading>;
     if (!sheets)
@@ -273,10 +276,10 @@ Outcome<ListReading> sheetParts(Outcome<std::vector<Sheet>> sheets, const QStrin
     };
     std::vector<Read> reads;
     for (Sheet& sheet : *sheets.value) {
-        auto reading = readingOf(sheet.rows, chosenValueColumn);
+        auto reading = readingOf(sheet.rows, chosenValueColumn, stop);
         if (!reading)
             continue;
-        const int readable = explainedResistorRows(reading->parts);
+        const int readable = explainedResistorRows(reading->parts, stop);
         if (readable == 0)
             continue;
         QSet<QString> references;

@@ -86,12 +86,12 @@ QStringList linesOf(const QByteArray& text)
 
 }  // namespace
 
-std::vector<CsvRow> markdownRows(const QByteArray& text)
+std::vector<CsvRow> markdownRows(const QByteArray& text, const ReadingStop* stop)
 {
     static const QRegularExpression dashes = cellPattern(QStringLiteral("^[\\s|:\\-]++$"));
     std::vector<CsvRow> rows;
     const QStringList lines = linesOf(text);
-    for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
+    for (qsizetype i = 0; i < lines.size() && !stopWanted(stop); ++i) {
         const QString line = lines[i].trimmed();
         if (!line.startsWith(QLatin1Char('|')) || dashes.match(line).hasMatch())
             continue;
@@ -105,7 +105,7 @@ std::vector<CsvRow> markdownRows(const QByteArray& text)
     return rows;
 }
 
-std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth)
+std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth, const ReadingStop* stop)
 {
     const QStringList lines = linesOf(text);
     // The header: the first line that names columns.
@@ -138,7 +138,7 @@ std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth)
     for (const Word& word : header)
         names << word.text;
     rows.push_back({static_cast<int>(headerLine) + 1, names});
-    for (qsizetype i = headerLine + 1; i < lines.size() && !stopWanted(); ++i) {
+    for (qsizetype i = headerLine + 1; i < lines.size() && !stopWanted(stop); ++i) {
         // As many cells as the line fills, never more than the header names.
         QStringList cells;
         for (const Word& word : wordsOf(lines[i], tabWidth)) {
@@ -156,7 +156,7 @@ std::vector<CsvRow> alignedRows(const QByteArray& text, int tabWidth)
     return rows;
 }
 
-std::vector<CsvRow> blockRows(const QByteArray& text)
+std::vector<CsvRow> blockRows(const QByteArray& text, const ReadingStop* stop)
 {
     // A key, dots leading to the colon, and the value.
     static const QRegularExpression keyLine =
@@ -170,7 +170,7 @@ std::vector<CsvRow> blockRows(const QByteArray& text)
     QStringList keys;
     bool open = false;  // whether the lines go on the last block
     const QStringList lines = linesOf(text);
-    for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
+    for (qsizetype i = 0; i < lines.size() && !stopWanted(stop); ++i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty()) {
             open = false;
@@ -210,7 +210,8 @@ std::vector<CsvRow> blockRows(const QByteArray& text)
     return rows;
 }
 
-std::vector<CsvRow> freeFormRows(const QByteArray& text, const std::function<bool(int line)>& skip)
+std::vector<CsvRow> freeFormRows(const QByteArray& text, const std::function<bool(int line)>& skip,
+                                 const ReadingStop* stop)
 {
     // An optional count ("1x", "2 ×"), designators with lists and ranges, an optional ":" or "=",
     // and the rest of the line as the value cell.
@@ -222,7 +223,7 @@ std::vector<CsvRow> freeFormRows(const QByteArray& text, const std::function<boo
         "\\s*+,?+\\s*+[:=]?+\\s*+(?<=\\s)(\\S.*)$"));
     std::vector<CsvRow> rows{{0, {QStringLiteral("Reference"), QStringLiteral("Value"), QStringLiteral("Qty")}}};
     const QStringList lines = linesOf(text);
-    for (qsizetype i = 0; i < lines.size() && !stopWanted(); ++i) {
+    for (qsizetype i = 0; i < lines.size() && !stopWanted(stop); ++i) {
         if (skip && skip(static_cast<int>(i) + 1))
             continue;
         const auto match = line.match(lines[i]);

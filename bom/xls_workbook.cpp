@@ -68,7 +68,7 @@ private:
 };
 
 // The sheets in the helper's output; nothing when it is cut off or not as written.
-std::optional<std::vector<Sheet>> sheetsOf(const QByteArray& output)
+std::optional<std::vector<Sheet>> sheetsOf(const QByteArray& output, ReadingStop* stop)
 {
     Frames frames(output);
     std::vector<Sheet> sheets;
@@ -84,7 +84,7 @@ std::optional<std::vector<Sheet>> sheetsOf(const QByteArray& output)
         }
         case 'R': {
             const auto row = frames.number();
-            if (!row || sheets.empty() || *row >= INT_MAX || !spend(Made::Rows))
+            if (!row || sheets.empty() || *row >= INT_MAX || !spend(stop, Made::Rows))
                 return std::nullopt;
             sheets.back().rows.push_back({static_cast<int>(*row) + 1, {}});
             break;
@@ -99,7 +99,7 @@ std::optional<std::vector<Sheet>> sheetsOf(const QByteArray& output)
             const QString cell = *type == 'd' ? numberText(text->toDouble(&ok)) : *text;
             if (!ok)
                 return std::nullopt;
-            setCell(sheets.back().rows.back(), static_cast<int>(*column), cell);
+            setCell(sheets.back().rows.back(), static_cast<int>(*column), cell, stop);
             break;
         }
         default: return std::nullopt;
@@ -125,7 +125,7 @@ bool isXlsWorkbook(const QByteArray& bytes)
     return bytes.startsWith(kOleMagic);
 }
 
-Result readXlsWorkbook(const QByteArray& bytes, const QString& helper)
+Result readXlsWorkbook(const QByteArray& bytes, const QString& helper, ReadingStop* stop)
 {
     if (helper.isEmpty() || !QFileInfo(helper).isExecutable())
         return failure("Ältere Excel-Dateien (.xls) liest ein Hilfsprogramm, das hier fehlt");
@@ -162,7 +162,7 @@ Result readXlsWorkbook(const QByteArray& bytes, const QString& helper)
     while (process.state() != QProcess::NotRunning) {
         process.waitForReadyRead(100);
         output += process.readAllStandardOutput();
-        if (stopWanted()) {
+        if (stopWanted(stop)) {
             stopHelper();
             return Result::failure("Das Lesen wurde abgebrochen");
         }
@@ -180,7 +180,7 @@ Result readXlsWorkbook(const QByteArray& bytes, const QString& helper)
         return failure("Die Excel-Datei (.xls) ließ sich nicht lesen: ihr Leser brach ab");
     if (process.exitCode() == 3)
         return failure("Die Excel-Datei (.xls) ist beschädigt oder verschlüsselt");
-    auto sheets = process.exitCode() == 0 ? sheetsOf(output) : std::nullopt;
+    auto sheets = process.exitCode() == 0 ? sheetsOf(output, stop) : std::nullopt;
     if (!sheets)
         return failure("Die Excel-Datei (.xls) ließ sich nicht lesen");
     return Result::success(std::move(*sheets));

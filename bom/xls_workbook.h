@@ -23,7 +23,8 @@ bool isXlsWorkbook(const QByteArray& bytes);
 QString xlsHelperPath();
 
 // The sheets of the workbook `bytes`, as `helper` reads them within 15 seconds and 64 MB of
-// output; a reading that stops (reading_stop.h) ends the helper.
-Outcome<std::vector<Sheet>> readXlsWorkbook(const QByteArray& bytes, const QString& helper = xlsHelperPath());
+// output; a reading that stops (`stop`, reading_stop.h) ends the helper.
+Outcome<std::vector<Sheet>> readXlsWorkbook(const QByteArray& bytes, const QString& helper = xlsHelperPath(),
+                                            ReadingStop* stop = nullptr);
 
 }  // namespace tq::bom

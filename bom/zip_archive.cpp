@@ -26,9 +26,9 @@ constexpr qint64 kRatioFrom = 1024 * 1024;
 
 bool isZipArchive(const QByteArray& bytes) { return bytes.startsWith("PK\x03\x04"); }
 
-Outcome<ZipArchive> ZipArchive::open(const QByteArray& bytes)
+Outcome<ZipArchive> ZipArchive::open(const QByteArray& bytes, ReadingStop* stop)
 {
-    ZipArchive archive(bytes);
+    ZipArchive archive(bytes, stop);
     QBuffer buffer(&archive.bytes_);
     QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdUnzip))
@@ -59,7 +59,7 @@ Outcome<QByteArray> ZipArchive::read(const QString& name) const
     if (unpacked > kRatioFrom && unpacked > kMaxRatio * std::max<qint64>(packed, 1))
         return Result::failure("Der Eintrag " + quoted + " ist enger gepackt, als ein Dokument es je ist");
     // Each entry counts at each read: one sheet named a hundred times is a hundred sheets.
-    if (!spend(Made::UnpackedBytes, unpacked))
+    if (!spend(stop_, Made::UnpackedBytes, unpacked))
         return Result::failure("Das ZIP-Archiv entpackt zu mehr, als eine Tabelle je hat");
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly))

@@ -17,18 +17,22 @@
 
 namespace tq::bom {
 
+class ReadingStop;
+
 class ZipArchive {
 public:
-    static Outcome<ZipArchive> open(const QByteArray& bytes);
+    // What is unpacked is counted against `stop`'s budget (nothing is counted without one).
+    static Outcome<ZipArchive> open(const QByteArray& bytes, ReadingStop* stop);
 
     bool contains(const QString& name) const { return names_.contains(name); }
     // The unpacked entry, or why not: missing, too large, packed too tightly, damaged.
     Outcome<QByteArray> read(const QString& name) const;
 
 private:
-    explicit ZipArchive(const QByteArray& bytes) : bytes_(bytes) {}
+    ZipArchive(const QByteArray& bytes, ReadingStop* stop) : bytes_(bytes), stop_(stop) {}
 
     QByteArray bytes_;
+    ReadingStop* stop_;
     QStringList names_;
 };
 
