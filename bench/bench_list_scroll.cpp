@@ -5,10 +5,10 @@
 // the same table without it. Prints the median and the worst frame of each and their ratio, and
 // before that the time to open the list to its first paint.
 // Usage: QT_QPA_PLATFORM=offscreen bench_list_scroll
-#include "ui/app_setup.h"
+#include "core/standard_series.h"
 #include "list_window/frm_list.h"
 #include "list_window/parts_list_model.h"
-#include "core/standard_series.h"
+#include "ui/app_setup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,16 +3,16 @@
 // Times two commands as whole processes, alternately in one run, and prints the median wall
 // time of each and their ratio. Output goes to /dev/null; a command that fails stops the run.
 // Usage: command-timer RUNS -- COMMAND... -- BASELINE...
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;

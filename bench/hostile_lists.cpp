@@ -8,18 +8,18 @@
 // sheets of a schematic) or are read by another command (a stock for --combine and --bom).
 // Usage: hostile-lists PROGRAM [NAME-PIECE]
 //        hostile-lists --write FOLDER     (the files only, numbered, to look into one)
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <fcntl.h>
-#include <csignal>
-#include <functional>
 #include <spawn.h>
-#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "tools/spreadsheet_files.h"

@@ -5,8 +5,8 @@
 
 // Not for use outside bom/.
 
-#include "core/outcome.h"
 #include "bom/raw_part.h"
+#include "core/outcome.h"
 
 #include <QByteArray>
 

@@ -8,9 +8,9 @@
 // What every kind of file is read into before its parts are judged, and the file as the readers
 // see it.
 
+#include "bom/raw_part.h"
 #include "bom/read_options.h"
 #include "bom/reading_stop.h"
-#include "bom/raw_part.h"
 #include "core/outcome.h"
 
 #include <QByteArray>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "core/outcome.h"
 #include "bom/raw_part.h"
+#include "core/outcome.h"
 
 #include <QStringList>
 

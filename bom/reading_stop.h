@@ -7,8 +7,8 @@
 
 #include <QtGlobal>
 
-#include <atomic>
 #include <array>
+#include <atomic>
 #include <optional>
 #include <string>
 

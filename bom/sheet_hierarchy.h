@@ -10,8 +10,8 @@
 // it is; a sheet that uses itself said once; the depth and the uses of sheets bounded, and the
 // hierarchy's text counted against the reading's budget.
 
-#include "bom/sheet_files.h"
 #include "bom/reading_stop.h"
+#include "bom/sheet_files.h"
 #include "core/quoted_text.h"
 
 #include <QSet>

@@ -10,12 +10,12 @@
 
 #include <uchardet.h>
 
-#include <algorithm>
-#include <cstdio>
 #include <fcntl.h>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cstdio>
+#include <optional>
 
 namespace tq::bom {
 

@@ -6,10 +6,10 @@
 #include "bom/reading_stop.h"
 #include "core/quoted_text.h"
 
-#include <QBuffer>
 #include <quazip.h>
 #include <quazipfile.h>
 #include <quazipfileinfo.h>
+#include <QBuffer>
 
 namespace tq::bom {
 

@@ -5,9 +5,9 @@
 
 #include "files/csv_record.h"
 
-#include "resistor_list/list_summary.h"
 #include "core/palette.h"
 #include "core/utf8.h"
+#include "resistor_list/list_summary.h"
 
 #include <algorithm>
 #include <array>

@@ -3,11 +3,11 @@
 
 #include "cli/combine_report.h"
 
-#include "files/csv_record.h"
 #include "core/combinations.h"
 #include "core/quoted_text.h"
 #include "core/standard_series.h"
 #include "core/value_notation.h"
+#include "files/csv_record.h"
 #include "resistor_list/combination_text.h"
 
 #include <algorithm>

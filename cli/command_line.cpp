@@ -3,24 +3,25 @@
 
 #include "cli/command_line.h"
 
-#include "cli/bom_report.h"
-#include "resistor_list/list_summary.h"
-#include "modules/module_loader.h"
+#include "bom/list_formats.h"
 #include "bom/natural_order.h"
 #include "bom/parts_list.h"
-#include "list_store/tick_store.h"
-#include "resistor_list/row_corrections.h"
-#include "version/prog_ver.h"
-#include "core/quoted_text.h"
-#include "cli/reports.h"
-#include "resistor_list/sorting_sheet.h"
-#include "core/temperature_coefficient.h"
+#include "cli/bom_report.h"
 #include "cli/combine_report.h"
+#include "cli/reports.h"
 #include "cli/stock_report.h"
+#include "core/quoted_text.h"
+#include "core/temperature_coefficient.h"
+#include "list_store/tick_store.h"
+#include "modules/module_loader.h"
+#include "resistor_list/list_summary.h"
+#include "resistor_list/row_corrections.h"
+#include "resistor_list/sorting_sheet.h"
 #include "resistor_list/stock_supply.h"
 #include "stock/shopping_list.h"
 #include "stock/stock_csv.h"
 #include "stock/stock_source.h"
+#include "version/prog_ver.h"
 
 #include <QCommandLineParser>
 #include <QDate>
@@ -88,7 +89,10 @@ Stückliste in einem zweiten Fenster; Strg+O öffnet dort eine.
                       von 1 Ω bis 10 MΩ (sonst E24)
   -h, --help          diese Hilfe zeigen
   -v, --version       Programmname und Version zeigen
+)";
 
+// After the options: the kinds of file --bom and the window read, from the table of formats.
+constexpr char kHelpAfterFormats[] = R"(
 Farben: schwarz braun rot orange gelb grün blau violett grau weiß silber gold,
 auch englisch (black, brown, ...) oder als Taste 0-9, s, g.
 Werte: 4700, 4.7k, 4,7 kΩ, 4K7, 0R47, 1M5; Toleranz: 5%, ±1 %, 0,25%.
@@ -111,6 +115,12 @@ Widerstand hat; 2 bei falscher Eingabe, einer unbrauchbaren Datei oder einem
 unbrauchbaren Vorrat, einem Sortierblatt, das sich nicht schreiben lässt, oder
 einem Wert, den --combine nicht innerhalb der Toleranz bilden kann.
 )";
+
+std::string helpText()
+{
+    return std::string(kHelp) + "\nStücklisten liest --bom (und das Fenster) aus diesen Dateien:\n" +
+           bom::formatLines().toStdString() + kHelpAfterFormats;
+}
 
 CommandResult refused(const std::string& message) { return {2, {}, std::string(kProgram) + ": " + message + "\n"}; }
 
@@ -432,7 +442,7 @@ CommandResult runCommandLine(const QStringList& arguments)
                                                         : "--bom braucht eine Datei (oder - für die Eingabe)");
     }
     if (parser.isSet(help))
-        return {0, kHelp, {}};
+        return {0, helpText(), {}};
     if (parser.isSet(version))
         return {0, std::string(kProgram) + " " + ProgVer() + "\n", {}};
     if (parser.isSet(decode) + parser.isSet(encode) + parser.isSet(bom) + parser.isSet(combine) > 1)

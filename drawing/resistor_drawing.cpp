@@ -3,10 +3,10 @@
 
 #include "drawing/resistor_drawing.h"
 
+#include "core/palette.h"
 #include "drawing/colours.h"
 #include "drawing/resistor_outline.h"
 #include "drawing/twips.h"
-#include "core/palette.h"
 
 #include <QFont>
 #include <QPainter>

@@ -3,12 +3,12 @@
 
 #include "list_store/tick_store.h"
 
-#include "settings/damaged_copies.h"
-#include "settings/data_folder.h"
-#include "files/lock_failure.h"
 #include "core/quoted_text.h"
+#include "files/lock_failure.h"
 #include "files/lock_taking.h"
 #include "files/whole_file.h"
+#include "settings/damaged_copies.h"
+#include "settings/data_folder.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,8 +8,8 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QSet>
 #include <QJsonArray>
+#include <QSet>
 #include <QString>
 
 #include <functional>

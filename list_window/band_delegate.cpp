@@ -3,9 +3,9 @@
 
 #include "list_window/band_delegate.h"
 
-#include "list_window/parts_list_model.h"
 #include "drawing/resistor_drawing.h"
 #include "drawing/twips.h"
+#include "list_window/parts_list_model.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,11 +7,11 @@
 // parts-list reader found, grouped by the core, in a table (PartsListModel, BandDelegate); the
 // ticks go to the TickStore; selecting a row asks the decoder, by signal, to show that resistor.
 
-#include "list_window/band_code_metatype.h"
 #include "bom/parts_list.h"
-#include "resistor_list/sorting_sheet.h"
 #include "list_store/tick_store.h"
+#include "list_window/band_code_metatype.h"
 #include "list_window/pending_saves.h"
+#include "resistor_list/sorting_sheet.h"
 #include "stock/stock_store.h"
 
 #include <QWidget>

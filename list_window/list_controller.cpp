@@ -3,17 +3,17 @@
 
 #include "list_window/list_controller.h"
 
-#include "list_window/frm_list.h"
-#include "list_window/list_placement.h"
 #include "bom/list_formats.h"
 #include "bom/parts_list.h"
-#include "core/quoted_text.h"
 #include "bom/text_file.h"
+#include "core/quoted_text.h"
+#include "list_window/frm_list.h"
+#include "list_window/list_placement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QProgressDialog>

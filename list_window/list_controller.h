@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "modules/decoder_hooks.h"
 #include "bom/parts_list.h"
 #include "list_store/tick_store.h"
+#include "modules/decoder_hooks.h"
 #include "settings/recent_lists.h"
 
 #include <QObject>

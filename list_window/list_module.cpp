@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The list module's entry: the decoder window loads it the first time a parts list is wanted.
 #include "list_window/list_controller.h"
-#include "modules/module_entries.h"
 #include "list_window/qt_texts.h"
+#include "modules/module_entries.h"
 
 #include <QWidget>
 

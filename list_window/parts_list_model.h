@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "list_window/band_code_metatype.h"
 #include "list_store/tick_store.h"
+#include "list_window/band_code_metatype.h"
 #include "resistor_list/stock_supply.h"
 #include "resistor_list/value_groups.h"
 

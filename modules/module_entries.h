@@ -9,9 +9,9 @@
 // fails to compile; the file names come from the build targets, so a renamed target fails to
 // configure.
 
+#include "core/outcome.h"
 #include "modules/decoder_hooks.h"
 #include "modules/module_files.h"
-#include "core/outcome.h"
 
 #include <string>
 #include <vector>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "modules/module_entries.h"
 #include "core/outcome.h"
+#include "modules/module_entries.h"
 
 #include <string>
 

@@ -5,9 +5,9 @@
 
 #include "core/band_code.h"
 #include "core/decimal.h"
-#include "resistor_list/listed_resistor.h"
 #include "core/outcome.h"
 #include "core/standard_series.h"
+#include "resistor_list/listed_resistor.h"
 
 #include <optional>
 #include <string>

@@ -3,9 +3,9 @@
 
 #include "settings/settings_store.h"
 
+#include "core/quoted_text.h"
 #include "settings/damaged_copies.h"
 #include "settings/locale_number.h"
-#include "core/quoted_text.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,8 +3,8 @@
 
 #include "sheet/sheet_writer.h"
 
-#include "sheet/sheet_painter.h"
 #include "files/whole_file.h"
+#include "sheet/sheet_painter.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -8,8 +8,8 @@
 #include <QCoreApplication>
 #include <QLockFile>
 
-#include <cstdio>
 #include <unistd.h>
+#include <cstdio>
 
 int main(int argc, char** argv)
 {

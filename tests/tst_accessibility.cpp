@@ -3,10 +3,10 @@
 
 #include "tests/widget_helpers.h"
 
+#include "tests/recording_store.h"
 #include "ui/app_setup.h"
 #include "ui/frm_info.h"
 #include "ui/frm_main.h"
-#include "tests/recording_store.h"
 
 #include <QAccessible>
 #include <QFile>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "core/band_entry.h"
-#include "tests/fake_band_display.h"
 #include "core/palette.h"
+#include "tests/fake_band_display.h"
 
 #include <QTest>
 

@@ -15,13 +15,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <memory>
-#include <utility>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <csignal>
+#include <memory>
+#include <utility>
 
 namespace {
 

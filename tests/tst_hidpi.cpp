@@ -4,9 +4,9 @@
 // pixels, and bands, lines and pointers land on whole device pixels.
 #include "tests/widget_helpers.h"
 
+#include "tests/recording_store.h"
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
-#include "tests/recording_store.h"
 
 #include <QFile>
 #include <QImage>

@@ -10,14 +10,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstring>
-#include <future>
 #include <pwd.h>
-#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cstring>
+#include <future>
+#include <vector>
 
 using tq::start::handOver;
 using tq::start::ListHandover;

@@ -5,22 +5,22 @@
 // the decoder, the sheet saved and printed, and the decoder's settings left as they were.
 #include "tests/widget_helpers.h"
 
-#include "ui/app_setup.h"
+#include "drawing/resistor_drawing.h"
+#include "drawing/twips.h"
+#include "list_store/tick_store.h"
 #include "list_window/frm_list.h"
-#include "ui/frm_main.h"
 #include "list_window/list_controller.h"
 #include "list_window/list_placement.h"
 #include "list_window/parts_list_model.h"
 #include "list_window/qt_texts.h"
-#include "list_store/tick_store.h"
-#include "drawing/resistor_drawing.h"
-#include "drawing/twips.h"
 #include "settings/data_folder.h"
 #include "settings/recent_lists.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 
 #include <QAbstractItemModel>
-#include <QAccessible>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 
 #include "tests/widget_helpers.h"
 
-#include "ui/app_setup.h"
+#include "core/palette.h"
 #include "drawing/colours.h"
+#include "tests/recording_store.h"
+#include "ui/app_setup.h"
 #include "ui/frm_info.h"
 #include "ui/frm_main.h"
-#include "core/palette.h"
-#include "tests/recording_store.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // Reading the parts lists people have: per kind of file the resistors and values it must find,
 // the rows it must refuse, the parts it must not take for resistors; and hostile files.
+#include "bom/csv_rows.h"
 #include "bom/leading_references.h"
-#include "bom/part_kind.h"
 #include "bom/list_formats.h"
 #include "bom/lz_string.h"
+#include "bom/part_kind.h"
 #include "bom/parts_list.h"
-#include "bom/csv_rows.h"
 #include "bom/table_columns.h"
 #include "bom/text_layouts.h"
 #include "bom/xls_workbook.h"

@@ -3,8 +3,8 @@
 // A window's ticks while another program holds the file: the window goes on at once, keeps the
 // tick, says why it waits, and saves it (in order, after what waited before) once the file is
 // free; a change that cannot be saved at all is said; the last ones are saved as the window closes.
-#include "list_window/pending_saves.h"
 #include "list_store/tick_store.h"
+#include "list_window/pending_saves.h"
 
 #include <QElapsedTimer>
 #include <QProcess>

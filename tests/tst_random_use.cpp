@@ -5,10 +5,10 @@
 // band slot 3 shown exactly in five-band mode.
 #include "tests/widget_helpers.h"
 
-#include "ui/app_setup.h"
-#include "ui/frm_main.h"
 #include "core/palette.h"
 #include "tests/recording_store.h"
+#include "ui/app_setup.h"
+#include "ui/frm_main.h"
 
 #include <QFile>
 #include <QRadioButton>

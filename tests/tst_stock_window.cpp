@@ -14,10 +14,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QProcess>
 #include <QTest>
 
 #include <memory>

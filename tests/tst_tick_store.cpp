@@ -12,9 +12,9 @@
 
 #include <sys/stat.h>
 
+#include <unistd.h>
 #include <csignal>
 #include <memory>
-#include <unistd.h>
 #include <vector>
 
 using tq::list::TickStore;

@@ -3,13 +3,13 @@
 
 #include "tests/xvfb_server.h"
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 bool XvfbServer::start(int width, int height)
 {

@@ -3,9 +3,9 @@
 
 #include "tools/spreadsheet_files.h"
 
-#include <QBuffer>
 #include <quazip.h>
 #include <quazipfile.h>
+#include <QBuffer>
 
 namespace tq::tools {
 

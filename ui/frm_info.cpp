@@ -3,9 +3,9 @@
 
 #include "ui/frm_info.h"
 
+#include "drawing/twips.h"
 #include "ui/clickable_label.h"
 #include "ui/look.h"
-#include "drawing/twips.h"
 
 #include <QFrame>
 #include <QLabel>

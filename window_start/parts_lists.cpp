@@ -3,8 +3,8 @@
 
 #include "window_start/parts_lists.h"
 
-#include "ui/frm_main.h"
 #include "modules/module_loader.h"
+#include "ui/frm_main.h"
 
 #include <QMessageBox>
 

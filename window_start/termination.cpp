@@ -6,11 +6,11 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
-#include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
 
 namespace tq::start {
 

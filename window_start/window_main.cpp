@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 // The window module's entry: everything that needs the GUI libraries starts here.
+#include "modules/module_entries.h"
 #include "ui/app_setup.h"
 #include "ui/frm_main.h"
 #include "window_start/list_handover.h"
-#include "modules/module_entries.h"
 #include "window_start/parts_lists.h"
 #include "window_start/platform_choice.h"
 #include "window_start/startup_failure.h"
