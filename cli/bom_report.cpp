@@ -70,14 +70,9 @@ std::vector<std::string> hintsOf(const std::vector<ValueGroup>& groups, const Va
 
 }  // namespace
 
-std::string bomSummary(const std::vector<ValueGroup>& groups, const PartsList& list)
+std::string bomTable(const view::ListView& shown, bool colour, const std::vector<GroupSupply>* supplies)
 {
-    return summaryText(summarise(list, groups));
-}
-
-std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& list, bool colour,
-                     const std::vector<GroupSupply>* supplies)
-{
+    const std::vector<ValueGroup>& groups = shown.groups;
     std::vector<std::vector<std::string>> rows{{"Wert", "Anzahl", "Farben", "Referenzen", "Hinweise"}};
     if (supplies)
         rows.front().insert(rows.front().begin() + 2, "Vorrat");
@@ -111,7 +106,7 @@ std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& lis
             line.pop_back();
         table += line + "\n";
     }
-    return table + bomSummary(groups, list) + "\n";
+    return table + shown.summaryText + "\n";
 }
 
 std::string bomCsv(const std::vector<ValueGroup>& groups, const std::vector<GroupSupply>* supplies)

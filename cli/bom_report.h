@@ -5,7 +5,7 @@
 
 // Not for use outside cli/.
 
-#include "bom/parts_list.h"
+#include "list_view/list_view.h"
 #include "resistor_list/stock_supply.h"
 #include "resistor_list/value_groups.h"
 
@@ -15,18 +15,14 @@
 namespace tq::cli {
 
 // The table for people: one row per value (value, count, colours to look for, references,
-// hints), then a summary line. With `colour`, each band also shows as a block of its colour
+// hints), then the view's summary line. With `colour`, each band also shows as a block of its colour
 // (24-bit terminal colours) before the names. With `supplies` (one per group), a column "Vorrat"
 // says what the stock does for each value.
-std::string bomTable(const std::vector<ValueGroup>& groups, const PartsList& list, bool colour,
-                     const std::vector<GroupSupply>* supplies = nullptr);
+std::string bomTable(const view::ListView& shown, bool colour, const std::vector<GroupSupply>* supplies = nullptr);
 
 // The same as CSV (RFC 4180, UTF-8, comma, CRLF, a header row) for scripts and spreadsheets:
 // Referenzen, Anzahl, Ohm, Toleranz, Wert, 4 Ringe, 5 Ringe, Ringe, SMD, Normreihen, Hinweise; with
 // `supplies` also Vorrat, Aus dem Vorrat, Kaufen and Teile aus dem Vorrat.
 std::string bomCsv(const std::vector<ValueGroup>& groups, const std::vector<GroupSupply>* supplies = nullptr);
-
-// "42 Widerstände in 17 Werten; 2 als DNP ausgelassen; unlesbar: Zeile 9, 14"
-std::string bomSummary(const std::vector<ValueGroup>& groups, const PartsList& list);
 
 }  // namespace tq::cli

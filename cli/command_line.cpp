@@ -4,7 +4,6 @@
 #include "cli/command_line.h"
 
 #include "bom/list_formats.h"
-#include "bom/natural_order.h"
 #include "bom/parts_list.h"
 #include "cli/bom_report.h"
 #include "cli/combine_report.h"
@@ -13,6 +12,7 @@
 #include "core/quoted_text.h"
 #include "core/temperature_coefficient.h"
 #include "list_store/tick_store.h"
+#include "list_view/list_view.h"
 #include "modules/module_loader.h"
 #include "resistor_list/list_summary.h"
 #include "resistor_list/row_corrections.h"
@@ -334,24 +334,15 @@ CommandResult runBom(const QString& path, BomOutput output, bool csv, const std:
         return refused(quotedName(name.toStdString()) + ": " + list.error);
     if (!absolute.isEmpty())
         applyCorrections(*list.value, kept.corrections(absolute));
-    const std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.value->resistors, bands);
+    const view::ListView shown = view::viewOf(*list.value, bands);
+    const std::vector<ValueGroup>& groups = shown.groups;
     std::vector<GroupSupply> supplies;
     if (stock)
         supplies = supplyGroups(groups, stock->stock.drawers);
     const std::vector<GroupSupply>* served = stock ? &supplies : nullptr;
     Outcome<WrittenSheet> written = Outcome<WrittenSheet>::success({});
     if (sheetPath) {
-        SortingSheet content;
-        content.listName = name.toStdString();
-        content.date = sheetDate();
-        content.groups = groups;
-        content.summary = summaryText(summarise(*list.value, groups));
-        for (const UnreadableRow& row : list.value->unreadable)
-            content.unreadable.push_back(unreadableRowText(row));
-        content.leftOut = leftOutTexts(*list.value);
-        for (const GroupSupply& supply : supplies)
-            content.supply.push_back({supply.text, supplyDetails(supply)});
-        written = writeSheet(content, *sheetPath);
+        written = writeSheet(view::sheetOf(shown, name.toStdString(), sheetDate(), supplies), *sheetPath);
         if (!written)
             return refused(written.error);
     }
@@ -362,7 +353,7 @@ CommandResult runBom(const QString& path, BomOutput output, bool csv, const std:
     case BomOutput::Csv: result.out = bomCsv(groups, served); break;
     case BomOutput::ShoppingList: result.out = stock::shoppingCsv(groups, served); break;
     case BomOutput::Table:
-        result.out = bomTable(groups, *list.value, colourTerminal(), served);
+        result.out = bomTable(shown, colourTerminal(), served);
         if (stock)
             result.out += substituteLines(groups, supplies) + stockSummary(stock->name, supplies) + "\n";
         break;
@@ -370,8 +361,8 @@ CommandResult runBom(const QString& path, BomOutput output, bool csv, const std:
     const std::string where = std::string(kProgram) + ": " + quotedName(name.toStdString()) + ": ";
     for (const std::string& note : list.value->notes)
         result.err += where + note + "\n";
-    for (const UnreadableRow& row : list.value->unreadable)
-        result.err += where + unreadableRowText(row) + "\n";
+    for (const std::string& row : shown.unreadable)
+        result.err += where + row + "\n";
     bool referenceTwice = false;
     for (std::size_t i = 0; i < groups.size(); ++i) {
         for (const ValueWarning& warning : groups[i].warnings) {
@@ -388,7 +379,7 @@ CommandResult runBom(const QString& path, BomOutput output, bool csv, const std:
         result.err += where + "keine Widerstände gefunden" + otherPartsSeen(*list.value) + "\n";
     // The table ends with the summary; CSV keeps to its records, so the summary goes here.
     if (csv || output == BomOutput::ShoppingList)
-        result.err += where + summaryText(summarise(*list.value, groups)) + "\n";
+        result.err += where + shown.summaryText + "\n";
     if (stock) {
         for (const std::string& note : stock->stock.notes)
             result.err += std::string(kProgram) + ": Vorrat " + stock->name + ": " + note + "\n";

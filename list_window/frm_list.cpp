@@ -3,7 +3,6 @@
 
 #include "list_window/frm_list.h"
 
-#include "bom/natural_order.h"
 #include "core/quoted_text.h"
 #include "files/whole_file.h"
 #include "list_window/band_delegate.h"
@@ -19,13 +18,11 @@
 #include "resistor_list/entry_in_list.h"
 #include "resistor_list/list_search.h"
 #include "resistor_list/list_summary.h"
-#include "resistor_list/row_corrections.h"
 #include "ui/dropped_files.h"
 #include "ui/look.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDate>
 #include <QDir>
 #include <QDropEvent>
@@ -194,7 +191,8 @@ void frmList::createControls()
                 else if (current.isValid())
                     emit unshowableChosen();
             });
-    connect(model_, &PartsListModel::foundChanged, this, &frmList::recordFound);
+    connect(model_, &PartsListModel::foundChanged, session_.get(), &ListSession::recordFound);
+    connect(session_.get(), &ListSession::foundChanged, this, &frmList::showFound);
 
     // However many rows could not be read, the table keeps its room: they scroll in a few lines.
     unreadable_ = new QLabel;
@@ -273,12 +271,12 @@ void frmList::createControls()
     for (int column = 0; column < PartsListModel::ColumnCount && column < 9; ++column)
         shortcut(QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_1 + column)), [this, column] { sortBy(column); });
     // Every key the desktop binds (Ctrl+Shift+Z and Ctrl+Y for redo), not only the first.
-    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, this, &frmList::undoFound);
-    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, this, &frmList::redoFound);
+    connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, &session_->undoStack(), &QUndoStack::undo);
+    connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, &session_->undoStack(), &QUndoStack::redo);
     connect(pdf, &QPushButton::clicked, this, &frmList::askForPdf);
     connect(print, &QPushButton::clicked, this, &frmList::askForPrinter);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(reset, &QPushButton::clicked, this, &frmList::resetTicks);
+    connect(reset, &QPushButton::clicked, session_.get(), &ListSession::resetFound);
 
     stock_ = new StockLink(stockStore_, *saves_, *model_, *this);
     connect(saves_.get(), &PendingSaves::waitingChanged, this, [this] {
@@ -335,12 +333,10 @@ void frmList::createControls()
 
 void frmList::showList(const QString& path, const QByteArray& content, const PartsList& list)
 {
-    path_ = QFileInfo(path).absoluteFilePath();
-    hash_ = QCryptographicHash::hash(content, QCryptographicHash::Sha256);
-    listAsRead_ = list;
+    session_->open(path, content, list);
     showCorrected();
     setWindowTitle(QStringLiteral("Stückliste – ") + QFileInfo(path).fileName());
-    setProperty("listPath", path_);
+    setProperty("listPath", session_->path());
 }
 
 void frmList::limitStockWidth()
@@ -373,14 +369,15 @@ void frmList::showStockPlan()
 
 void frmList::typeRowValue()
 {
-    const auto typed = askForRowValue(this, listAsRead_.unreadable, ticks_.corrections(path_));
+    const auto typed = askForRowValue(this, session_->listAsRead().unreadable, ticks_.corrections(session_->path()));
     if (!typed)
         return;
-    if (const auto kept = ticks_.setCorrection(path_, *typed); !kept) {
+    if (const auto kept = ticks_.setCorrection(session_->path(), *typed); !kept) {
         QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(kept.error));
         return;
     }
     const int row = table_->currentIndex().row();
+    session_->refresh();
     showCorrected();
     if (row >= 0 && row < sorted_->rowCount())
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
@@ -389,42 +386,41 @@ void frmList::typeRowValue()
 // The list is read again from the column chosen (the first entry: as the reader chooses).
 void frmList::chooseValueColumn(int index)
 {
-    if (const auto kept = ticks_.setValueColumn(path_, valueColumn_->itemData(index).toString()); !kept) {
+    if (const auto kept = ticks_.setValueColumn(session_->path(), valueColumn_->itemData(index).toString()); !kept) {
         QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(kept.error));
         return;
     }
-    emit listWanted(path_);
+    emit listWanted(session_->path());
 }
 
 void frmList::showCorrected()
 {
-    PartsList list = listAsRead_;
-    const int corrected = applyCorrections(list, ticks_.corrections(path_));
+    const PartsList& asRead = session_->listAsRead();
+    const QString& path = session_->path();
     // The column choice where the list is a table; both where rows could not be read or a choice
     // was made before.
-    const QString chosen = ticks_.valueColumn(path_);
+    const QString chosen = ticks_.valueColumn(path);
     valueColumn_->clear();
     valueColumn_->addItem(QStringLiteral("Wertspalte: wie gelesen"));
-    for (std::size_t c = 0; c < listAsRead_.columnNames.size(); ++c) {
-        const QString name = QString::fromStdString(listAsRead_.columnNames[c]);
+    for (std::size_t c = 0; c < asRead.columnNames.size(); ++c) {
+        const QString name = QString::fromStdString(asRead.columnNames[c]);
         valueColumn_->addItem(
-            QStringLiteral("Wertspalte: %1").arg(QString::fromStdString(quotedText(listAsRead_.columnNames[c]))), name);
-        if (!chosen.isEmpty() && name == chosen && static_cast<int>(c) == listAsRead_.valueColumn)
+            QStringLiteral("Wertspalte: %1").arg(QString::fromStdString(quotedText(asRead.columnNames[c]))), name);
+        if (!chosen.isEmpty() && name == chosen && static_cast<int>(c) == asRead.valueColumn)
             valueColumn_->setCurrentIndex(valueColumn_->count() - 1);
     }
-    valueColumn_->setVisible(!listAsRead_.columnNames.empty());
-    mending_->setVisible(!listAsRead_.unreadable.empty() || !chosen.isEmpty());
-    typeValue_->setEnabled(!listAsRead_.unreadable.empty());
-    typeValue_->setText(corrected > 0 ? QStringLiteral("Werte &eintragen (%1 eingetragen)…").arg(corrected)
-                                      : QStringLiteral("Wert &eintragen…"));
-    resistors_ = list.resistors;
-    std::vector<ValueGroup> groups = bom::groupsInNaturalOrder(list.resistors, chosenBands(bands_->currentIndex()));
-    const ListSummary summary = summarise(list, groups);
-    const FoundPieces found = carriedOver(ticks_.ticksOf(path_, hash_), groups);
-    model_->setGroups(std::move(groups), found);
-    stock_->foundKnown(found);
-    done_.clear();
-    undone_.clear();
+    valueColumn_->setVisible(!asRead.columnNames.empty());
+    mending_->setVisible(!asRead.unreadable.empty() || !chosen.isEmpty());
+    typeValue_->setEnabled(!asRead.unreadable.empty());
+    typeValue_->setText(session_->corrected() > 0
+                            ? QStringLiteral("Werte &eintragen (%1 eingetragen)…").arg(session_->corrected())
+                            : QStringLiteral("Wert &eintragen…"));
+    session_->setBands(chosenBands(bands_->currentIndex()));
+    const view::ListView& shown = session_->view();
+    if (!session_->carriedNote().isEmpty())
+        saveProblem_.clear();
+    model_->setGroups(shown.groups, session_->found());
+    stock_->foundKnown(session_->found());
     // Sized column by column without fitting the rows each time; once at the end.
     sizingColumns_ = true;
     for (int column = 0; column < PartsListModel::ColumnCount; ++column)
@@ -445,17 +441,12 @@ void frmList::showCorrected()
         dropColumnsForWidth(width());
     fitRowHeights();
 
-    countsText_ = QString::fromStdString(countsText(summary));
-    if (!summary.unreadableLines.empty())
-        countsText_ += QStringLiteral("; %1 unlesbar").arg(summary.unreadableLines.size());
-    summaryText_ = summaryText(summary);
-    leftOut_ = leftOutTexts(list);
-    unreadableRows_.clear();
+    countsText_ = QString::fromStdString(countsText(shown.summary));
+    if (!shown.summary.unreadableLines.empty())
+        countsText_ += QStringLiteral("; %1 unlesbar").arg(shown.summary.unreadableLines.size());
     QStringList rows;
-    for (const UnreadableRow& row : list.unreadable) {
-        unreadableRows_.push_back(unreadableRowText(row));
-        rows << QString::fromStdString(unreadableRows_.back());
-    }
+    for (const std::string& row : shown.unreadable)
+        rows << QString::fromStdString(row);
     unreadable_->setText(rows.isEmpty() ? QString() : "Unlesbare Zeilen:\n" + rows.join(QLatin1Char('\n')));
     unreadableArea_->setVisible(!rows.isEmpty());
     showSummary();
@@ -548,96 +539,23 @@ void frmList::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
-FoundPieces frmList::carriedOver(const ListTicks& ticks, const std::vector<ValueGroup>& groups)
+void frmList::showFound(const FoundPieces& found, bool here)
 {
-    carriedNote_.clear();
-    if (!ticks.fromEarlierContent || ticks.found.isEmpty())
-        return ticks.found;
-    FoundPieces kept;
-    for (const ValueGroup& group : groups) {
-        const QString key = PartsListModel::keyOf(group);
-        if (ticks.found.contains(key))
-            kept.insert(key, ticks.found.value(key));
-    }
-    const qsizetype dropped = ticks.found.size() - kept.size();
-    carriedNote_ = QStringLiteral(
-                       "Die Liste wurde seit den letzten Häkchen geändert: %1 nach dem Wert übernommen, %2 "
-                       "verworfen (ihr Wert steht nicht mehr in der Liste).")
-                       .arg(kept.size())
-                       .arg(dropped);
-    storeFound(kept, true);
-    return kept;
-}
-
-void frmList::recordFound(const QString& key, int before, int after)
-{
-    done_.push_back({{{key, before}}, {{key, after}}});
-    undone_.clear();
-    storeFound({{key, after}});
-}
-
-// Values as an undo or redo leaves them, each key to its number (0: none found).
-void frmList::applyFound(const FoundPieces& values)
-{
-    FoundPieces found = model_->found();
-    for (auto it = values.begin(); it != values.end(); ++it) {
-        if (it.value() == 0)
-            found.remove(it.key());
-        else
-            found.insert(it.key(), it.value());
-    }
     model_->setFound(found);
-    storeFound(values);
-}
-
-void frmList::undoFound()
-{
-    if (done_.empty())
-        return;
-    undone_.push_back(done_.back());
-    done_.pop_back();
-    applyFound(undone_.back().before);
-}
-
-void frmList::redoFound()
-{
-    if (undone_.empty())
-        return;
-    done_.push_back(undone_.back());
-    undone_.pop_back();
-    applyFound(done_.back().after);
-}
-
-void frmList::resetTicks()
-{
-    FoundChange change{model_->found(), {}};
-    if (change.before.isEmpty())
-        return;
-    for (auto it = change.before.begin(); it != change.before.end(); ++it)
-        change.after.insert(it.key(), 0);
-    done_.push_back(change);
-    undone_.clear();
-    model_->setFound({});
-    storeFound({}, true);
-}
-
-void frmList::storeFound(const FoundPieces& changes, bool replace)
-{
-    saveProblem_.clear();
+    if (here) {
+        saveProblem_.clear();
+        stock_->foundChangedHere(found);
+    } else {
+        stock_->foundKnown(found);
+    }
     showSummary();
-    stock_->foundChangedHere(model_->found());
-    saves_->add([&ticks = ticks_, path = path_, hash = hash_, changes, replace](bool wait) {
-        ticks.setWaiting(wait);
-        const auto stored = ticks.setFound(path, hash, changes, replace);
-        ticks.setWaiting(true);
-        return PendingSaves::Result{!stored && ticks.busy(), stored ? std::string() : stored.error};
-    });
 }
 
 void frmList::groupAgain()
 {
     const int row = table_->currentIndex().row();
-    model_->setGroups(bom::groupsInNaturalOrder(resistors_, chosenBands(bands_->currentIndex())), model_->found());
+    session_->setBands(chosenBands(bands_->currentIndex()));
+    model_->setGroups(session_->view().groups, session_->found());
     fitRowHeights();
     if (row >= 0 && row < sorted_->rowCount())
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
@@ -771,8 +689,8 @@ void frmList::placeBeside(QRect decoderFrame, QSize frame, QRect available)
 void frmList::setNote(const QString& text)
 {
     QString both = text;
-    if (!carriedNote_.isEmpty())
-        both += (both.isEmpty() ? QString() : QStringLiteral(" ")) + carriedNote_;
+    if (!session_->carriedNote().isEmpty())
+        both += (both.isEmpty() ? QString() : QStringLiteral(" ")) + session_->carriedNote();
     note_->setText(both);
     note_->setVisible(!both.isEmpty());
 }
@@ -866,12 +784,9 @@ void frmList::changeEvent(QEvent* event)
 {
     // Another program may have ticked values of the same list meanwhile.
     // (Not while changes of this window wait to be saved: the file does not hold them yet.)
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !path_.isEmpty() &&
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !session_->path().isEmpty() &&
         saves_->waitingFor().isEmpty()) {
-        if (const ListTicks ticks = ticks_.ticksOf(path_, hash_); !ticks.fromEarlierContent) {
-            model_->setFound(ticks.found);
-            stock_->foundKnown(ticks.found);
-        }
+        session_->takeFoundFromStore();
         showSummary();
     }
     QWidget::changeEvent(event);
@@ -879,18 +794,12 @@ void frmList::changeEvent(QEvent* event)
 
 SortingSheet frmList::sheet() const
 {
-    SortingSheet content;
-    content.listName = QFileInfo(path_).fileName().toStdString();
-    content.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-    content.groups = model_->groups();
-    content.summary = summaryText_;
-    content.unreadable = unreadableRows_;
-    content.leftOut = leftOut_;
+    // Compared with the stock: which drawer or which parts, for what is still to be found.
+    SortingSheet content =
+        view::sheetOf(session_->view(), QFileInfo(session_->path()).fileName().toStdString(),
+                      QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString(), model_->supplies());
     for (const ValueGroup& group : content.groups)
         content.found.push_back(model_->isTicked(group));
-    // Compared with the stock: which drawer or which parts, for what is still to be found.
-    for (const GroupSupply& supply : model_->supplies())
-        content.supply.push_back({supply.text, supplyDetails(supply)});
     content.missingOnly = missingOnly_->isChecked();
     content.onePage = onePage_->isChecked();
     return content;
@@ -910,7 +819,7 @@ Outcome<void> frmList::printTo(QPrinter& printer)
 {
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Sortierblatt ") + QFileInfo(path_).fileName());
+    printer.setDocName(QStringLiteral("Sortierblatt ") + QFileInfo(session_->path()).fileName());
     const auto print = modules::loadEntry(modules::kSheetPrint);
     if (!print)
         return Outcome<void>::failure(sheetModuleMissing(print.error));
@@ -921,8 +830,8 @@ Outcome<void> frmList::printTo(QPrinter& printer)
 
 void frmList::askForPdf()
 {
-    const QString suggested =
-        QFileInfo(path_).dir().filePath(QFileInfo(path_).completeBaseName() + QStringLiteral(" Sortierblatt.pdf"));
+    const QFileInfo list(session_->path());
+    const QString suggested = list.dir().filePath(list.completeBaseName() + QStringLiteral(" Sortierblatt.pdf"));
     const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), suggested,
                                                       QStringLiteral("PDF (*.pdf)"));
     if (path.isEmpty())

@@ -10,6 +10,7 @@
 #include "bom/parts_list.h"
 #include "list_store/tick_store.h"
 #include "list_window/band_code_metatype.h"
+#include "list_window/list_session.h"
 #include "list_window/pending_saves.h"
 #include "resistor_list/sorting_sheet.h"
 #include "stock/stock_store.h"
@@ -69,7 +70,7 @@ public:
     void placeBeside(QRect decoderFrame, QSize frame, QRect available);
     // Puts the window where the user left it, if it was ever closed on a screen still there.
     bool restorePlace();
-    QString listPath() const { return path_; }
+    QString listPath() const { return session_->path(); }
     // The lists opened last, newest first, for the window's menu of them.
     std::function<QStringList()> recentLists = [] { return QStringList(); };
 
@@ -102,19 +103,9 @@ private:
     void createControls();
     void askForPdf();
     void askForPrinter();
-    // What was found changed: kept for undo and stored.
-    struct FoundChange {
-        FoundPieces before;
-        FoundPieces after;
-    };
-    void recordFound(const QString& key, int before, int after);
-    void applyFound(const FoundPieces& values);
-    void storeFound(const FoundPieces& changes, bool replace = false);
-    void undoFound();
-    void redoFound();
-    void resetTicks();
-    // Ticks made for an earlier content of the list, carried over by value; says how many.
-    FoundPieces carriedOver(const ListTicks& ticks, const std::vector<ValueGroup>& groups);
+    // What was found changed, here or by another program: the table, the stock and the summary
+    // follow.
+    void showFound(const FoundPieces& found, bool here);
     void showSummary();
     // The list as read with the values the user typed for its unreadable rows.
     void showCorrected();
@@ -139,6 +130,8 @@ private:
     stock::StockStore stockStore_;
     // After the stores it saves to: taken down, with a last try, before them.
     std::unique_ptr<PendingSaves> saves_ = std::make_unique<PendingSaves>();
+    // The list shown, what was found and its undo; saves through `saves_`, so goes before it.
+    std::unique_ptr<ListSession> session_ = std::make_unique<ListSession>(ticks_, *saves_);
     StockLink* stock_ = nullptr;
     PartsListModel* model_ = nullptr;
     NaturalSortProxy* sorted_ = nullptr;
@@ -167,23 +160,13 @@ private:
     ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;
-    QString carriedNote_;  // how many ticks came over from the list before it was edited
-    std::vector<FoundChange> undone_;
-    std::vector<FoundChange> done_;
     QLabel* inHand_ = nullptr;
     bool choosingRow_ = false;     // a row chosen here is being shown in the decoder
     bool followingEntry_ = false;  // a row is chosen for what the decoder shows
     QComboBox* bands_ = nullptr;
-    std::vector<ListedResistor> resistors_;  // as read, to group again for another choice of bands
-    PartsList listAsRead_;                   // before the values typed for its rows
     QPushButton* typeValue_ = nullptr;
     QComboBox* valueColumn_ = nullptr;
     QWidget* mending_ = nullptr;  // the ways to mend rows that could not be read
-    QString path_;
-    QByteArray hash_;
-    std::string summaryText_;  // for the sheet
-    std::vector<std::string> unreadableRows_;
-    std::vector<std::string> leftOut_;
 };
 
 }  // namespace tq::list

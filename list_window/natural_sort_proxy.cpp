@@ -3,7 +3,7 @@
 
 #include "list_window/natural_sort_proxy.h"
 
-#include "bom/natural_order.h"
+#include "list_view/natural_order.h"
 
 namespace tq::list {
 
@@ -14,7 +14,7 @@ bool NaturalSortProxy::lessThan(const QModelIndex& left, const QModelIndex& righ
     const QVariant a = left.data(sortRole());
     const QVariant b = right.data(sortRole());
     if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)
-        return bom::naturalCollator().compare(a.toString(), b.toString()) < 0;
+        return view::naturalCollator().compare(a.toString(), b.toString()) < 0;
     return QSortFilterProxyModel::lessThan(left, right);
 }
 

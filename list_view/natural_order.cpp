@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Tarvo Quarnel authors
 // SPDX-License-Identifier: MIT
 
-#include "bom/natural_order.h"
+#include "list_view/natural_order.h"
 
 #include <QString>
 
 #include <algorithm>
 
-namespace tq::bom {
+namespace tq::view {
 
 const QCollator& naturalCollator()
 {
@@ -35,4 +35,4 @@ std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& 
     return groups;
 }
 
-}  // namespace tq::bom
+}  // namespace tq::view

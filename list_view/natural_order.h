@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace tq::bom {
+namespace tq::view {
 
 // Compares texts as people count: numbers by their value, letters without regard to case.
 const QCollator& naturalCollator();
@@ -23,4 +23,4 @@ bool naturalLess(const std::string& a, const std::string& b);
 std::vector<ValueGroup> groupsInNaturalOrder(const std::vector<ListedResistor>& resistors,
                                              std::optional<Mode> bands = std::nullopt);
 
-}  // namespace tq::bom
+}  // namespace tq::view
