@@ -21,11 +21,30 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QUndoCommand>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace tq::stock {
+
+// One saved change of the stock: the drawers before and after it.
+class StockStep : public QUndoCommand {
+public:
+    StockStep(StockDialog& dialog, std::vector<StockDrawer> before, std::vector<StockDrawer> after)
+        : dialog_(dialog), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    const std::vector<StockDrawer>& before() const { return before_; }
+    const std::vector<StockDrawer>& after() const { return after_; }
+    void redo() override { dialog_.showDrawers(after_); }
+    void undo() override { dialog_.showDrawers(before_); }
+
+private:
+    StockDialog& dialog_;
+    std::vector<StockDrawer> before_;
+    std::vector<StockDrawer> after_;
+};
 
 namespace {
 
@@ -185,10 +204,7 @@ bool StockDialog::commit(std::vector<StockDrawer> drawers, const QString& what)
         fill();
         return false;
     }
-    undo_.push_back(drawers_);
-    redo_.clear();
-    drawers_ = std::move(drawers);
-    fill();
+    history_.push(new StockStep(*this, drawers_, std::move(drawers)));
     status_->setText(what + QStringLiteral(" – gespeichert; Strg+Z nimmt es zurück"));
     emit stockChanged();
     return true;
@@ -298,25 +314,31 @@ void StockDialog::cellEdited(QTableWidgetItem* item)
     commit(std::move(drawers), text(ohmsLine(drawer.ohms)) + QStringLiteral(" geändert"));
 }
 
-void StockDialog::undo() { step(undo_, redo_, QStringLiteral("Zurückgenommen; Strg+Umschalt+Z stellt es wieder her")); }
+void StockDialog::undo() { step(true); }
 
-void StockDialog::redo() { step(redo_, undo_, QStringLiteral("Wiederhergestellt")); }
+void StockDialog::redo() { step(false); }
 
-void StockDialog::step(std::vector<std::vector<StockDrawer>>& from, std::vector<std::vector<StockDrawer>>& to,
-                       const QString& done)
+void StockDialog::showDrawers(const std::vector<StockDrawer>& drawers)
 {
-    if (from.empty())
+    drawers_ = drawers;
+    fill();
+}
+
+void StockDialog::step(bool back)
+{
+    if (back ? !history_.canUndo() : !history_.canRedo())
         return;
-    std::vector<StockDrawer> drawers = from.back();
-    if (const auto saved = store_.save(drawers); !saved) {
+    const auto* next = static_cast<const StockStep*>(history_.command(history_.index() - (back ? 1 : 0)));
+    if (const auto saved = store_.save(back ? next->before() : next->after()); !saved) {
         status_->setText(text(saved.error));
         return;
     }
-    from.pop_back();
-    to.push_back(drawers_);
-    drawers_ = std::move(drawers);
-    fill();
-    status_->setText(done);
+    if (back)
+        history_.undo();
+    else
+        history_.redo();
+    status_->setText(back ? QStringLiteral("Zurückgenommen; Strg+Umschalt+Z stellt es wieder her")
+                          : QStringLiteral("Wiederhergestellt"));
     emit stockChanged();
 }
 

@@ -11,6 +11,7 @@
 #include "stock/stock_store.h"
 
 #include <QDialog>
+#include <QUndoStack>
 
 #include <vector>
 
@@ -48,14 +49,17 @@ private:
     void removeChosen();
     void importList();
     void cellEdited(QTableWidgetItem* item);
-    // Puts back the newest stock of `from`, keeping the one it replaces in `to`.
-    void step(std::vector<std::vector<StockDrawer>>& from, std::vector<std::vector<StockDrawer>>& to,
-              const QString& done);
+    // Shows `drawers` as the stock (an undo step's, already saved).
+    void showDrawers(const std::vector<StockDrawer>& drawers);
+    // Saves the stock the next step of the history leaves, and takes that step; says why not.
+    void step(bool back);
+
+    friend class StockStep;
 
     StockStore& store_;
     std::vector<StockDrawer> drawers_;
-    std::vector<std::vector<StockDrawer>> undo_;
-    std::vector<std::vector<StockDrawer>> redo_;
+    // Each change as the stocks before and after it; a step is taken only once its stock is saved.
+    QUndoStack history_;
     QTableWidget* table_ = nullptr;
     QLineEdit* value_ = nullptr;
     QSpinBox* pieces_ = nullptr;
