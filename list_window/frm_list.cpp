@@ -106,11 +106,18 @@ frmList::~frmList()
 
 void frmList::createControls()
 {
-    model_ = new PartsListModel(this);
-    sorted_ = new NaturalSortProxy(this);
-    sorted_->setSourceModel(model_);
-    sorted_->setSortRole(PartsListModel::kSortKeyRole);
+    createFinding();
+    createTable();
+    createMending();
+    const ButtonRow buttons = createButtons();
+    createShortcuts();
+    createStockLink();
+    arrange(buttons);
+}
 
+// What the list came to, the bands, and finding the part in the hand.
+void frmList::createFinding()
+{
     summary_ = new QLabel(this);
     summary_->setObjectName(QStringLiteral("summary"));
     note_ = new QLabel(this);
@@ -144,6 +151,14 @@ void frmList::createControls()
     spaceMovesOn_ = new QCheckBox(QStringLiteral("&Leertaste geht weiter"), this);
     spaceMovesOn_->setObjectName(QStringLiteral("spaceMovesOn"));
     spaceMovesOn_->setToolTip(QStringLiteral("Nach dem Abhaken zur nächsten Zeile"));
+}
+
+void frmList::createTable()
+{
+    model_ = new PartsListModel(this);
+    sorted_ = new NaturalSortProxy(this);
+    sorted_->setSourceModel(model_);
+    sorted_->setSortRole(PartsListModel::kSortKeyRole);
 
     table_ = new PartsTableView(this);
     table_->setObjectName(QStringLiteral("table"));
@@ -193,7 +208,11 @@ void frmList::createControls()
             });
     connect(model_, &PartsListModel::foundChanged, session_.get(), &ListSession::recordFound);
     connect(session_.get(), &ListSession::foundChanged, this, &frmList::showFound);
+}
 
+// The rows that could not be read, and the ways to mend them.
+void frmList::createMending()
+{
     // However many rows could not be read, the table keeps its room: they scroll in a few lines.
     unreadable_ = new QLabel;
     unreadable_->setObjectName(QStringLiteral("unreadable"));
@@ -206,11 +225,6 @@ void frmList::createControls()
     unreadableArea_->setWidgetResizable(true);
     unreadableArea_->setFrameShape(QFrame::NoFrame);
     unreadableArea_->setMaximumHeight(QFontMetrics(font()).lineSpacing() * 7 + 8);
-
-    auto* pdf = createButton(this, "savePdf", QStringLiteral("Als &PDF speichern…"));
-    auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
-    auto* close = createButton(this, "close", QStringLiteral("S&chließen"));
-    auto* reset = createButton(this, "resetTicks", QStringLiteral("Häkchen &zurücksetzen"));
     // Rows the list could not read: their values typed here, kept beside the ticks, never in the file.
     typeValue_ = createButton(this, "typeValue", QStringLiteral("Wert &eintragen…"));
     typeValue_->setToolTip(
@@ -230,6 +244,14 @@ void frmList::createControls()
     mending->addWidget(valueColumn_);
     mending->addStretch();
     mending_->hide();
+}
+
+frmList::ButtonRow frmList::createButtons()
+{
+    auto* pdf = createButton(this, "savePdf", QStringLiteral("Als &PDF speichern…"));
+    auto* print = createButton(this, "print", QStringLiteral("&Drucken…"));
+    auto* close = createButton(this, "close", QStringLiteral("S&chließen"));
+    auto* reset = createButton(this, "resetTicks", QStringLiteral("Häkchen &zurücksetzen"));
     // The lists opened last, read when the menu opens: another window may have added one.
     auto* recent = createButton(this, "recent", QStringLiteral("Zuletzt &geöffnet"));
     auto* recentMenu = new QMenu(recent);
@@ -253,7 +275,24 @@ void frmList::createControls()
     onePage_->setToolTip(QStringLiteral("Das Sortierblatt kleiner, damit es auf eine Seite passt"));
     pdf->setToolTip(QStringLiteral("Strg+S"));
     print->setToolTip(QStringLiteral("Strg+P"));
-    // The keys people know from every other window; F1 as in the decoder.
+    connect(pdf, &QPushButton::clicked, this, &frmList::askForPdf);
+    connect(print, &QPushButton::clicked, this, &frmList::askForPrinter);
+    connect(close, &QPushButton::clicked, this, &QWidget::close);
+    connect(reset, &QPushButton::clicked, session_.get(), &ListSession::resetFound);
+    auto* row = new QHBoxLayout;
+    row->addWidget(reset);
+    row->addWidget(recent);
+    row->addStretch();
+    row->addWidget(onePage_);
+    row->addWidget(pdf);
+    row->addWidget(print);
+    row->addWidget(close);
+    return {row, {onePage_, pdf, print, close, reset, recent}};
+}
+
+// The keys people know from every other window; F1 as in the decoder.
+void frmList::createShortcuts()
+{
     const auto shortcut = [this](QKeySequence keys, auto slot) {
         connect(new QShortcut(keys, this), &QShortcut::activated, this, slot);
     };
@@ -273,11 +312,11 @@ void frmList::createControls()
     // Every key the desktop binds (Ctrl+Shift+Z and Ctrl+Y for redo), not only the first.
     connect(new QShortcut(QKeySequence::Undo, this), &QShortcut::activated, &session_->undoStack(), &QUndoStack::undo);
     connect(new QShortcut(QKeySequence::Redo, this), &QShortcut::activated, &session_->undoStack(), &QUndoStack::redo);
-    connect(pdf, &QPushButton::clicked, this, &frmList::askForPdf);
-    connect(print, &QPushButton::clicked, this, &frmList::askForPrinter);
-    connect(close, &QPushButton::clicked, this, &QWidget::close);
-    connect(reset, &QPushButton::clicked, session_.get(), &ListSession::resetFound);
+}
 
+// What the stock gives beside the list, and the saves that may wait for it.
+void frmList::createStockLink()
+{
     stock_ = new StockLink(stockStore_, *saves_, *model_, *this);
     connect(saves_.get(), &PendingSaves::waitingChanged, this, [this] {
         // Pieces kept back while the stock was held are taken now: the plan follows.
@@ -290,24 +329,18 @@ void frmList::createControls()
         showSummary();
     });
     connect(stock_, &StockLink::planChanged, this, &frmList::showStockPlan);
+}
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(reset);
-    buttons->addWidget(recent);
-    buttons->addStretch();
-    buttons->addWidget(onePage_);
-    buttons->addWidget(pdf);
-    buttons->addWidget(print);
-    buttons->addWidget(close);
+void frmList::arrange(const ButtonRow& buttons)
+{
     auto* layout = new QVBoxLayout(this);
     // The table first: it has the keyboard when the window opens; the choice of bands comes last.
-    setTabOrder(table_, onePage_);
-    setTabOrder(onePage_, pdf);
-    setTabOrder(pdf, print);
-    setTabOrder(print, close);
-    setTabOrder(close, reset);
-    setTabOrder(reset, recent);
-    setTabOrder(recent, bands_);
+    QWidget* previous = table_;
+    for (QWidget* next : buttons.tabOrder) {
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    setTabOrder(previous, bands_);
     setTabOrder(bands_, search_);
     setTabOrder(search_, missingOnly_);
     setTabOrder(missingOnly_, spaceMovesOn_);
@@ -328,7 +361,7 @@ void frmList::createControls()
     layout->addWidget(table_, 1);
     layout->addWidget(unreadableArea_);
     layout->addWidget(mending_);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
 }
 
 void frmList::showList(const QString& path, const QByteArray& content, const PartsList& list)

@@ -24,6 +24,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLineEdit;
 class QLabel;
 class QScrollArea;
@@ -101,6 +102,18 @@ protected:
 
 private:
     void createControls();
+    void createFinding();
+    void createTable();
+    void createMending();
+    // The row of buttons under the table, and its widgets in the order Tab goes through them.
+    struct ButtonRow {
+        QHBoxLayout* row;
+        std::vector<QWidget*> tabOrder;
+    };
+    ButtonRow createButtons();
+    void createShortcuts();
+    void createStockLink();
+    void arrange(const ButtonRow& buttons);
     void askForPdf();
     void askForPrinter();
     // What was found changed, here or by another program: the table, the stock and the summary
