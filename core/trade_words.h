@@ -21,6 +21,7 @@ namespace tq {
 enum class TradeRole {
     NotFitted,       // leaves a part out, as a column's name, a cell's mark or in a value: "DNP", "unbestückt"
     NotFittedAlone,  // the same, only as a value cell's whole text: "NB", "NF"
+    CellWord,        // a word a value cell may hold beside the value: "Metallschicht", "Yageo", "Ohm"
     Fitted,          // names a column or field that says a part is fitted: "Fitted", "Bestücken"
     No,              // a cell's "no"
     // Column and field names by role, best first; compared whole.

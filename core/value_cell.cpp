@@ -8,7 +8,6 @@
 
 #include "core/value_cell.h"
 
-#include "core/cell_words.h"
 #include "core/package_codes.h"
 #include "core/trade_words.h"
 #include "core/utf8.h"
@@ -114,7 +113,7 @@ bool takeKnownWord(Scanner& s)
         }
         return false;
     };
-    for (std::u32string_view word : kCellWords) {
+    for (std::u32string_view word : tradeWords32(TradeRole::CellWord)) {
         if (take(word))
             return true;
     }
