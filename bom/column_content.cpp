@@ -5,6 +5,7 @@
 
 #include "bom/cell_pattern.h"
 #include "bom/designator.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 
 #include "core/value_cell.h"

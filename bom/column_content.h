@@ -19,11 +19,6 @@ namespace tq::bom {
 
 class ReadingStop;
 
-// Roles are looked for among the first columns (no parts list has more) and shown by the cells of
-// the first rows below the header.
-inline constexpr int kMaxColumns = 100;
-inline constexpr std::size_t kSampleRows = 300;
-
 // What the cells of one column hold, as shares of its non-empty cells.
 struct ColumnContent {
     double designators = 0;         // "R1", "R1, R2", "R7-R16"

@@ -4,6 +4,7 @@
 #include "bom/column_roles.h"
 
 #include "bom/header_columns.h"
+#include "bom/reading_limits.h"
 #include "bom/vocabulary.h"
 
 #include <algorithm>

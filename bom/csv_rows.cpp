@@ -3,6 +3,7 @@
 
 #include "bom/csv_rows.h"
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 
 #include <csv.h>
@@ -24,7 +25,6 @@ struct Collector {
 
 // Cells of a row beyond these hold nothing a parts list has (its columns are looked for among the
 // first hundred), and a file of commas would make millions of them.
-constexpr qsizetype kMostCells = 1000;
 
 void onCell(void* cell, std::size_t length, void* data)
 {

@@ -4,6 +4,7 @@
 #include "bom/eagle_xml.h"
 
 #include "bom/fitting.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/xml_error.h"
 
@@ -15,7 +16,6 @@ namespace tq::bom {
 namespace {
 
 // EAGLE nests about a dozen deep.
-constexpr int kDeepest = 64;
 
 struct DeviceSet {
     QString prefix;
@@ -43,7 +43,7 @@ public:
             }
             if (!xml_.isStartElement())
                 continue;
-            if (++depth > kDeepest) {
+            if (++depth > kDeepestEagle) {
                 xml_.raiseError(QStringLiteral("das XML ist tiefer verschachtelt, als ein Schaltplan je ist"));
                 break;
             }

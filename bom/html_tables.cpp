@@ -3,6 +3,7 @@
 
 #include "bom/html_tables.h"
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/table_columns.h"
 
@@ -15,9 +16,7 @@ namespace tq::bom {
 
 namespace {
 
-constexpr int kMaxTables = 1000;
 // Deeper than any page nests its tables; what lies deeper is not looked at.
-constexpr int kDeepest = 256;
 // Text kept of a cell before its blanks are made single ones.
 constexpr qsizetype kLongestRawCell = 4 * kLongestCell;
 constexpr qsizetype kChunk = 64 * 1024;
@@ -65,7 +64,7 @@ private:
 
     void start(const xmlChar* name)
     {
-        if (++depth_ > kDeepest || stopWanted(stop_))
+        if (++depth_ > kDeepestWebPage || stopWanted(stop_))
             return;
         if (is(name, "table")) {
             std::size_t index = kNone;
@@ -96,7 +95,7 @@ private:
     void end(const xmlChar* name)
     {
         const int depth = depth_--;
-        if (depth > kDeepest || open_.empty())
+        if (depth > kDeepestWebPage || open_.empty())
             return;
         OpenTable& table = open_.back();
         if (is(name, "table") && table.depth == depth) {
@@ -111,7 +110,7 @@ private:
     // Text counts for every cell it lies in: a cell holding a table holds that table's text too.
     void addText(const xmlChar* text, int size)
     {
-        if (depth_ > kDeepest)
+        if (depth_ > kDeepestWebPage)
             return;
         for (OpenTable& table : open_) {
             if (table.inCell && table.cell.size() < kLongestRawCell)

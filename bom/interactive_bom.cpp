@@ -4,6 +4,7 @@
 #include "bom/interactive_bom.h"
 
 #include "bom/lz_string.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 
 #include <QJsonArray>
@@ -19,7 +20,6 @@ using Result = Outcome<std::vector<RawPart>>;
 
 // A board's data unpacks to a few megabytes; a page that unpacks to more is built to cost (its
 // JSON, held whole, takes several times its size).
-constexpr qsizetype kMaxUnpacked = 16 * 1000 * 1000;
 
 // The text between `start` and the next `end` after it.
 QByteArray between(const QByteArray& text, const QByteArray& start, const QByteArray& end, qsizetype from = 0)
@@ -37,7 +37,7 @@ Outcome<QJsonObject> pcbData(const QByteArray& text, ReadingStop* stop)
     const QByteArray packed = between(text, "LZString.decompressFromBase64(\"", "\"");
     QByteArray json;
     if (!packed.isEmpty()) {
-        const auto unpacked = decompressLzStringBase64(packed, kMaxUnpacked, stop);
+        const auto unpacked = decompressLzStringBase64(packed, kMaxInteractiveData, stop);
         if (!unpacked)
             return Outcome<QJsonObject>::failure(unpacked.error);
         json = unpacked.value->toUtf8();

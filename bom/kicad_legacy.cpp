@@ -4,6 +4,7 @@
 #include "bom/kicad_legacy.h"
 
 #include "bom/fitting.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/sheet_hierarchy.h"
 #include "core/quoted_text.h"
@@ -18,7 +19,6 @@ namespace tq::bom {
 
 namespace {
 
-constexpr std::size_t kMaxSymbols = 200000;
 constexpr char kMagic[] = "EESchema Schematic File Version";
 
 // The words of a line; a quoted one without its quotes ("F 0 \"R1\" H 3070 2046 50  0000 L CNN").

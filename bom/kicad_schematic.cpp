@@ -4,6 +4,7 @@
 #include "bom/kicad_schematic.h"
 
 #include "bom/fitting.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/s_expression.h"
 #include "bom/sheet_hierarchy.h"
@@ -21,7 +22,6 @@ namespace tq::bom {
 namespace {
 
 // More symbols than any board holds.
-constexpr std::size_t kMaxSymbols = 200000;
 
 QString text(std::string_view atom) { return QString::fromUtf8(atom.data(), static_cast<qsizetype>(atom.size())); }
 

@@ -4,6 +4,7 @@
 #include "bom/kicad_xml.h"
 
 #include "bom/fitting.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/xml_error.h"
 
@@ -20,7 +21,6 @@ bool isKicadXml(const QByteArray& text)
 namespace {
 
 // A netlist nests five deep; a file nested far deeper is built to cost the reader.
-constexpr int kDeepest = 32;
 constexpr char kTooDeep[] = "das XML ist tiefer verschachtelt, als eine Stückliste je ist";
 
 // Reads to the end of the element the reader stands on; its text when `text`, children skipped.
@@ -30,7 +30,7 @@ QString readToEnd(QXmlStreamReader& xml, bool text = false)
     int depth = 1;
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && ++depth > kDeepest)
+        if (xml.isStartElement() && ++depth > kDeepestNetlist)
             xml.raiseError(QString::fromUtf8(kTooDeep));
         else if (xml.isEndElement())
             --depth;
@@ -97,7 +97,7 @@ Outcome<std::vector<RawPart>> readKicadXml(const QByteArray& text, const Reading
         xml.readNext();
         if (xml.isStartElement() && xml.name() == QLatin1String("comp"))
             parts.push_back(readComponent(xml));
-        else if (xml.isStartElement() && ++depth > kDeepest)
+        else if (xml.isStartElement() && ++depth > kDeepestNetlist)
             xml.raiseError(QString::fromUtf8(kTooDeep));
         else if (xml.isEndElement())
             --depth;

@@ -3,6 +3,7 @@
 
 #include "bom/list_reading.h"
 
+#include "bom/reading_limits.h"
 #include "bom/text_file.h"
 
 namespace tq::bom {

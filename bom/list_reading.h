@@ -22,9 +22,6 @@
 
 namespace tq::bom {
 
-// More parts than a board holds: a list built to cost the program, or a quantity typed wrong.
-inline constexpr long long kLargestList = 100000;
-
 struct ListReading {
     std::vector<RawPart> parts;
     std::vector<std::string> notes;

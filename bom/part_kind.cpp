@@ -4,6 +4,7 @@
 #include "bom/part_kind.h"
 
 #include "bom/cell_pattern.h"
+#include "bom/reading_limits.h"
 #include "bom/vocabulary.h"
 
 #include "core/package_codes.h"
@@ -18,9 +19,6 @@
 namespace tq::bom {
 
 namespace {
-
-constexpr int kLargestRange = 10000;
-constexpr qsizetype kMostReferences = 100000;
 
 // Short words and the footprints of common trimmer and potentiometer series, as whole words in a
 // footprint or description, also between underscores ("RV09", "Bourns 3296W", "Piher PT10",

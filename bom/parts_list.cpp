@@ -9,6 +9,7 @@
 #include "bom/list_reading.h"
 #include "bom/odd_package.h"
 #include "bom/part_kind.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/reference_cell.h"
 #include "bom/spreadsheet.h"

@@ -52,8 +52,4 @@ private:
 inline bool stopWanted(const ReadingStop* reading) { return reading && reading->stopWanted(); }
 inline bool spend(ReadingStop* reading, Made what, qint64 count = 1) { return !reading || reading->spend(what, count); }
 
-// The longest cell a list is judged by: a value or reference cell is short, and a longer one (a
-// description pasted whole, or a string built to cost) is judged on its head.
-inline constexpr qsizetype kLongestCell = 1000;
-
 }  // namespace tq::bom

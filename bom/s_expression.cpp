@@ -3,6 +3,7 @@
 
 #include "bom/s_expression.h"
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 
 namespace tq::bom {
@@ -10,7 +11,6 @@ namespace tq::bom {
 namespace {
 
 // KiCad nests a dozen deep; a file nesting thousands is built to exhaust the stack.
-constexpr int kMaxDepth = 256;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
@@ -35,7 +35,7 @@ public:
                                                      " schließt nie");
             const char c = text_[at_];
             if (c == '(') {
-                if (static_cast<int>(open.size()) >= kMaxDepth)
+                if (static_cast<int>(open.size()) >= kDeepestSchematic)
                     return Outcome<SExpression>::failure(
                         "Die Klammern sind tiefer verschachtelt, als ein Schaltplan es je ist");
                 SExpression list;

@@ -10,6 +10,7 @@
 // it is; a sheet that uses itself said once; the depth and the uses of sheets bounded, and the
 // hierarchy's text counted against the reading's budget.
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/sheet_files.h"
 #include "core/quoted_text.h"
@@ -28,7 +29,6 @@
 namespace tq::bom {
 
 // Deeper than any board's hierarchy.
-inline constexpr int kMaxSheetDepth = 32;
 
 template <typename Content>
 class SheetHierarchy {

@@ -3,6 +3,7 @@
 
 #include "bom/spreadsheet.h"
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/table_columns.h"
 #include "bom/xml_error.h"
@@ -16,8 +17,6 @@
 namespace tq::bom {
 
 namespace {
-
-constexpr int kMaxDepth = 64;
 
 using Result = Outcome<std::vector<Sheet>>;
 
@@ -45,7 +44,7 @@ QString stringItem(QXmlStreamReader& xml)
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (++depth > kMaxDepth)
+            if (++depth > kDeepestSpreadsheet)
                 xml.raiseError(QStringLiteral("das XML ist zu tief verschachtelt"));
             inText = xml.name() == QLatin1String("t");
             // Phonetic guides (<rPh>) repeat the text in another script.
@@ -207,7 +206,7 @@ QString odsCellText(QXmlStreamReader& xml)
     while (depth > 0 && !xml.atEnd()) {
         xml.readNext();
         if (xml.isStartElement()) {
-            if (++depth > kMaxDepth)
+            if (++depth > kDeepestSpreadsheet)
                 xml.raiseError(QStringLiteral("das XML ist zu tief verschachtelt"));
             if (xml.name() == QLatin1String("s"))
                 paragraph += QString(std::clamp(xml.attributes().value(QLatin1String("text:c")).toInt(), 1, 100),

@@ -8,6 +8,7 @@
 #include "bom/column_roles.h"
 #include "bom/designator.h"
 #include "bom/leading_references.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/vocabulary.h"
 
@@ -21,9 +22,6 @@
 namespace tq::bom {
 
 namespace {
-
-// How far down a header may stand, below title lines.
-constexpr std::size_t kHeaderSearchRows = 30;
 
 // How well a header row and the rows below it make a parts list; columns chosen by name and content.
 struct Candidate {

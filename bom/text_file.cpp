@@ -3,6 +3,8 @@
 
 #include "bom/text_file.h"
 
+#include "bom/reading_limits.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

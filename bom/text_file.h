@@ -10,9 +10,6 @@
 
 namespace tq::bom {
 
-// No parts list comes near this; a larger file is refused unread.
-inline constexpr qint64 kMaxListBytes = 10 * 1024 * 1024;
-
 // What may be read: on the command line also a pipe or a device (standard input for "-", a
 // process substitution); in the window only a regular file, since a pipe without a writer would
 // hold the window until one came.

@@ -4,6 +4,7 @@
 #include "bom/text_layouts.h"
 
 #include "bom/cell_pattern.h"
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "bom/table_columns.h"
 
@@ -19,7 +20,6 @@ namespace tq::bom {
 namespace {
 
 // A header line is looked for among the first lines only.
-constexpr int kHeaderSearchLines = 40;
 
 struct Word {
     qsizetype start;

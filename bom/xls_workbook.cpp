@@ -3,6 +3,7 @@
 
 #include "bom/xls_workbook.h"
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 
 #include <QDir>
@@ -25,8 +26,6 @@ namespace {
 
 using Result = Outcome<std::vector<Sheet>>;
 
-constexpr int kLongestReadingMs = 15000;
-constexpr qsizetype kLargestOutput = 64 * 1024 * 1024;
 constexpr char kWayOut[] = "; als .xlsx, .ods oder CSV gespeichert lässt sich die Liste öffnen";
 
 Result failure(const std::string& reason) { return Result::failure(reason + kWayOut); }
@@ -166,11 +165,11 @@ Result readXlsWorkbook(const QByteArray& bytes, const QString& helper, ReadingSt
             stopHelper();
             return Result::failure("Das Lesen wurde abgebrochen");
         }
-        if (output.size() > kLargestOutput) {
+        if (output.size() > kLargestXlsOutput) {
             stopHelper();
             return failure("Die Excel-Datei (.xls) hält mehr Zellen, als eine Stückliste hat");
         }
-        if (clock.elapsed() > kLongestReadingMs) {
+        if (clock.elapsed() > kLongestXlsReadingMs) {
             stopHelper();
             return failure("Die Excel-Datei (.xls) ließ sich in 15 Sekunden nicht lesen");
         }

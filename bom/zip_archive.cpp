@@ -3,6 +3,7 @@
 
 #include "bom/zip_archive.h"
 
+#include "bom/reading_limits.h"
 #include "bom/reading_stop.h"
 #include "core/quoted_text.h"
 
@@ -16,11 +17,7 @@ namespace tq::bom {
 namespace {
 
 // No spreadsheet of a parts list comes near these.
-constexpr int kMaxEntries = 10000;
-constexpr qint64 kMaxEntryBytes = 64 * 1024 * 1024;
 // XML packs well, but not a thousandfold; a bomb does.
-constexpr qint64 kMaxRatio = 200;
-constexpr qint64 kRatioFrom = 1024 * 1024;
 
 }  // namespace
 
@@ -33,7 +30,7 @@ Outcome<ZipArchive> ZipArchive::open(const QByteArray& bytes, ReadingStop* stop)
     QuaZip zip(&buffer);
     if (!zip.open(QuaZip::mdUnzip))
         return Outcome<ZipArchive>::failure("Das ZIP-Archiv ist beschädigt");
-    if (zip.getEntriesCount() > kMaxEntries)
+    if (zip.getEntriesCount() > kMaxZipEntries)
         return Outcome<ZipArchive>::failure("Das ZIP-Archiv hat mehr als 10.000 Einträge");
     archive.names_ = zip.getFileNameList();
     zip.close();
@@ -54,9 +51,9 @@ Outcome<QByteArray> ZipArchive::read(const QString& name) const
         return Result::failure("Der Eintrag " + quoted + " ist beschädigt");
     const auto packed = static_cast<qint64>(info.compressedSize);
     const auto unpacked = static_cast<qint64>(info.uncompressedSize);
-    if (unpacked > kMaxEntryBytes)
+    if (unpacked > kMaxZipEntryBytes)
         return Result::failure("Der Eintrag " + quoted + " ist entpackt größer als 64 MB");
-    if (unpacked > kRatioFrom && unpacked > kMaxRatio * std::max<qint64>(packed, 1))
+    if (unpacked > kPackingRatioFrom && unpacked > kMaxPackingRatio * std::max<qint64>(packed, 1))
         return Result::failure("Der Eintrag " + quoted + " ist enger gepackt, als ein Dokument es je ist");
     // Each entry counts at each read: one sheet named a hundred times is a hundred sheets.
     if (!spend(stop_, Made::UnpackedBytes, unpacked))
@@ -65,7 +62,7 @@ Outcome<QByteArray> ZipArchive::read(const QString& name) const
     if (!file.open(QIODevice::ReadOnly))
         return Result::failure("Der Eintrag " + quoted + " lässt sich nicht entpacken");
     // The sizes in the archive may lie: never more than they say is read.
-    QByteArray content = file.read(std::min(unpacked, kMaxEntryBytes) + 1);
+    QByteArray content = file.read(std::min(unpacked, kMaxZipEntryBytes) + 1);
     const bool damaged = content.size() != unpacked || file.getZipError() != 0;
     file.close();
     if (damaged || file.getZipError() != 0)
