@@ -13,8 +13,8 @@
 #include "list_window/parts_list_model.h"
 #include "list_window/parts_table_view.h"
 #include "list_window/row_value_dialog.h"
+#include "list_window/sheet_output.h"
 #include "list_window/stock_link.h"
-#include "modules/module_loader.h"
 #include "resistor_list/entry_in_list.h"
 #include "resistor_list/list_search.h"
 #include "resistor_list/list_summary.h"
@@ -26,7 +26,6 @@
 #include <QDate>
 #include <QDir>
 #include <QDropEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -37,7 +36,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -62,12 +60,6 @@ namespace {
 std::optional<Mode> chosenBands(int index)
 {
     return index == 1 ? std::optional(Mode::FourBand) : index == 2 ? std::optional(Mode::FiveBand) : std::nullopt;
-}
-
-// The sheet is drawn by the sheet module, as on the command line.
-std::string sheetModuleMissing(const std::string& why)
-{
-    return "Das Modul für Sortierblätter lässt sich nicht laden: " + why;
 }
 
 QPushButton* createButton(QWidget* parent, const char* name, const QString& text)
@@ -838,50 +830,20 @@ SortingSheet frmList::sheet() const
     return content;
 }
 
-Outcome<void> frmList::savePdf(const QString& path)
-{
-    const auto write = modules::loadEntry(modules::kSheet);
-    if (!write)
-        return Outcome<void>::failure(sheetModuleMissing(write.error));
-    auto written = Outcome<WrittenSheet>::failure("");
-    (*write.value)(sheet(), path.toStdString(), written);
-    return written ? Outcome<void>::success() : Outcome<void>::failure(written.error);
-}
+Outcome<void> frmList::savePdf(const QString& path) { return saveSheetPdf(sheet(), path); }
 
 Outcome<void> frmList::printTo(QPrinter& printer)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Sortierblatt ") + QFileInfo(session_->path()).fileName());
-    const auto print = modules::loadEntry(modules::kSheetPrint);
-    if (!print)
-        return Outcome<void>::failure(sheetModuleMissing(print.error));
-    auto printed = Outcome<void>::failure("");
-    (*print.value)(sheet(), printer, printed);
-    return printed;
+    return printSheet(sheet(), printer, QFileInfo(session_->path()).fileName());
 }
 
 void frmList::askForPdf()
 {
     const QFileInfo list(session_->path());
-    const QString suggested = list.dir().filePath(list.completeBaseName() + QStringLiteral(" Sortierblatt.pdf"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Als PDF speichern"), suggested,
-                                                      QStringLiteral("PDF (*.pdf)"));
-    if (path.isEmpty())
-        return;
-    if (const auto saved = savePdf(path); !saved)
-        QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(saved.error));
+    askToSaveSheet(this, sheet(), list.dir().filePath(list.completeBaseName() + QStringLiteral(" Sortierblatt.pdf")));
 }
 
-void frmList::askForPrinter()
-{
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    if (const auto printed = printTo(printer); !printed)
-        QMessageBox::warning(this, QStringLiteral("Stückliste"), QString::fromStdString(printed.error));
-}
+void frmList::askForPrinter() { askToPrintSheet(this, sheet(), QFileInfo(session_->path()).fileName()); }
 
 }  // namespace tq::list
 
