@@ -92,9 +92,9 @@ frmList::~frmList()
     table_->horizontalHeader()->disconnect(this);
     sorted_->disconnect(this);
     table_->selectionModel()->disconnect(this);
-    delete hintsWatch_;
-    hintsWatch_ = nullptr;
 }
+
+QTableView* frmList::table() const { return table_; }
 
 void frmList::createControls()
 {
@@ -168,18 +168,6 @@ void frmList::createTable()
     table_->verticalHeader()->setDefaultSectionSize(delegate->sizeHint({}, {}).height());
     // Rows grow for wrapped references and hints, never below the drawing's height.
     table_->verticalHeader()->setMinimumSectionSize(delegate->sizeHint({}, {}).height());
-    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { fitRowHeights(); });
-    // The hints column stretches with the window without saying so: the rows follow once the
-    // header has taken its new width.
-    hintsWatch_ = new ColumnWidthWatch(table_->horizontalHeader(), PartsListModel::Hints, [this] { fitRowHeights(); });
-    // The rows shown, or their order, changed: their heights are fitted afresh.
-    connect(sorted_, &QAbstractItemModel::layoutChanged, this, [this] {
-        ++rowsChanged_;
-        fitRowHeights();
-    });
-    connect(sorted_, &QAbstractItemModel::modelReset, this, [this] { ++rowsChanged_; });
-    connect(sorted_, &QAbstractItemModel::rowsInserted, this, [this] { ++rowsChanged_; });
-    connect(sorted_, &QAbstractItemModel::rowsRemoved, this, [this] { ++rowsChanged_; });
     table_->horizontalHeader()->setStretchLastSection(true);
     // What the stock gives stands before the hints, which stretch as the last column.
     table_->horizontalHeader()->moveSection(PartsListModel::Stock, PartsListModel::Hints);
@@ -364,14 +352,6 @@ void frmList::showList(const QString& path, const QByteArray& content, const Par
     setProperty("listPath", session_->path());
 }
 
-void frmList::limitStockWidth()
-{
-    // Long combinations wrap, so that the hints stay in view.
-    const int widest = fontMetrics().averageCharWidth() * 44;
-    if (table_->columnWidth(PartsListModel::Stock) > widest)
-        table_->setColumnWidth(PartsListModel::Stock, widest);
-}
-
 void frmList::showStockPlan()
 {
     const bool hide = !stock_->comparing();
@@ -379,13 +359,12 @@ void frmList::showStockPlan()
         table_->setColumnHidden(PartsListModel::Stock, hide);
         if (!hide) {
             table_->resizeColumnToContents(PartsListModel::Stock);
-            limitStockWidth();
+            table_->limitStockWidth();
         }
     }
     // The column's texts change the rows' heights only while it is shown.
     if (!hide) {
-        ++rowsChanged_;
-        fitRowHeights();
+        table_->rowsChanged();
     }
     // A stock that cannot be used says so where the eye goes first.
     if (!stock_->problem().isEmpty() && !summary_->text().contains(stock_->problem()))
@@ -446,25 +425,10 @@ void frmList::showCorrected()
         saveProblem_.clear();
     model_->setGroups(shown.groups, session_->found());
     stock_->foundKnown(session_->found());
-    // Sized column by column without fitting the rows each time; once at the end.
-    sizingColumns_ = true;
-    for (int column = 0; column < PartsListModel::ColumnCount; ++column)
-        table_->setColumnHidden(column, column == PartsListModel::Stock && !stock_->comparing());
-    table_->resizeColumnsToContents();
-    limitStockWidth();
-    // Long references and reasons wrap, so that the hints stay in view.
-    const int widest = fontMetrics().horizontalAdvance(QStringLiteral("R100, R101, R102, R103, R104"));
-    for (int column : {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands})
-        table_->setColumnWidth(column, std::min(table_->columnWidth(column), widest));
-    hintsNaturalWidth_ = table_->columnWidth(PartsListModel::Hints);
-    // A hidden column has no width: what they need is kept for when there is room again.
-    static_assert(std::tuple_size_v<decltype(droppableWidths_)> == PartsListModel::ColumnCount);
-    for (int column = 0; column < PartsListModel::ColumnCount; ++column)
-        droppableWidths_[static_cast<std::size_t>(column)] = table_->columnWidth(column);
-    sizingColumns_ = false;
+    table_->sizeColumnsToList(stock_->comparing());
     if (isVisible())
         dropColumnsForWidth(width());
-    fitRowHeights();
+    table_->fitRowHeights();
 
     countsText_ = QString::fromStdString(countsText(shown.summary));
     if (!shown.summary.unreadableLines.empty())
@@ -541,7 +505,7 @@ void frmList::filterRows()
     // The first value found is chosen, so that Enter shows it and Space ticks it.
     if (!table_->currentIndex().isValid() && sorted_->rowCount() > 0)
         table_->setCurrentIndex(sorted_->index(0, PartsListModel::Value));
-    fitRowHeights();
+    table_->fitRowHeights();
 }
 
 // Ctrl+1 … Ctrl+9: sorted by that column, again for the other direction.
@@ -581,42 +545,9 @@ void frmList::groupAgain()
     const int row = table_->currentIndex().row();
     session_->setBands(chosenBands(bands_->currentIndex()));
     model_->setGroups(session_->view().groups, session_->found());
-    fitRowHeights();
+    table_->fitRowHeights();
     if (row >= 0 && row < sorted_->rowCount())
         table_->setCurrentIndex(sorted_->index(row, PartsListModel::Value));
-}
-
-void frmList::fitRowHeights(FitWhen when)
-{
-    // A hidden window's widths change many times while it is filled and placed: its rows are
-    // fitted once, as it is shown.
-    if (sizingColumns_ || (when == FitWhen::Shown && !isVisible()))
-        return;
-    hintsWatch_->fitted();
-    // Asked for by every column and window resize while the window settles: the rows are fitted
-    // again only when what they depend on changed.
-    FittedFor now{{}, sorted_->rowCount(), rowsChanged_};
-    const int wrapping[] = {PartsListModel::References, PartsListModel::FourBands, PartsListModel::FiveBands,
-                            PartsListModel::Stock, PartsListModel::Hints};
-    for (std::size_t i = 0; i < now.widths.size(); ++i)
-        now.widths[i] = table_->isColumnHidden(wrapping[i]) ? -1 : table_->columnWidth(wrapping[i]);
-    if (now == fittedFor_)
-        return;
-    fittedFor_ = now;
-    // Measured for the columns that wrap only: asking every cell for its size made opening 500
-    // values take four times as long.
-    const int minimum = table_->verticalHeader()->minimumSectionSize();
-    std::vector<WrappedCell> cells;
-    for (int row = 0; row < sorted_->rowCount(); ++row) {
-        cells.clear();
-        for (int column : wrapping) {
-            if (table_->isColumnHidden(column))
-                continue;
-            const QModelIndex index = sorted_->index(row, column);
-            cells.push_back({index.data().toString(), table_->columnWidth(column), index.data(Qt::FontRole).isValid()});
-        }
-        table_->setRowHeight(row, fittedRowHeight(cells, table_->font(), minimum));
-    }
 }
 
 void frmList::showSummary()
@@ -645,7 +576,7 @@ QSize frmList::firstSize(QSize largest)
         if (column != PartsListModel::Hints && !table_->isColumnHidden(column))
             measures.fixedWidth += table_->columnWidth(column);
     }
-    measures.hintsNaturalWidth = hintsNaturalWidth_;
+    measures.hintsNaturalWidth = table_->hintsNaturalWidth();
     measures.minimumColumnWidth = table_->horizontalHeader()->minimumSectionSize();
     measures.tableChromeHeight = table_->frameWidth() * 2 + table_->horizontalHeader()->sizeHint().height();
     measures.horizontalScrollBarHeight = table_->horizontalScrollBar()->sizeHint().height();
@@ -667,7 +598,7 @@ QSize frmList::firstSize(QSize largest)
         // Set now, so that the rows take their heights before the window is first drawn.
         if (table_->columnWidth(PartsListModel::Hints) != hints)
             table_->setColumnWidth(PartsListModel::Hints, hints);
-        fitRowHeights(FitWhen::EvenHidden);
+        table_->fitRowHeights(PartsTableView::FitWhen::EvenHidden);
         int height = 0;
         for (int row = 0; row < sorted_->rowCount() && height <= limit; ++row)
             height += table_->rowHeight(row);
@@ -738,45 +669,19 @@ bool frmList::restorePlace()
 void frmList::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    fitRowHeights();
+    table_->fitRowHeights();
+}
+
+void frmList::dropColumnsForWidth(int width)
+{
+    const QMargins margins = layout()->contentsMargins();
+    table_->dropColumnsForWidth(width, margins.left() + margins.right());
 }
 
 void frmList::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     dropColumnsForWidth(event->size().width());
-}
-
-void frmList::dropColumnsForWidth(int width)
-{
-    const QMargins margins = layout()->contentsMargins();
-    int fixed =
-        margins.left() + margins.right() + table_->frameWidth() * 2 + table_->verticalScrollBar()->sizeHint().width();
-    for (int column : {PartsListModel::Found, PartsListModel::Drawing, PartsListModel::Value, PartsListModel::Count,
-                       PartsListModel::References, PartsListModel::Stock}) {
-        if (!table_->isColumnHidden(column))
-            fixed += table_->columnWidth(column);
-    }
-    const std::vector<std::vector<int>> droppable{{PartsListModel::FourBands, PartsListModel::FiveBands},
-                                                  {PartsListModel::Smd}};
-    std::vector<int> widths;
-    for (const std::vector<int>& columns : droppable) {
-        widths.push_back(0);
-        for (int column : columns)
-            widths.back() += droppableWidths_[static_cast<std::size_t>(column)];
-    }
-    const int hintsMinimum = fontMetrics().averageCharWidth() * 24;
-    const auto dropped = static_cast<std::size_t>(droppedColumns(fixed, widths, hintsMinimum, width));
-    bool changed = false;
-    for (std::size_t group = 0; group < droppable.size(); ++group) {
-        for (int column : droppable[group]) {
-            const bool hide = group < dropped;
-            changed = changed || table_->isColumnHidden(column) != hide;
-            table_->setColumnHidden(column, hide);
-        }
-    }
-    if (changed)
-        fitRowHeights();
 }
 
 void frmList::hideEvent(QHideEvent* event)

@@ -35,8 +35,8 @@ class QTableView;
 
 namespace tq::list {
 
-class ColumnWidthWatch;
 class NaturalSortProxy;
+class PartsTableView;
 class PartsListModel;
 class StockLink;
 
@@ -60,7 +60,7 @@ public:
     // or a line says that the list does not have it and what it has instead.
     void showEntry(const BandCode& entered);
 
-    QTableView* table() const { return table_; }
+    QTableView* table() const;
     // The size that shows every column and row of the list, no wider than `largest` (the hints then
     // wrap into more lines), taller than `largest` when the list is; the hints column and the rows
     // are fitted to it at once.
@@ -127,8 +127,6 @@ private:
     void filterRows();
     void sortBy(int column);
     void groupAgain();
-    enum class FitWhen { Shown, EvenHidden };
-    void fitRowHeights(FitWhen when = FitWhen::Shown);
     // On a window too narrow for every column, the colour names and the SMD code make room for
     // the hints.
     void dropColumnsForWidth(int width);
@@ -137,7 +135,6 @@ private:
     SortingSheet sheet() const;
     // The column of what the stock gives: shown while the list is compared with the stock.
     void showStockPlan();
-    void limitStockWidth();
 
     TickStore& ticks_;
     stock::StockStore stockStore_;
@@ -152,25 +149,11 @@ private:
     QCheckBox* missingOnly_ = nullptr;
     QCheckBox* spaceMovesOn_ = nullptr;
     QCheckBox* onePage_ = nullptr;
-    QTableView* table_ = nullptr;
+    PartsTableView* table_ = nullptr;
     QLabel* unreadable_ = nullptr;
     QScrollArea* unreadableArea_ = nullptr;
     QString countsText_;
     QString saveProblem_;  // why the last change of the ticks could not be saved
-    bool sizingColumns_ = false;
-    int hintsNaturalWidth_ = 0;
-    // What the rows' heights were last fitted for: the wrapping columns' widths (-1: hidden), the
-    // rows, and a count of changes to the rows shown.
-    struct FittedFor {
-        std::array<int, 5> widths{};
-        int rows = -1;
-        unsigned rowsChanged = 0;
-        bool operator==(const FittedFor&) const = default;
-    };
-    FittedFor fittedFor_;
-    unsigned rowsChanged_ = 0;
-    std::array<int, 10> droppableWidths_{};  // each column's width as it was sized for the list
-    ColumnWidthWatch* hintsWatch_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* note_ = nullptr;
     QLabel* inHand_ = nullptr;
