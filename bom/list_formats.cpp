@@ -54,7 +54,12 @@ Reading readAsItsKind(const ListFile& file, const ReadOptions& options)
     return format->read(file, options);
 }
 
-constexpr char kNoSheetListsResistors[] = "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen";
+// The sheets of a workbook read as one list.
+Reading workbookParts(Outcome<std::vector<Sheet>> sheets, const ListFile& file, const ReadOptions& options)
+{
+    return sheetParts(std::move(sheets), options.valueColumn,
+                      "Kein Blatt der Tabelle ist eine Stückliste mit Widerständen", file.stop());
+}
 
 }  // namespace
 
@@ -73,24 +78,21 @@ const std::vector<ListFormat>& listFormats()
          {QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
          [](const ListFile& file) { return isXlsx(file.bytes()); },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(readXlsx(file.bytes(), file.stop()), options.valueColumn, kNoSheetListsResistors,
-                               file.stop());
+             return workbookParts(readXlsx(file.bytes(), file.stop()), file, options);
          }},
         {"OpenDocument-Tabelle",
          {QStringLiteral("*.ods")},
          {QStringLiteral("application/vnd.oasis.opendocument.spreadsheet")},
          [](const ListFile& file) { return isOds(file.bytes()); },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(readOds(file.bytes(), file.stop()), options.valueColumn, kNoSheetListsResistors,
-                               file.stop());
+             return workbookParts(readOds(file.bytes(), file.stop()), file, options);
          }},
         {"Excel-Tabelle (97–2003)",
          {QStringLiteral("*.xls")},
          {QStringLiteral("application/vnd.ms-excel")},
          [](const ListFile& file) { return isXlsWorkbook(file.bytes()); },
          [](const ListFile& file, const ReadOptions& options) {
-             return sheetParts(readXlsWorkbook(file.bytes(), xlsHelperPath(), file.stop()), options.valueColumn,
-                               kNoSheetListsResistors, file.stop());
+             return workbookParts(readXlsWorkbook(file.bytes(), xlsHelperPath(), file.stop()), file, options);
          }},
         {"KiCad-Schaltplan 6–9",
          {QStringLiteral("*.kicad_sch")},

@@ -335,7 +335,7 @@ const QString kOdsContent = QStringLiteral("content.xml");
 
 bool isXlsx(const QByteArray& bytes) { return zipHolding(bytes, kXlsxWorkbook); }
 
-bool isOds(const QByteArray& bytes) { return !isXlsx(bytes) && zipHolding(bytes, kOdsContent); }
+bool isOds(const QByteArray& bytes) { return zipHolding(bytes, kOdsContent); }
 
 Result readXlsx(const QByteArray& bytes, ReadingStop* stop)
 {

@@ -36,7 +36,8 @@ bool spendRow(const CsvRow& row, ReadingStop* stop);
 // A number cell as a person would type it: 4700, 0.1, 2.2E-3.
 QString numberText(double value);
 
-// Whether the bytes are an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods).
+// Whether the bytes are an Excel workbook (.xlsx) or an OpenDocument spreadsheet (.ods); the table
+// of formats asks in that order.
 bool isXlsx(const QByteArray& bytes);
 bool isOds(const QByteArray& bytes);
 

@@ -113,11 +113,13 @@ bool takeKnownWord(Scanner& s)
         }
         return false;
     };
-    for (std::u32string_view word : tradeWords32(TradeRole::CellWord)) {
+    static const std::vector<std::u32string>& cellWords = tradeWords32(TradeRole::CellWord);
+    static const std::vector<std::u32string>& notFitted = tradeWords32(TradeRole::NotFitted);
+    for (std::u32string_view word : cellWords) {
         if (take(word))
             return true;
     }
-    for (std::u32string_view word : tradeWords32(TradeRole::NotFitted)) {
+    for (std::u32string_view word : notFitted) {
         if (take(word))
             return true;
     }
